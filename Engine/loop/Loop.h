@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+/// The main thread's frame loop, as the game sees it.
+namespace engine::loop {
+
+/// Runs `work` on the main thread early in the next frame. Safe from any thread.
+void post(std::function<void()> work);
+
+/// The speed of timers, actions and timelines; 1 is real time.
+void setTimeScale(float scale);
+float timeScale();
+/// The length of the current frame in seconds, whatever the time scale.
+float unscaledFrameTime();
+
+void setFramesPerSecond(int rate);
+int framesPerSecond();
+
+/// While the loop is stopped no timer, action or scene change runs and nothing is drawn.
+void stop();
+void restart();
+bool isRunning();
+
+/// Asks the application to end after this frame.
+void quit();
+bool isQuitting();
+
+/// One frame between input and drawing: posted work, timers and actions, then the pending scene change.
+void advance(float seconds);
+/// Drops the scenes and all posted work, and puts the settings above back to their defaults.
+void shutDown();
+
+} // namespace engine::loop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Tools/packer/core/Diagnostics.h"
+#include "Tools/packer/core/OutputStore.h"
+#include "Tools/packer/core/Sources.h"
+
+#include <set>
+
+namespace packer {
+
+/// One run of the packer, handed to each of its steps in turn.
+struct Job {
+    const Sources& sources;
+    OutputStore& outputs;
+    Diagnostics& diagnostics;
+
+    /// What the earlier steps have defined, for the later ones to check their references against.
+    std::set<std::string, std::less<>> pictures;
+    std::set<int> textIds;
+};
+
+} // namespace packer

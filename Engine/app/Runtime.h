@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/app/Application.h"
+#include "Engine/base/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// The window's size in pixels at start; the application chooses its design size by it.
+Size frameSize();
+
+/// The running engine: the window, the services and the frame loop. There is one at a time.
+class Runtime {
+public:
+    struct Options {
+        std::string title;
+        /// By default a portrait window that fits the desktop.
+        std::optional<Size> windowSize;
+        /// No screen and no sound card: draws in software, into memory.
+        bool headless = false;
+        std::string packageFolder;
+        std::string writableFolder;
+    };
+
+    /// Null, with a sentence for the user in `problem`, when there is no display or no font.
+    static std::unique_ptr<Runtime> open(const Options& options, std::string& problem);
+    ~Runtime();
+
+    /// Runs the application's start hook. The application must outlive the runtime.
+    bool start(Application& application);
+    /// Runs frames in real time until the window is closed or the loop is told to quit.
+    void run();
+
+    /// One frame of the given length, without drawing.
+    void step(float seconds);
+    /// Draws the scene, unless it looks as it did last time.
+    void draw();
+    /// Draws the scene and saves it as a PNG file.
+    bool saveScreenshot(const std::string& path);
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/gfx/Picture.h"
+#include "Engine/scene/Node.h"
+
+namespace engine {
+
+/// A picture stretched to any size with its corners kept, anchored at its centre. Corners shrink when the node
+/// is too small for them.
+class NineSlice : public Node {
+public:
+    NineSlice();
+    /// Takes the picture's size until it is given one.
+    explicit NineSlice(std::string_view name);
+
+    const RefPtr<Picture>& picture() const;
+    /// Keeps the node's size. A missing picture is an error line and false.
+    bool setPicture(std::string_view name);
+    void setPicture(RefPtr<Picture> picture);
+    /// The size of each corner; by default a third of the picture's shorter side.
+    void setCorner(Size corner);
+};
+
+} // namespace engine

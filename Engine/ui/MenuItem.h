@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/gfx/Picture.h"
+#include "Engine/ui/Control.h"
+
+namespace engine {
+
+/// Groups controls, to disable them together or let their touches through.
+class Menu : public Node {
+public:
+    Menu();
+
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
+    void setSwallowsTouches(bool swallows);
+};
+
+/// A control shown by a picture per state, by its children, or by nothing at all. It takes its normal picture's
+/// size unless it was given one, into which the pictures are then fitted.
+class MenuItem : public Control {
+public:
+    enum class State { Normal, Selected, Disabled };
+
+    /// Bits of the activate style, the look while pressed.
+    static constexpr int kShrink = 1;
+    static constexpr int kDarken = 2;
+
+    MenuItem();
+    explicit MenuItem(std::string_view normalPicture, TapHandler handler = {});
+
+    /// A state without a picture shows the normal one, greyed when disabled.
+    const RefPtr<Picture>& picture(State state) const;
+    void setPicture(State state, RefPtr<Picture> picture);
+    void setActivateStyle(int bits);
+};
+
+} // namespace engine

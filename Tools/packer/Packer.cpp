@@ -1,6 +1,8 @@
 #include "Tools/packer/Packer.h"
 
+#include "Tools/packer/art/Art.h"
 #include "Tools/packer/core/Job.h"
+#include "Tools/packer/sound/Sounds.h"
 #include "Tools/packer/tables/Tables.h"
 #include "Tools/packer/tables/Texts.h"
 
@@ -43,6 +45,8 @@ Outcome pack(const std::filesystem::path& sourceFolder, const std::filesystem::p
     packTextFont(job);
     packTables(job);
     packTexts(job);
+    packArt(job);
+    packSounds(job);
 
     Outcome outcome;
     if (!diagnostics.failed())

@@ -62,7 +62,8 @@ void Catalogue::defineMacro(const Statement& statement)
         macro.parameters.push_back(parameter->text);
     const auto [known, added] = m_macros.try_emplace(name, std::move(macro));
     if (!added)
-        m_diagnostics.error(statement.origin, "the macro '{}' is already defined at {}", name, known->second.origin.toString());
+        m_diagnostics.error(statement.origin, "the macro '{}' is already defined at {}", name,
+                            known->second.origin.toString());
 }
 
 void Catalogue::definePicture(Statement statement)

@@ -7,7 +7,7 @@ namespace packer {
 
 void Layer::drawOn(Image& canvas, Reporter& reporter) const
 {
-    constexpr float kLargestBox = 4096;
+    static constexpr float kLargestBox = 4096;
     const float margin = 2 * (inset + std::ceil(outline.width));
     const auto side = [margin](Length length, int whole) {
         return int(std::lround(std::clamp(length.of(whole) - margin, 1.F, kLargestBox)));

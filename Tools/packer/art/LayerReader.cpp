@@ -189,7 +189,8 @@ Painter LayerReader::readPicture(Arguments& arguments)
 
 Painter LayerReader::readLike(Arguments& arguments)
 {
-    return [picture = usePicture(arguments)](Extent box, Reporter& reporter) { return picture->painter(box, reporter); };
+    return
+        [picture = usePicture(arguments)](Extent box, Reporter& reporter) { return picture->painter(box, reporter); };
 }
 
 Painter LayerReader::readMacroCall(const Macro& macro, Arguments& arguments)

@@ -61,7 +61,8 @@ std::vector<Spot> spreadSpots(int count, Extent box, const std::function<float()
             const Spot candidate{random(), random()};
             float gap = std::numeric_limits<float>::max();
             for (const Spot& spot : spots)
-                gap = std::min(gap, std::hypot((spot.x - candidate.x) * float(box.width), (spot.y - candidate.y) * float(box.height)));
+                gap = std::min(gap, std::hypot((spot.x - candidate.x) * float(box.width),
+                                               (spot.y - candidate.y) * float(box.height)));
             if (gap > bestGap) {
                 best = candidate;
                 bestGap = gap;
@@ -76,7 +77,8 @@ std::vector<Spot> spreadSpots(int count, Extent box, const std::function<float()
 
 Painter glyphPainter(std::string emoji)
 {
-    return [emoji = std::move(emoji)](Extent box, Reporter& reporter) { return fitted(loadGlyph(emoji, reporter), box); };
+    return
+        [emoji = std::move(emoji)](Extent box, Reporter& reporter) { return fitted(loadGlyph(emoji, reporter), box); };
 }
 
 Painter captionPainter(Caption caption)
@@ -85,7 +87,8 @@ Painter captionPainter(Caption caption)
         constexpr float kLineHeight = 1.18F;
         constexpr int kOversampling = 2;
         const std::vector<std::string_view> lines = split(caption.text, "\\n");
-        const float fontSize = caption.fontSize > 0 ? caption.fontSize : float(box.height) / (kLineHeight * float(lines.size()));
+        const float fontSize =
+            caption.fontSize > 0 ? caption.fontSize : float(box.height) / (kLineHeight * float(lines.size()));
         const Image block = typeset(caption, lines, std::max(1, int(fontSize * kOversampling)), reporter);
         return fitted(block, {box.width, std::max(1, block.height() / kOversampling)});
     };

@@ -41,7 +41,8 @@ void Palette::define(const Statement& statement, Diagnostics& diagnostics)
     const std::string& name = statement.words[1].text;
     const auto [known, added] = m_definitions.try_emplace(name, Definition{statement.origin, statement.words[2].text});
     if (!added)
-        diagnostics.error(statement.origin, "the colour '{}' is already defined at {}", name, known->second.origin.toString());
+        diagnostics.error(statement.origin, "the colour '{}' is already defined at {}", name,
+                          known->second.origin.toString());
 }
 
 void Palette::check(Diagnostics& diagnostics) const

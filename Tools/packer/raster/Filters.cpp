@@ -56,7 +56,9 @@ Pixel sampleBetween(const Image& image, float x, float y)
 {
     const int left = int(std::floor(x));
     const int top = int(std::floor(y));
-    const auto along = [&](int row) { return image.sample(left, row).towards(image.sample(left + 1, row), x - float(left)); };
+    const auto along = [&](int row) {
+        return image.sample(left, row).towards(image.sample(left + 1, row), x - float(left));
+    };
     return along(top).towards(along(top + 1), y - float(top));
 }
 

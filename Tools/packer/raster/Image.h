@@ -57,7 +57,8 @@ public:
     Pixel sample(int x, int y) const { return x < 0 || y < 0 || x >= width() || y >= height() ? Pixel() : row(y)[x]; }
 
     /// Calls `visit(pixel, x, y)` for every pixel.
-    template <typename Visit> void forEach(Visit visit)
+    template <typename Visit>
+    void forEach(Visit visit)
     {
         for (int y = 0; y < height(); ++y) {
             Pixel* const pixels = row(y);

@@ -112,7 +112,8 @@ std::optional<Image> rasteriseSvg(const std::string& document, Extent box)
 {
     const auto close = [](SDL_RWops* stream) { SDL_RWclose(stream); };
     const std::unique_ptr<SDL_RWops, decltype(close)> stream(SDL_RWFromConstMem(document.data(), int(document.size())));
-    const std::optional<Image> image = toImage(own(stream ? IMG_LoadSizedSVG_RW(stream.get(), box.width, box.height) : nullptr));
+    const std::optional<Image> image =
+        toImage(own(stream ? IMG_LoadSizedSVG_RW(stream.get(), box.width, box.height) : nullptr));
     return image ? std::optional(fitted(*image, box)) : std::nullopt;
 }
 

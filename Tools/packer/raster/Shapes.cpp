@@ -18,12 +18,13 @@ float smoothStep(float from, float to, float value)
 }
 
 /// `distanceAt(x, y)` tells how far outside the shape a point is, given its offset from the centre.
-template <typename Distance> Image paintShape(Extent extent, const Gradient& fill, Stroke edge, Distance distanceAt)
+template <typename Distance>
+Image paintShape(Extent extent, const Gradient& fill, Stroke edge, Distance distanceAt)
 {
     Image image = paintFill(extent, fill);
     image.forEach([&](Pixel& pixel, int x, int y) {
-        const float distance = distanceAt(std::abs(float(2 * x + 1 - extent.width)) / 2,
-                                          std::abs(float(2 * y + 1 - extent.height)) / 2);
+        const float distance =
+            distanceAt(std::abs(float(2 * x + 1 - extent.width)) / 2, std::abs(float(2 * y + 1 - extent.height)) / 2);
         const float covered = std::clamp(0.5F - distance, 0.F, 1.F);
         const float withinEdge = std::clamp(0.5F - distance - edge.width, 0.F, 1.F);
         pixel = pixel * withinEdge + edge.color.over(pixel) * (covered - withinEdge);
@@ -32,11 +33,13 @@ template <typename Distance> Image paintShape(Extent extent, const Gradient& fil
 }
 
 /// `colorAt` gets 0 at the centre and 1 on the ellipse that touches the sides.
-template <typename Color> Image paintRadial(Extent extent, Color colorAt)
+template <typename Color>
+Image paintRadial(Extent extent, Color colorAt)
 {
     Image image(extent);
     image.forEach([&](Pixel& pixel, int x, int y) {
-        pixel = colorAt(length(float(2 * x + 1) / float(extent.width) - 1, float(2 * y + 1) / float(extent.height) - 1));
+        pixel =
+            colorAt(length(float(2 * x + 1) / float(extent.width) - 1, float(2 * y + 1) / float(extent.height) - 1));
     });
     return image;
 }

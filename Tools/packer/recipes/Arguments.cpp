@@ -20,7 +20,8 @@ Arguments::Arguments(Words words, Reporter& reporter) : m_reporter(reporter)
         m_left.push_back(&word);
 }
 
-template <typename Test> const Word* Arguments::take(Test test)
+template <typename Test>
+const Word* Arguments::take(Test test)
 {
     for (const Word*& word : m_left) {
         if (word && test(*word))

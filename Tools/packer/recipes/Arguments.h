@@ -23,7 +23,8 @@ public:
     Reporter& reporter() { return m_reporter; }
 
 private:
-    template <typename Test> const Word* take(Test test);
+    template <typename Test>
+    const Word* take(Test test);
 
     std::vector<const Word*> m_left;
     Reporter& m_reporter;

@@ -88,7 +88,8 @@ std::vector<std::string> expandPatterns(std::string_view line, Reporter& reporte
         if (std::exchange(isFirstPattern, false))
             expansions.resize(values.size());
         if (values.size() != expansions.size())
-            reporter.error("the patterns of a line run in step, but have {} and {} values", expansions.size(), values.size());
+            reporter.error("the patterns of a line run in step, but have {} and {} values", expansions.size(),
+                           values.size());
         if (reporter.failed())
             return {};
         for (std::size_t index = 0; index < values.size(); ++index)

@@ -1,4 +1,5 @@
 #include "Desktop/DesktopHost.h"
+
 #include "Tests/Engine/services/ServicesTest.h"
 
 using namespace engine;

@@ -25,7 +25,8 @@ std::string goodSettingsWith(std::string_view original, std::string_view replace
 
 auto failsWithOneLineAbout(const std::string& subject)
 {
-    return VariantWith<Exit>(FieldsAre(Ne(0), AllOf(HasSubstr(subject), Not(HasSubstr("\n")), Not(HasSubstr("secret")))));
+    return VariantWith<Exit>(
+        FieldsAre(Ne(0), AllOf(HasSubstr(subject), Not(HasSubstr("\n")), Not(HasSubstr("secret")))));
 }
 
 using Launch = ServicesTest;

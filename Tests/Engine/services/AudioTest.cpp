@@ -1,4 +1,5 @@
 #include "Engine/services/Audio.h"
+
 #include "Tests/Engine/services/ServicesTest.h"
 
 #include <SDL_mixer.h>
@@ -14,8 +15,9 @@ protected:
     /// Sixteen 8-bit samples of WAV data, under a name that claims another format.
     Audio()
     {
-        put("package/beep.mp3", "RIFF\x34\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x10\0\0\0"s +
-                                    std::string(16, '\x80'));
+        put("package/beep.mp3",
+            "RIFF\x34\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x10\0\0\0"s +
+                std::string(16, '\x80'));
     }
 
     static bool open(const char* driver)

@@ -1,4 +1,5 @@
 #include "Engine/services/Files.h"
+
 #include "Tests/Engine/services/ServicesTest.h"
 
 using namespace engine;
@@ -29,5 +30,6 @@ TEST_F(Files, WritingReplacesTheWholeFileOrNothing)
     EXPECT_FALSE(files::write(path("nowhere/file"), "x"));
 
     EXPECT_EQ(fs::status(path("user/account")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(tree(), (Tree{{"user/", ""}, {"user/account", secret}, {"user/folder/", ""}, {"user/folder/file", "kept"}}));
+    EXPECT_EQ(tree(),
+              (Tree{{"user/", ""}, {"user/account", secret}, {"user/folder/", ""}, {"user/folder/file", "kept"}}));
 }

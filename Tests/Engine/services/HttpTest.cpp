@@ -1,4 +1,5 @@
 #include "Engine/services/Http.h"
+
 #include "Tests/Engine/services/LoopbackServer.h"
 #include "Tests/Engine/services/ServicesTest.h"
 

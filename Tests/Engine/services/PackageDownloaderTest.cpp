@@ -1,4 +1,5 @@
 #include "Engine/services/PackageDownloader.h"
+
 #include "Engine/services/Files.h"
 #include "Engine/services/Http.h"
 #include "Tests/Engine/services/LoopbackServer.h"

@@ -1,4 +1,5 @@
 #include "Engine/services/Settings.h"
+
 #include "Engine/services/Files.h"
 #include "Tests/Engine/services/ServicesTest.h"
 

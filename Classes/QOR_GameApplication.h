@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Engine/app/Application.h"
+#include "Engine/base/Geometry.h"
+
+/// The entry of the client: prepares the engine and runs the first scene.
+class QOR_GameApplication : public engine::Application {
+public:
+    bool onStart() override;
+
+    /// The screen size in points for a window of `frame` pixels.
+    static engine::Size designSize(engine::Size frame);
+};

@@ -1,0 +1,79 @@
+#include "Engine/ui/Keyboard.h"
+
+#include "Engine/loop/Events.h"
+
+#include <utf8.h>
+
+#include <string>
+#include <utility>
+
+namespace engine {
+namespace {
+
+KeyboardReceiver* g_receiver = nullptr;
+
+std::string printable(std::string_view text)
+{
+    std::string result;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(result));
+    std::erase_if(result, [](unsigned char byte) { return (byte < ' ' && byte != '\n') || byte == '\x7f'; });
+    return result;
+}
+
+} // namespace
+
+KeyboardReceiver::~KeyboardReceiver()
+{
+    if (g_receiver == this)
+        g_receiver = nullptr;
+}
+
+void keyboard::attach(KeyboardReceiver& receiver)
+{
+    KeyboardReceiver* previous = std::exchange(g_receiver, &receiver);
+    if (!previous)
+        events::dispatch(kWillShowEvent);
+    else if (previous != &receiver)
+        previous->onKeyboardLost();
+}
+
+void keyboard::detach(const KeyboardReceiver& receiver)
+{
+    if (g_receiver == &receiver)
+        std::exchange(g_receiver, nullptr)->onKeyboardLost();
+}
+
+KeyboardReceiver* keyboard::receiver()
+{
+    return g_receiver;
+}
+
+bool keyboard::isActive()
+{
+    return g_receiver != nullptr;
+}
+
+Rect keyboard::inputArea()
+{
+    return g_receiver ? g_receiver->inputArea() : Rect{};
+}
+
+void keyboard::type(std::string_view text)
+{
+    if (const std::string typed = printable(text); g_receiver && !typed.empty())
+        g_receiver->onTyped(typed);
+}
+
+void keyboard::compose(std::string_view text)
+{
+    if (g_receiver)
+        g_receiver->onComposition(printable(text));
+}
+
+void keyboard::press(Key key)
+{
+    if (g_receiver)
+        g_receiver->onKey(key);
+}
+
+} // namespace engine

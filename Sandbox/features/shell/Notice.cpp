@@ -1,0 +1,43 @@
+// The notice shown after the login. Its reply is one of the two that end the client's loading.
+
+#include "Sandbox/game/Feature.h"
+
+namespace sandbox {
+namespace {
+
+namespace msg {
+enum : MessageId { Notices = 10302, NoticesReply = 10303 };
+}
+
+struct Notice {
+    u32 id = 0;
+    std::string title;
+    std::string text;
+
+    void write(Writer& out) const { out.put(id, title, text); }
+};
+
+/// The activity list, the activities' details, and a count that the client reads past.
+void writeActivities(Writer& out)
+{
+    out.put(u16{0}, u16{0}, u16{0});
+}
+
+void sendNotices(Session& session, Reader& request)
+{
+    request.skip<u32>(); // the last notice seen
+
+    // The client shows the second notice and drops the first.
+    const std::vector<Notice> notices{
+        {1, "Fair play", "Never share your password."},
+        {2, "Welcome",
+         "Welcome to Miravo!\n\nGather partners, build a team of six and set out on the campaign. New places open as "
+         "your level rises.\n\nSign in every day for a gift, and look in your mailbox now and then."}};
+    const u8 picture = 1;
+    session.send(msg::NoticesReply, picture, std::vector{notices[0].id, notices[1].id}, notices, writeActivities);
+}
+
+const Feature kNotice{.handlers = {{msg::Notices, sendNotices}}};
+
+} // namespace
+} // namespace sandbox

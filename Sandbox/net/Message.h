@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace sandbox {
+
+using u8 = std::uint8_t;
+using u16 = std::uint16_t;
+using u32 = std::uint32_t;
+using u64 = std::uint64_t;
+using i8 = std::int8_t;
+using i16 = std::int16_t;
+using i32 = std::int32_t;
+using i64 = std::int64_t;
+
+using Bytes = std::vector<u8>;
+using MessageId = u16;
+
+/// One frame of the game protocol, without its length and flag byte.
+struct Message {
+    MessageId id = 0;
+    Bytes payload;
+
+    bool operator==(const Message&) const = default;
+};
+
+} // namespace sandbox

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Sandbox/net/Message.h"
+#include "Sandbox/world/Row.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+namespace sandbox {
+
+/// The sample tables of Assets/config, each parsed on first use. A missing or malformed file is a sandbox error.
+class Tables {
+public:
+    Tables();
+    ~Tables();
+
+    /// The elements of `file` ("shop/paylist.xml") at `path` ("pays|pay"), in file order.
+    std::vector<Row> rows(const std::string& file, std::string_view path);
+    /// The first of those whose attribute `key` has the given value.
+    std::optional<Row> find(const std::string& file, std::string_view path, const char* key, i64 value);
+
+private:
+    const tinyxml2::XMLDocument& document(const std::string& file);
+
+    std::mutex m_mutex;
+    std::map<std::string, std::unique_ptr<tinyxml2::XMLDocument>> m_documents;
+};
+
+Tables& tables();
+
+} // namespace sandbox

@@ -53,123 +53,123 @@ u16 Sandbox::gamePort() const
 
 void Sandbox::setTime(u32 seconds)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->world.setTime(seconds);
+    const std::scoped_lock lock(m_mutex);
+    m_servers->world.setTime(seconds);
 }
 
 void Sandbox::addAccount(const std::string& name, std::string_view password)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->world.accounts.add(name, passwordDigest(password));
+    const std::scoped_lock lock(m_mutex);
+    m_servers->world.accounts.add(name, passwordDigest(password));
 }
 
 void Sandbox::adjustWorld(const std::function<void(World&)>& adjustment)
 {
-const std::scoped_lock lock(m_mutex);
-adjustment(m_servers->world);
+    const std::scoped_lock lock(m_mutex);
+    adjustment(m_servers->world);
 }
 
 void Sandbox::adjust(std::function<void(Player&)> adjustment)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->game.adjust(std::move(adjustment));
+    const std::scoped_lock lock(m_mutex);
+    m_servers->game.adjust(std::move(adjustment));
 }
 
 void Sandbox::withPlayer(const std::function<void(Player&)>& use)
 {
-const std::scoped_lock lock(m_mutex);
-if (Player* player = m_servers->game.currentPlayer())
- use(*player);
- else
- fail("no role has logged in yet");
+    const std::scoped_lock lock(m_mutex);
+    if (Player* player = m_servers->game.currentPlayer())
+        use(*player);
+    else
+        fail("no role has logged in yet");
 }
 
 Role Sandbox::role()
 {
-return inspect([](const Player& player) { return player.role; });
+    return inspect([](const Player& player) { return player.role; });
 }
 
 void Sandbox::pushMessage(const Message& message)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->game.push(message);
+    const std::scoped_lock lock(m_mutex);
+    m_servers->game.push(message);
 }
 
 void Sandbox::answerNext(MessageId request, std::function<void(Session&, Reader&)> answer)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->game.answerNext(request, std::move(answer));
+    const std::scoped_lock lock(m_mutex);
+    m_servers->game.answerNext(request, std::move(answer));
 }
 
 void Sandbox::replaceMessage(Message message)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->game.replaceNext(message.id, std::move(message.payload));
+    const std::scoped_lock lock(m_mutex);
+    m_servers->game.replaceNext(message.id, std::move(message.payload));
 }
 
 void Sandbox::withholdNext(MessageId id)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->game.replaceNext(id, std::nullopt);
+    const std::scoped_lock lock(m_mutex);
+    m_servers->game.replaceNext(id, std::nullopt);
 }
 
 void Sandbox::sendWithheld()
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->game.sendWithheld();
+    const std::scoped_lock lock(m_mutex);
+    m_servers->game.sendWithheld();
 }
 
 void Sandbox::dropLink()
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->game.dropLinks();
+    const std::scoped_lock lock(m_mutex);
+    m_servers->game.dropLinks();
 }
 
 std::vector<Message> Sandbox::requests() const
 {
-const std::scoped_lock lock(m_mutex);
-return m_servers->game.requests();
+    const std::scoped_lock lock(m_mutex);
+    return m_servers->game.requests();
 }
 
 std::vector<Bytes> Sandbox::requests(MessageId id) const
 {
-const std::scoped_lock lock(m_mutex);
-std::vector<Bytes> payloads;
-for (const Message& request : m_servers->game.requests()) {
-if (request.id == id)
-payloads.push_back(request.payload);
-}
-return payloads;
+    const std::scoped_lock lock(m_mutex);
+    std::vector<Bytes> payloads;
+    for (const Message& request : m_servers->game.requests()) {
+        if (request.id == id)
+            payloads.push_back(request.payload);
+    }
+    return payloads;
 }
 
 Traffic Sandbox::traffic() const
 {
-const std::scoped_lock lock(m_mutex);
-return m_servers->game.traffic();
+    const std::scoped_lock lock(m_mutex);
+    return m_servers->game.traffic();
 }
 
 void Sandbox::offerUpdate(UpdateOffer offer)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->updates.offer(std::move(offer));
+    const std::scoped_lock lock(m_mutex);
+    m_servers->updates.offer(std::move(offer));
 }
 
 void Sandbox::cutNextDownload()
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->updates.cutNextDownload();
+    const std::scoped_lock lock(m_mutex);
+    m_servers->updates.cutNextDownload();
 }
 
 void Sandbox::replyNextHttp(const std::string& path, int status, const std::string& body)
 {
-const std::scoped_lock lock(m_mutex);
-m_servers->httpReplies.emplace(path, HttpReply{status, body});
+    const std::scoped_lock lock(m_mutex);
+    m_servers->httpReplies.emplace(path, HttpReply{status, body});
 }
 
 std::vector<HttpRequest> Sandbox::httpRequests() const
 {
-const std::scoped_lock lock(m_mutex);
-return m_servers->httpRequests;
+    const std::scoped_lock lock(m_mutex);
+    return m_servers->httpRequests;
 }
 
 } // namespace sandbox

@@ -46,7 +46,9 @@ public:
     template <class... Fields>
     void replyNext(MessageId request, MessageId reply, const Fields&... fields)
     {
-        answerNext(request, [reply, payload = Writer().put(fields...)](Session& session, Reader&) { session.send(reply, payload); });
+        answerNext(request, [reply, payload = Writer().put(fields...)](Session& session, Reader&) {
+            session.send(reply, payload);
+        });
     }
     /// The next `request` goes to `answer` in place of its handler.
     void answerNext(MessageId request, std::function<void(Session&, Reader&)> answer);

@@ -34,7 +34,8 @@ std::optional<Value> takeFirst(std::multimap<MessageId, Value>& values, MessageI
 
 } // namespace
 
-GameServer::GameServer(World& world, std::mutex& mutex) : m_world(world), m_handlers(collectHandlers()), m_tcp(*this, mutex)
+GameServer::GameServer(World& world, std::mutex& mutex)
+    : m_world(world), m_handlers(collectHandlers()), m_tcp(*this, mutex)
 {}
 
 void GameServer::deliver(Link& link, Message message)

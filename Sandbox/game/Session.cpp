@@ -6,7 +6,8 @@ namespace sandbox {
 
 Session::Session(GameServer& server, Link& link, World& world)
     : m_server(server), m_link(link), m_world(world),
-      m_output(std::make_shared<Player::Output>([&server, &link](Message message) { server.deliver(link, std::move(message)); }))
+      m_output(std::make_shared<Player::Output>(
+          [&server, &link](Message message) { server.deliver(link, std::move(message)); }))
 {}
 
 void Session::logIn(u32 accountId, u16 serverId)

@@ -47,7 +47,8 @@ private:
             for (const auto& element : field)
                 putField(element);
         } else {
-            static_assert(requires { std::tuple_size<T>::value; }, "A record needs `void write(Writer&) const`");
+            static_assert(
+                requires { std::tuple_size<T>::value; }, "A record needs `void write(Writer&) const`");
             std::apply([this](const auto&... members) { put(members...); }, field);
         }
     }

@@ -131,7 +131,8 @@ void Player::recover()
         if (recovering.value >= recovering.maximum || recovering.nextPointTime > now)
             continue;
         // A meter that was lowered directly has no countdown yet.
-        const u32 points = recovering.nextPointTime ? 1 + (now - recovering.nextPointTime) / recovering.secondsPerPoint : 0;
+        const u32 points =
+            recovering.nextPointTime ? 1 + (now - recovering.nextPointTime) / recovering.secondsPerPoint : 0;
         recovering.nextPointTime += points * recovering.secondsPerPoint;
         setMeter(stamina, std::min<u32>(recovering.value + points, recovering.maximum));
     }

@@ -16,7 +16,8 @@ std::vector<Row> Row::rows(std::string_view path) const
     const auto bar = path.find('|');
     const std::string name(path.substr(0, bar));
     std::vector<Row> found;
-    for (auto* child = m_node->FirstChildElement(name.c_str()); child; child = child->NextSiblingElement(name.c_str())) {
+    for (auto* child = m_node->FirstChildElement(name.c_str()); child;
+         child = child->NextSiblingElement(name.c_str())) {
         if (bar == std::string_view::npos) {
             found.emplace_back(*child);
             continue;

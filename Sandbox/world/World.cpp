@@ -9,11 +9,12 @@ namespace {
 std::vector<ServerEntry> sampleServers()
 {
     using enum ServerEntry::Status;
-    return {{1, "Dawnmere", Busy},     {2, "Ashen Vale", Busy},  {3, "Old Harbour", Closed}, {4, "Mistwood", Busy},
-            {5, "Sunspire", Busy},     {6, "Frostfen", Open},    {7, "Ember Coast", Busy},   {8, "Thornwick", Open},
-            {9, "Moonwell", Open},     {10, "Gale Peak", Busy},  {11, "Saltmarsh", Closed},  {12, "Amberfield", Open},
-            {13, "Deeproot", Open},    {14, "Cloudrest", Open},  {15, "Ironbrook", Busy},    {16, "Foxglove", Open},
-            {17, "Coral Reach", Busy}, {18, "Wolfsden", Open},   {19, "Starfall", Open},     {20, "Far Horizon", Closed}};
+    return {
+        {1, "Dawnmere", Busy},     {2, "Ashen Vale", Busy}, {3, "Old Harbour", Closed}, {4, "Mistwood", Busy},
+        {5, "Sunspire", Busy},     {6, "Frostfen", Open},   {7, "Ember Coast", Busy},   {8, "Thornwick", Open},
+        {9, "Moonwell", Open},     {10, "Gale Peak", Busy}, {11, "Saltmarsh", Closed},  {12, "Amberfield", Open},
+        {13, "Deeproot", Open},    {14, "Cloudrest", Open}, {15, "Ironbrook", Busy},    {16, "Foxglove", Open},
+        {17, "Coral Reach", Busy}, {18, "Wolfsden", Open},  {19, "Starfall", Open},     {20, "Far Horizon", Closed}};
 }
 
 } // namespace

@@ -36,7 +36,8 @@ TEST(SandboxWriter, WritesEachKindOfFieldAndReaderTakesItBack)
     const std::map<u8, std::string> names{{7, "a"}};
     const auto bytes = encode(true, i16{-2}, u64{1} << 32, Kind::Big, "", std::vector<u16>{3, 4}, names,
                               [](Writer& out) { out.put(u8{9}); });
-    EXPECT_EQ(bytes, (Bytes{1, 0xff, 0xfe, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 2, 0, 3, 0, 4, 0, 1, 7, 0, 1, 'a', 9}));
+    EXPECT_EQ(bytes,
+              (Bytes{1, 0xff, 0xfe, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 2, 0, 3, 0, 4, 0, 1, 7, 0, 1, 'a', 9}));
 
     Reader reader(bytes);
     EXPECT_TRUE(reader.get<bool>());

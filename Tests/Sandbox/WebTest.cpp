@@ -25,7 +25,8 @@ struct SandboxWeb : testing::Test {
 
     Json::Value logIn(const std::string& account, const std::string& digest)
     {
-        return get(fmt::format("/baseinfo/?account={}&loginkey={}&curtime=17", account, loginKey(account, digest, "17")));
+        return get(
+            fmt::format("/baseinfo/?account={}&loginkey={}&curtime=17", account, loginKey(account, digest, "17")));
     }
 
     Sandbox server;

@@ -20,7 +20,9 @@ float catmullRom(float distance)
 /// Removes the overshoot of a sharp filter.
 Pixel clamped(Pixel pixel)
 {
-    const float alpha = std::clamp(pixel.a, 0.F, 1.F);
+    if (pixel.a > 1)
+        pixel = pixel * (1 / pixel.a);
+    const float alpha = std::max(pixel.a, 0.F);
     return {std::clamp(pixel.r, 0.F, alpha), std::clamp(pixel.g, 0.F, alpha), std::clamp(pixel.b, 0.F, alpha), alpha};
 }
 

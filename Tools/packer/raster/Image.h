@@ -45,7 +45,11 @@ struct Extent {
 /// Pixels in rows from the top; transparent when new.
 class Image {
 public:
-    explicit Image(Extent extent = {}) : m_extent(extent), m_pixels(std::size_t(extent.width * extent.height)) {}
+    explicit Image(Extent extent = {});
+    Image(const Image& other);
+    Image(Image&&) = default;
+    Image& operator=(Image other) noexcept;
+    ~Image();
 
     Extent extent() const { return m_extent; }
     int width() const { return m_extent.width; }

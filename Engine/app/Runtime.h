@@ -7,7 +7,12 @@
 #include <optional>
 #include <string>
 
+union SDL_Event;
+
 namespace engine {
+
+class Bitmap;
+class Window;
 
 /// The window's size in pixels at start; the application chooses its design size by it.
 Size frameSize();
@@ -36,10 +41,22 @@ public:
 
     /// One frame of the given length, without drawing.
     void step(float seconds);
-    /// Draws the scene, unless it looks as it did last time.
-    void draw();
+    /// Draws the scene, unless it looks as it did last time; false when nothing was drawn.
+    bool draw();
+    /// Draws the scene and gives its pixels, without the bars around it.
+    Bitmap capture();
     /// Draws the scene and saves it as a PNG file.
     bool saveScreenshot(const std::string& path);
+
+private:
+    explicit Runtime(std::unique_ptr<Window> window);
+
+    void handle(const SDL_Event& event);
+    void setInBackground(bool inBackground);
+
+    std::unique_ptr<Window> m_window;
+    Application* m_application = nullptr;
+    bool m_inBackground = false;
 };
 
 } // namespace engine

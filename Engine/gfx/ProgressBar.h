@@ -10,9 +10,16 @@ class ProgressBar : public Node {
 public:
     explicit ProgressBar(RefPtr<Picture> picture);
 
-    float percent() const;
+    float percent() const { return m_percent; }
     /// Clamped to 0..100; not-a-number is 0.
     void setPercent(float percent);
+
+protected:
+    void draw(Canvas& canvas) override;
+
+private:
+    RefPtr<Picture> m_picture;
+    float m_percent = 0;
 };
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
     /// Appends the runs and lays the text out.
     void append(std::vector<TextRun> runs);
     void clear();
-    const std::vector<TextRun>& runs() const;
+    const std::vector<TextRun>& runs() const { return m_runs; }
     std::string plainText() const;
 
     /// The width at which lines break, which is then the node's width. With 0 the node is as wide as its text.
@@ -28,7 +28,18 @@ public:
     void setAlign(Align align);
 
     /// The pieces of each laid-out line, top line first.
-    const std::vector<std::vector<RefPtr<Label>>>& lines() const;
+    const std::vector<std::vector<RefPtr<Label>>>& lines() const { return m_lines; }
+
+private:
+    void layOut();
+    void breakIntoLines();
+    void placeLines();
+
+    std::vector<TextRun> m_runs;
+    std::vector<std::vector<RefPtr<Label>>> m_lines;
+    float m_wrapWidth = 0;
+    float m_lineSpacing = 0;
+    Align m_align = Align::Left;
 };
 
 } // namespace engine

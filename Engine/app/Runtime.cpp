@@ -1,0 +1,160 @@
+#include "Engine/app/Runtime.h"
+
+#include "Engine/app/Window.h"
+#include "Engine/base/Log.h"
+#include "Engine/gfx/text/Font.h"
+#include "Engine/loop/Loop.h"
+#include "Engine/scene/Scenes.h"
+#include "Engine/services/Audio.h"
+#include "Engine/services/Files.h"
+#include "Engine/services/Http.h"
+#include "Engine/services/Settings.h"
+
+#include <SDL_events.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::string_view kSettingsStore = "settings.json";
+/// After a stall the game goes on from where it was, in place of leaping ahead.
+constexpr float kLongestFrame = 0.25f;
+constexpr int kBackgroundFramesPerSecond = 10;
+
+Size g_frameSize;
+
+DrawList walkScene(const Viewport& viewport)
+{
+    Canvas canvas(viewport.density);
+    scenes::render(canvas);
+    return canvas.finish();
+}
+
+} // namespace
+
+Size frameSize()
+{
+    return g_frameSize;
+}
+
+std::unique_ptr<Runtime> Runtime::open(const Options& options, std::string& problem)
+{
+    files::setRoots(options.packageFolder, options.writableFolder);
+    if (!font::open()) {
+        problem = fmt::format("Cannot read the font {}{}; build the assets again.", files::packagePath(), font::kFile);
+        return nullptr;
+    }
+    std::unique_ptr<Window> window = Window::open(options, problem);
+    if (!window)
+        return nullptr;
+    g_frameSize = window->renderer().outputSize();
+
+    if (!options.writableFolder.empty()) {
+        files::makeFolder(files::writablePath());
+        settings::open(files::writablePath() + std::string(kSettingsStore));
+    }
+    if (!options.headless)
+        audio::open();
+    return std::unique_ptr<Runtime>(new Runtime(std::move(window)));
+}
+
+Runtime::Runtime(std::unique_ptr<Window> window) : m_window(std::move(window)) {}
+
+Runtime::~Runtime()
+{
+    touches::cancel();
+    http::shutDown();
+    loop::shutDown();
+    if (m_application) {
+        m_application->onStop();
+        // What the application let go of, or posted on its way out, must not reach the next runtime.
+        loop::shutDown();
+    }
+    audio::close();
+    settings::close();
+    pictures::clear();
+}
+
+bool Runtime::start(Application& application)
+{
+    m_application = &application;
+    const bool started = application.onStart();
+    Ref::drainAutoreleasePool();
+    return started;
+}
+
+void Runtime::run()
+{
+    SteadyClock::time_point last = SteadyClock::now();
+    SteadyClock::time_point due = last;
+    while (!loop::isQuitting()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            handle(event);
+            Ref::drainAutoreleasePool();
+        }
+        const SteadyClock::time_point now = SteadyClock::now();
+        step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+        if (!m_inBackground)
+            draw();
+
+        const int rate = m_inBackground ? kBackgroundFramesPerSecond : loop::framesPerSecond();
+        due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Runtime::step(float seconds)
+{
+    loop::advance(seconds);
+}
+
+bool Runtime::draw()
+{
+    const Viewport viewport = m_window->viewport();
+    return loop::isRunning() && m_window->renderer().present(walkScene(viewport), viewport);
+}
+
+Bitmap Runtime::capture()
+{
+    const Viewport viewport = m_window->viewport();
+    return m_window->renderer().capture(walkScene(viewport), viewport);
+}
+
+bool Runtime::saveScreenshot(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return (folder.empty() || files::makeFolder(folder)) && capture().savePng(path);
+}
+
+void Runtime::handle(const SDL_Event& event)
+{
+    m_window->handle(event);
+    if (event.type == SDL_QUIT) {
+        loop::quit();
+    } else if (event.type == SDL_APP_LOWMEMORY && m_application) {
+        m_application->onMemoryWarning();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        const Uint8 change = event.window.event;
+        if (change == SDL_WINDOWEVENT_MINIMIZED)
+            setInBackground(true);
+        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
+            setInBackground(false);
+    }
+}
+
+void Runtime::setInBackground(bool inBackground)
+{
+    if (std::exchange(m_inBackground, inBackground) == inBackground || !m_application)
+        return;
+    if (inBackground)
+        m_application->onBackground();
+    else
+        m_application->onForeground();
+}
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#include "Engine/app/Window.h"
+
+#include "Engine/scene/Scenes.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+constexpr Size kTallScreen{640, 1136};
+constexpr Size kShortScreen{640, 960};
+constexpr Size kSmallestWindow{160, 240};
+/// Leaves room for the title bar.
+constexpr float kUsableDesktop = 0.93f;
+
+Size sizeForDesktop()
+{
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return kShortScreen;
+    const float room = desktop.h * kUsableDesktop;
+    if (room >= kTallScreen.height)
+        return kTallScreen * (std::floor(2 * room / kTallScreen.height) / 2);
+    return kShortScreen * std::min(1.f, room / kShortScreen.height);
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, which is of use only when asked for.
+bool isVideoUsable()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver != "offscreen" && driver != "dummy") || (asked && *asked);
+}
+
+} // namespace
+
+void Window::Close::operator()(SDL_Window* window) const
+{
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Window> Window::open(const Runtime::Options& options, std::string& problem)
+{
+    auto window = std::make_unique<Window>();
+    SDL_Renderer* renderer = nullptr;
+    if (options.headless) {
+        const Size size = options.windowSize.value_or(kTallScreen);
+        window->m_memory = Bitmap(int(size.width), int(size.height));
+        renderer = SDL_CreateSoftwareRenderer(window->m_memory.surface());
+    } else if (window->openOnDesktop(options, problem)) {
+        // SDL tries the graphics card first and software last.
+        renderer = SDL_CreateRenderer(window->m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+    } else {
+        return nullptr;
+    }
+    if (!renderer) {
+        problem = std::string("Cannot draw (") + SDL_GetError() + "); try a smaller window.";
+        return nullptr;
+    }
+    window->m_renderer.emplace(renderer);
+    return window;
+}
+
+bool Window::openOnDesktop(const Runtime::Options& options, std::string& problem)
+{
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    problem = "There is no display; start the game from a desktop session, or set DISPLAY.";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    if (isVideoUsable()) {
+        const Size size = options.windowSize.value_or(sizeForDesktop());
+        m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        int(size.width), int(size.height),
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        problem = m_window ? "" : std::string("Cannot open a window (") + SDL_GetError() + "); try a smaller one.";
+    }
+    if (!m_window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_window.get(), int(kSmallestWindow.width), int(kSmallestWindow.height));
+    return true;
+}
+
+Viewport Window::viewport() const
+{
+    return Viewport::fit(screenSize(), m_renderer->outputSize());
+}
+
+Vec2 Window::toPoints(int x, int y) const
+{
+    // On a dense display the pointer moves in larger units than the pixels.
+    int width = 0;
+    if (m_window)
+        SDL_GetWindowSize(m_window.get(), &width, nullptr);
+    const float pixelsPerUnit = width > 0 ? m_renderer->outputSize().width / width : 1;
+    return viewport().toPoints(Vec2(x + 0.5f, y + 0.5f) * pixelsPerUnit);
+}
+
+void Window::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+        const Vec2 position = toPoints(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT && Rect{{}, screenSize()}.contains(position)) {
+            m_fingerDown = true;
+            touches::begin(position);
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (m_fingerDown)
+            touches::move(toPoints(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_fingerDown, false))
+            touches::end(toPoints(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        touches::wheel(toPoints(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
+        break;
+    case SDL_WINDOWEVENT:
+        m_renderer->invalidate();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(m_fingerDown, false))
+            touches::cancel();
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_APP_LOWMEMORY: m_renderer->dropTextures(); break;
+    }
+}
+
+} // namespace engine

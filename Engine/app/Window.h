@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/app/Runtime.h"
+#include "Engine/gfx/Renderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+/// The desktop window, or a bitmap in its place: it shows the scene and hands on the mouse and the keyboard.
+class Window {
+public:
+    /// Null, with a sentence for the user in `problem`, when there is no display.
+    static std::unique_ptr<Window> open(const Runtime::Options& options, std::string& problem);
+
+    Renderer& renderer() { return *m_renderer; }
+    Viewport viewport() const;
+
+    /// Acts on an event of the window, the mouse or the keyboard.
+    void handle(const SDL_Event& event);
+
+private:
+    struct Close {
+        void operator()(SDL_Window* window) const;
+    };
+
+    bool openOnDesktop(const Runtime::Options& options, std::string& problem);
+    Vec2 toPoints(int x, int y) const;
+
+    std::unique_ptr<SDL_Window, Close> m_window;
+    Bitmap m_memory;
+    std::optional<Renderer> m_renderer;
+    bool m_fingerDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,134 @@
+#include "Engine/gfx/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+std::uint32_t pack(Color color)
+{
+    return std::uint32_t(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
+}
+
+} // namespace
+
+PixelRect PixelRect::intersection(const PixelRect& other) const
+{
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    return {left, top, std::min(x + width, other.x + other.width) - left,
+            std::min(y + height, other.y + other.height) - top};
+}
+
+void Bitmap::FreeSurface::operator()(SDL_Surface* surface) const
+{
+    SDL_FreeSurface(surface);
+}
+
+Bitmap::Bitmap(int width, int height, Color fill)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    if (m_surface && fill != color::Clear)
+        SDL_FillRect(surface(), nullptr, pack(fill));
+}
+
+Bitmap Bitmap::decode(std::string_view bytes)
+{
+    const std::unique_ptr<SDL_Surface, FreeSurface> decoded(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE));
+    Bitmap result;
+    if (decoded)
+        result.m_surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
+    return result;
+}
+
+int Bitmap::width() const
+{
+    return m_surface ? m_surface->w : 0;
+}
+
+int Bitmap::height() const
+{
+    return m_surface ? m_surface->h : 0;
+}
+
+std::size_t Bitmap::byteCount() const
+{
+    return sizeof(std::uint32_t) * width() * height();
+}
+
+std::uint32_t* Bitmap::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return nullptr;
+    return static_cast<std::uint32_t*>(m_surface->pixels) + y * (m_surface->pitch / sizeof(std::uint32_t)) + x;
+}
+
+Color Bitmap::at(int x, int y) const
+{
+    const std::uint32_t* value = pixel(x, y);
+    return value ? Color::hex(*value).withAlpha(*value >> 24) : color::Clear;
+}
+
+void Bitmap::set(int x, int y, Color color)
+{
+    if (std::uint32_t* value = pixel(x, y))
+        *value = pack(color);
+}
+
+Bitmap Bitmap::scaled(const PixelRect& part, int width, int height) const
+{
+    const PixelRect inside = part.intersection(area());
+    if (inside.isEmpty() || width <= 0 || height <= 0)
+        return {};
+
+    // Linear filtering skips pixels when it shrinks to less than half, so that takes several steps.
+    Bitmap step(std::max(width, (inside.width + 1) / 2), std::max(height, (inside.height + 1) / 2));
+    const SDL_Rect source{inside.x, inside.y, inside.width, inside.height};
+    if (step.isEmpty() || SDL_SoftStretchLinear(surface(), &source, step.surface(), nullptr) != 0)
+        return {};
+    if (step.width() == width && step.height() == height)
+        return step;
+    return step.scaled(step.area(), width, height);
+}
+
+Bitmap Bitmap::filtered(const ColorMatrix& matrix) const
+{
+    Bitmap result(width(), height());
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
+            const Color in = at(x, y);
+            const auto channel = [&](int row) {
+                const float* weight = &matrix[row * 4];
+                const float value = weight[0] * in.r + weight[1] * in.g + weight[2] * in.b + weight[3] * in.a;
+                return std::uint8_t(std::clamp(value + 0.5f, 0.f, 255.f));
+            };
+            result.set(x, y, {channel(0), channel(1), channel(2), channel(3)});
+        }
+    }
+    return result;
+}
+
+void Bitmap::punch(const Bitmap& shape, int x, int y)
+{
+    const PixelRect hole = area().intersection({x, y, shape.width(), shape.height()});
+    for (int row = hole.y; row < hole.y + hole.height; ++row) {
+        for (int column = hole.x; column < hole.x + hole.width; ++column) {
+            const std::uint8_t kept = 255 - shape.at(column - x, row - y).a;
+            set(column, row, at(column, row) * color::White.withAlpha(kept));
+        }
+    }
+}
+
+bool Bitmap::savePng(const std::string& path) const
+{
+    return m_surface && IMG_SavePNG(surface(), path.c_str()) == 0;
+}
+
+} // namespace engine

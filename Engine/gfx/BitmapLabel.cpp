@@ -1,0 +1,55 @@
+#include "Engine/gfx/BitmapLabel.h"
+
+#include "Engine/base/Log.h"
+#include "Engine/gfx/Canvas.h"
+#include "Engine/gfx/text/Lines.h"
+#include "Engine/services/Files.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace engine {
+
+BitmapLabel::BitmapLabel(std::string_view font, std::string_view text)
+{
+    setAnchor(anchor::Center);
+    const std::optional<std::string> file = files::read(font);
+    if (!file)
+        log::error("The bitmap font \"{}\" is missing", font);
+
+    std::istringstream lines(file.value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        // The character may itself be a space.
+        const std::size_t gap = line.find(' ', 1);
+        if (gap != std::string::npos)
+            m_pictureNames[text::decode(line).front()] = line.substr(gap + 1);
+    }
+    setText(text);
+}
+
+void BitmapLabel::setText(std::string_view text)
+{
+    m_text = text;
+    m_glyphs.clear();
+    Size total;
+    for (const char32_t character : text::decode(m_text)) {
+        const auto name = m_pictureNames.find(character);
+        const RefPtr<Picture> glyph = name == m_pictureNames.end() ? nullptr : pictures::get(name->second);
+        if (!glyph)
+            continue;
+        total = {total.width + glyph->size().width, std::max(total.height, glyph->size().height)};
+        m_glyphs.push_back(glyph);
+    }
+    setSize(total);
+}
+
+void BitmapLabel::draw(Canvas& canvas)
+{
+    float x = 0;
+    for (const RefPtr<Picture>& glyph : m_glyphs) {
+        canvas.picture(glyph, {{}, glyph->size()}, {{x, 0}, glyph->size()});
+        x += glyph->size().width;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "Engine/gfx/ParticleEmitter.h"
+
+#include "Engine/loop/Random.h"
+
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMostParticles = 500;
+
+float around(float middle, float range)
+{
+    return middle + range * random::real(-0.5f, 0.5f);
+}
+
+} // namespace
+
+ParticleEmitter::ParticleEmitter(RefPtr<Picture> picture, const ParticleSettings& settings)
+    : m_picture(std::move(picture)), m_settings(settings)
+{
+    restart();
+}
+
+void ParticleEmitter::restart()
+{
+    m_particles.clear();
+    m_emitting = true;
+    m_elapsed = 0;
+    m_due = float(m_settings.burst);
+    startTimer(&ParticleEmitter::advance);
+}
+
+void ParticleEmitter::advance(float seconds)
+{
+    for (Particle& particle : m_particles) {
+        particle.age += seconds;
+        particle.velocity += m_settings.gravity * seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
+
+    if (m_emitting) {
+        m_due = std::min(m_due + m_settings.rate * seconds, float(kMostParticles - m_particles.size()));
+        for (; m_due >= 1; --m_due)
+            emit();
+        m_elapsed += seconds;
+        m_emitting = m_settings.duration < 0 || m_elapsed < m_settings.duration;
+    } else if (m_particles.empty()) {
+        stopTimer(&ParticleEmitter::advance);
+    }
+}
+
+void ParticleEmitter::emit()
+{
+    const auto varied = [this](float value) { return value * around(1, 2 * m_settings.variance); };
+    const float angle = around(m_settings.direction, m_settings.spread) * std::numbers::pi_v<float> / 180;
+    const Particle particle{.position = {around(0, m_settings.area.width), around(0, m_settings.area.height)},
+                            .velocity = Vec2(std::sin(angle), std::cos(angle)) * varied(m_settings.speed),
+                            .scale = varied(1),
+                            .life = varied(m_settings.life)};
+    if (particle.life > 0)
+        m_particles.push_back(particle);
+}
+
+void ParticleEmitter::draw(Canvas& canvas)
+{
+    if (!m_picture)
+        return;
+    for (const Particle& particle : m_particles) {
+        const float way = particle.age / particle.life;
+        const float side = std::lerp(m_settings.startSize, m_settings.endSize, way) * particle.scale;
+        const Size shown(side, side);
+        canvas.picture(m_picture, {{}, m_picture->size()}, {particle.position - shown.center(), shown},
+                       mix(m_settings.startColor, m_settings.endColor, way), m_settings.blend);
+    }
+}
+
+} // namespace engine

@@ -62,7 +62,7 @@ OrExit<CommandLine> parseCommandLine(std::span<const char* const> arguments)
     std::string size;
     CLI::App parser("Miravo, an online card-collecting role-playing game.", "miravo");
     parser.set_version_flag("--version", "miravo " + describeApp().version, "Print the version and exit");
-    parser.add_option("--settings", result.settingsFile, "Servers and keys (default: DIR/settings.json)")
+    parser.add_option("--settings", result.settingsFile, "Servers and keys (default: DIR/launch.json)")
         ->type_name("FILE");
     parser.add_option("--user-dir", result.userFolder, "Where to save (default: $XDG_DATA_HOME/miravo)")
         ->type_name("DIR");
@@ -90,7 +90,7 @@ OrExit<CommandLine> parseCommandLine(std::span<const char* const> arguments)
         return usageError("HOME is not set, so --user-dir is needed");
     result.userFolder = fs::absolute(userFolder);
     if (result.settingsFile.empty())
-        result.settingsFile = userFolder / "settings.json";
+        result.settingsFile = userFolder / "launch.json";
     return result;
 }
 

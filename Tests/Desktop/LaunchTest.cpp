@@ -35,7 +35,7 @@ TEST_F(Launch, FlagsOverrideTheDefaultsFromTheEnvironment)
 {
     ::setenv("HOME", "/home/p", true);
     ::setenv("XDG_DATA_HOME", "relative/so/ignored", true);
-    EXPECT_EQ(std::get<CommandLine>(parse({})).settingsFile, "/home/p/.local/share/miravo/settings.json");
+    EXPECT_EQ(std::get<CommandLine>(parse({})).settingsFile, "/home/p/.local/share/miravo/launch.json");
     ::setenv("XDG_DATA_HOME", "/data", true);
     EXPECT_EQ(std::get<CommandLine>(parse({})).userFolder, "/data/miravo");
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Engine/gfx/Label.h"
-#include "Engine/gfx/Picture.h"
+#include "Engine/gfx/NineSlice.h"
 #include "Engine/ui/Control.h"
+
+#include <array>
+#include <optional>
 
 namespace engine {
 
@@ -22,7 +25,29 @@ public:
     void setTitleColor(State state, Color color);
     void setBackground(State state, RefPtr<Picture> picture);
     /// For its font size, weight and outline.
-    Label& titleLabel();
+    Label& titleLabel() { return *m_title; }
+    /// For the size of its corners.
+    NineSlice& background() { return *m_background; }
+
+    void setSize(Size size) override;
+
+protected:
+    void onStateChanged() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    struct Look {
+        std::optional<std::string> title;
+        std::optional<Color> titleColor;
+        RefPtr<Picture> background;
+    };
+
+    Look& look(State state) { return m_looks[static_cast<std::size_t>(state)]; }
+    State shownState() const;
+
+    std::array<Look, 4> m_looks;
+    RefPtr<NineSlice> m_background;
+    RefPtr<Label> m_title;
 };
 
 } // namespace engine

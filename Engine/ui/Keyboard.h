@@ -6,7 +6,9 @@
 
 namespace engine {
 
+namespace keyboard {
 enum class Key { Backspace, Delete, Left, Right, Home, End, Return, Escape };
+}
 
 /// Something to type into. At most one has the keyboard at a time.
 class KeyboardReceiver {
@@ -15,7 +17,7 @@ public:
     virtual void onTyped(std::string_view text) = 0;
     /// The input method's unfinished text, which replaces the last one; empty when there is none any more.
     virtual void onComposition(std::string_view text) = 0;
-    virtual void onKey(Key key) = 0;
+    virtual void onKey(keyboard::Key key) = 0;
     virtual void onKeyboardLost() = 0;
     /// A control was tapped; its handler has yet to run.
     virtual void onControlTapped() {}

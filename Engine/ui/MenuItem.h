@@ -2,18 +2,13 @@
 
 #include "Engine/gfx/Picture.h"
 #include "Engine/ui/Control.h"
+#include "Engine/ui/Menu.h"
+
+#include <array>
 
 namespace engine {
 
-/// Groups controls, to disable them together or let their touches through.
-class Menu : public Node {
-public:
-    Menu();
-
-    bool isEnabled() const;
-    void setEnabled(bool enabled);
-    void setSwallowsTouches(bool swallows);
-};
+class Sprite;
 
 /// A control shown by a picture per state, by its children, or by nothing at all. It takes its normal picture's
 /// size unless it was given one, into which the pictures are then fitted.
@@ -31,7 +26,22 @@ public:
     /// A state without a picture shows the normal one, greyed when disabled.
     const RefPtr<Picture>& picture(State state) const;
     void setPicture(State state, RefPtr<Picture> picture);
-    void setActivateStyle(int bits);
+    void setActivateStyle(int bits) { m_activateStyle = bits; }
+
+    void setSize(Size box) override;
+
+protected:
+    void onStateChanged() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    State shownState() const;
+
+    std::array<RefPtr<Picture>, 3> m_pictures;
+    /// Not a child, so that the children are the game's alone.
+    RefPtr<Sprite> m_face;
+    int m_activateStyle = kShrink;
+    bool m_hasOwnSize = false;
 };
 
 } // namespace engine

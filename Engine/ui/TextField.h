@@ -38,7 +38,7 @@ protected:
 private:
     void onTyped(std::string_view text) override;
     void onComposition(std::string_view text) override;
-    void onKey(Key key) override;
+    void onKey(keyboard::Key key) override;
     void onKeyboardLost() override;
     Rect inputArea() const override { return worldBounds(); }
 

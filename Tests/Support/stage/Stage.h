@@ -85,7 +85,7 @@ public:
 
     /// Types into the edit box or text field that was tapped.
     bool type(std::string_view text, Where where = Where::current());
-    void press(engine::Key key);
+    void press(engine::keyboard::Key key);
     /// Taps the nth reachable edit box, in reading order, and types `text` in place of what it holds.
     bool fill(int nth, std::string_view text, Where where = Where::current());
 

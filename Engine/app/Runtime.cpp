@@ -21,7 +21,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::string_view kSettingsStore = "settings.json";
+constexpr std::string_view kSettingsStore = "store.json";
 /// After a stall the game goes on from where it was, in place of leaping ahead.
 constexpr float kLongestFrame = 0.25f;
 constexpr int kBackgroundFramesPerSecond = 10;
@@ -99,6 +99,7 @@ void Runtime::run()
         }
         const SteadyClock::time_point now = SteadyClock::now();
         step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+        m_window->followKeyboard();
         if (!m_inBackground)
             draw();
 

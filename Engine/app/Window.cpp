@@ -1,6 +1,7 @@
 #include "Engine/app/Window.h"
 
 #include "Engine/scene/Scenes.h"
+#include "Engine/ui/Keyboard.h"
 
 #include <SDL.h>
 
@@ -30,6 +31,27 @@ bool isVideoUsable()
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver != "offscreen" && driver != "dummy") || (asked && *asked);
+}
+
+using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
+
+void pressKey(const SDL_Keysym& pressed)
+{
+    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},   {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},       {SDLK_END, Key::End},
+        {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::Return}, {SDLK_ESCAPE, Key::Escape}};
+    for (const auto& [code, key] : kKeys) {
+        if (code == pressed.sym)
+            keyboard::press(key);
+    }
+
+    const bool isPaste = (pressed.sym == SDLK_v && (pressed.mod & (KMOD_CTRL | KMOD_GUI))) ||
+                         (pressed.sym == SDLK_INSERT && (pressed.mod & KMOD_SHIFT));
+    if (isPaste && keyboard::isActive()) {
+        if (const SdlText text{SDL_GetClipboardText(), SDL_free})
+            keyboard::type(text.get());
+    }
 }
 
 } // namespace
@@ -67,6 +89,7 @@ bool Window::openOnDesktop(const Runtime::Options& options, std::string& problem
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     problem = "There is no display; start the game from a desktop session, or set DISPLAY.";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
@@ -82,6 +105,7 @@ bool Window::openOnDesktop(const Runtime::Options& options, std::string& problem
         return false;
     }
     SDL_SetWindowMinimumSize(m_window.get(), int(kSmallestWindow.width), int(kSmallestWindow.height));
+    SDL_StopTextInput();
     return true;
 }
 
@@ -90,14 +114,34 @@ Viewport Window::viewport() const
     return Viewport::fit(screenSize(), m_renderer->outputSize());
 }
 
-Vec2 Window::toPoints(int x, int y) const
+float Window::pixelsPerUnit() const
 {
     // On a dense display the pointer moves in larger units than the pixels.
     int width = 0;
     if (m_window)
         SDL_GetWindowSize(m_window.get(), &width, nullptr);
-    const float pixelsPerUnit = width > 0 ? m_renderer->outputSize().width / width : 1;
-    return viewport().toPoints(Vec2(x + 0.5f, y + 0.5f) * pixelsPerUnit);
+    return width > 0 ? m_renderer->outputSize().width / width : 1;
+}
+
+Vec2 Window::toPoints(int x, int y) const
+{
+    return viewport().toPoints(Vec2(x + 0.5f, y + 0.5f) * pixelsPerUnit());
+}
+
+void Window::followKeyboard()
+{
+    const auto area = keyboard::isActive() ? std::optional(viewport().snap(keyboard::inputArea())) : std::nullopt;
+    if (!m_window || std::exchange(m_inputArea, area) == area)
+        return;
+    if (!area) {
+        SDL_StopTextInput();
+        return;
+    }
+    const auto units = [scale = pixelsPerUnit()](int pixels) { return int(pixels / scale); };
+    const SDL_Rect rect{units(area->x), units(area->y), units(area->width), units(area->height)};
+    SDL_SetTextInputRect(&rect);
+    if (!SDL_IsTextInputActive())
+        SDL_StartTextInput();
 }
 
 void Window::handle(const SDL_Event& event)
@@ -122,6 +166,10 @@ void Window::handle(const SDL_Event& event)
     case SDL_MOUSEWHEEL:
         touches::wheel(toPoints(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
         break;
+    case SDL_KEYDOWN: pressKey(event.key.keysym); break;
+    case SDL_TEXTINPUT: keyboard::type(event.text.text); break;
+    case SDL_TEXTEDITING: keyboard::compose(event.edit.text); break;
+    case SDL_TEXTEDITING_EXT: keyboard::compose(SdlText(event.editExt.text, SDL_free).get()); break;
     case SDL_WINDOWEVENT:
         m_renderer->invalidate();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(m_fingerDown, false))

@@ -19,6 +19,8 @@ public:
 
     /// Acts on an event of the window, the mouse or the keyboard.
     void handle(const SDL_Event& event);
+    /// Turns text input on and off, and moves the input method's candidates, as the keyboard changes hands.
+    void followKeyboard();
 
 private:
     struct Close {
@@ -26,12 +28,14 @@ private:
     };
 
     bool openOnDesktop(const Runtime::Options& options, std::string& problem);
+    float pixelsPerUnit() const;
     Vec2 toPoints(int x, int y) const;
 
     std::unique_ptr<SDL_Window, Close> m_window;
     Bitmap m_memory;
     std::optional<Renderer> m_renderer;
     bool m_fingerDown = false;
+    std::optional<PixelRect> m_inputArea;
 };
 
 } // namespace engine

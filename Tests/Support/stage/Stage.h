@@ -12,7 +12,12 @@
 namespace engine {
 class Application;
 class Runtime;
+class ScrollView;
 } // namespace engine
+
+namespace finger {
+struct Targets;
+}
 
 class ErrorWatch;
 
@@ -135,13 +140,12 @@ protected:
     bool fail(std::string_view problem, Where where);
 
 private:
-    struct Targets;
-
     static std::vector<engine::Node*> shownNodes();
     bool stepUntil(const Condition& condition, float limitSeconds, int framesPerTry = 1);
-    bool tapOneOf(const std::function<Targets()>& search, std::string_view description, Where where);
+    bool tapOneOf(const std::function<finger::Targets()>& search, std::string_view description, Where where);
+    bool searchList(engine::ScrollView& list, std::string_view text);
     void slide(engine::Vec2 from, engine::Vec2 to, int restFrames);
-    bool dragList(engine::Node& list, engine::Vec2 shift);
+    bool dragList(engine::ScrollView& list, engine::Vec2 shift);
 
     std::unique_ptr<ErrorWatch> m_errors;
     std::string m_userFolder;

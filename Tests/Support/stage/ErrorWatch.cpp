@@ -27,7 +27,8 @@ ErrorWatch::~ErrorWatch()
     logging::setSink({});
     std::map<std::string, int> unexpected;
     for (const std::string& line : m_errors) {
-        if (std::ranges::none_of(m_expected, [&](const Expectation& each) { return line.find(each.part) != line.npos; }))
+        if (std::ranges::none_of(m_expected,
+                                 [&](const Expectation& each) { return line.find(each.part) != line.npos; }))
             ++unexpected[line];
     }
     for (const auto& [line, times] : unexpected)

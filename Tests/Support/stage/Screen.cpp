@@ -95,7 +95,8 @@ void sortForReading(Nodes& nodes)
 std::vector<Text> texts()
 {
     Nodes showing = nodes();
-    std::erase_if(showing, [](Node* node) { return textOf(*node).empty() || isTransparent(node) || !isOnScreen(*node); });
+    std::erase_if(showing,
+                  [](Node* node) { return textOf(*node).empty() || isTransparent(node) || !isOnScreen(*node); });
     sortForReading(showing);
     std::vector<Text> result;
     for (Node* node : showing)

@@ -159,7 +159,8 @@ bool Stage::waitForText(std::string_view text, float limitSeconds, Where where)
 bool Stage::tapOneOf(const std::function<finger::Targets()>& search, std::string_view description, Where where)
 {
     finger::Press press;
-    if (!stepUntil([&] { return (press = finger::press(search())).point.has_value(); }, kPatienceSeconds, kFramesPerLook))
+    if (!stepUntil([&] { return (press = finger::press(search())).point.has_value(); }, kPatienceSeconds,
+                   kFramesPerLook))
         return fail(fmt::format("Cannot tap {}: {}.", description, press.problem), where);
     touches::end(*press.point);
     settle();
@@ -352,7 +353,8 @@ void Stage::shot(std::string_view name, Where where)
 
 void Stage::shotNow(std::string_view name, Where where)
 {
-    const std::filesystem::path path = fmt::format("{}../shots/{}/{}.png", files::executableFolder(), testLabel(), name);
+    const std::filesystem::path path =
+        fmt::format("{}../shots/{}/{}.png", files::executableFolder(), testLabel(), name);
     if (!files::makeFolder(path.parent_path()) || !m_runtime->saveScreenshot(path))
         fail(fmt::format("Cannot save {}.", path.string()), where);
 }

@@ -37,6 +37,7 @@ using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
 
 void pressKey(const SDL_Keysym& pressed)
 {
+    using keyboard::Key;
     static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},   {SDLK_LEFT, Key::Left},
         {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},       {SDLK_END, Key::End},

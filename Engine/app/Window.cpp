@@ -91,6 +91,9 @@ bool Window::openOnDesktop(const Runtime::Options& options, std::string& problem
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Looking for Wayland where it cannot be makes its library print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
     problem = "There is no display; start the game from a desktop session, or set DISPLAY.";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Sandbox/Sandbox.h"
+#include "Tests/Support/pilot/PilotHost.h"
+#include "Tests/Support/stage/Stage.h"
+
+#include <typeinfo>
+
+class Pilot;
+
+enum class Start {
+    /// The first scene, with an account server that knows nobody.
+    Launch,
+    /// An account whose role has just been made.
+    NewPlayer,
+    /// An account with a rich role of level 60.
+    Veteran,
+};
+
+struct PilotOptions {
+    /// The window's size in pixels.
+    engine::Size screen{640, 960};
+    sandbox::u64 seed = 1;
+    /// What accounts start as under `Start::Launch`.
+    sandbox::PlayerKind accounts = sandbox::PlayerKind::New;
+    /// Changes the client's settings, which point at the sandbox and name no channel.
+    std::function<void(engine::LaunchSettings&)> settings;
+    /// Changes the role once the features have set it up, before the client hears of it.
+    std::function<void(sandbox::Player&)> adjust;
+    /// Runs last before the application starts: script the sandbox, plant a file, expect an error.
+    std::function<void(Pilot&)> prepare;
+};
+
+/// Plays the real application against a sandbox in this process.
+///
+/// Both run on the stepped clock, and no frame starts while anything is on its way between them, so a journey goes
+/// the same way each time. A sandbox error fails the test.
+class Pilot : public Stage {
+public:
+    explicit Pilot(Start start, const PilotOptions& options = {});
+    ~Pilot() override;
+
+    /// It has handled all that the client has sent so far. After using a control of it, `settle`.
+    sandbox::Sandbox& sandbox();
+    /// Its facts about the device are the same on every machine.
+    PilotHost& host() { return *m_host; }
+    engine::Application& application() { return *m_application; }
+
+    /// Steps until every reply has been delivered and has caused no further request. Each gesture ends with this.
+    void settle() override;
+
+    /// The topmost window of this class, given a moment to appear. Without one the test ends here, as a failure.
+    template <class Window>
+    Window& window(Where where = Where::current())
+    {
+        requireWindow([this] { return find<Window>() != nullptr; }, typeid(Window), where);
+        return *find<Window>();
+    }
+
+private:
+    Pilot(sandbox::PlayerKind accounts, const PilotOptions& options);
+
+    void beforeFrame() override;
+
+    void installHost(const PilotOptions& options);
+    bool isNetworkQuiet() const;
+    void awaitQuietNetwork();
+    sandbox::u64 exchangesSoFar() const;
+    void reportSandboxErrors();
+    void requireWindow(const Condition& isShown, const std::type_info& type, Where where);
+
+    sandbox::Sandbox m_sandbox;
+    PilotHost* m_host = nullptr;
+    std::unique_ptr<engine::Application> m_application;
+    bool m_networkHangs = false;
+};

@@ -2,6 +2,7 @@
 
 #include "Tools/packer/art/Art.h"
 #include "Tools/packer/core/Job.h"
+#include "Tools/packer/layouts/Layouts.h"
 #include "Tools/packer/sound/Sounds.h"
 #include "Tools/packer/tables/Tables.h"
 #include "Tools/packer/tables/Texts.h"
@@ -46,6 +47,7 @@ Outcome pack(const std::filesystem::path& sourceFolder, const std::filesystem::p
     packTables(job);
     packTexts(job);
     packArt(job);
+    packLayouts(job);
     packSounds(job);
 
     Outcome outcome;

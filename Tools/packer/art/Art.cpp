@@ -37,6 +37,7 @@ public:
     void declareOutputs()
     {
         m_catalogue.palette().check(m_job.diagnostics);
+        m_job.palette = m_catalogue.palette();
         for (const auto& [name, origin] : m_pictures)
             declarePicture(name, origin);
         for (const auto& [name, sheet] : m_sheets)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tools/packer/art/Palette.h"
 #include "Tools/packer/core/Diagnostics.h"
 #include "Tools/packer/core/OutputStore.h"
 #include "Tools/packer/core/Sources.h"
@@ -16,6 +17,7 @@ struct Job {
 
     /// What the earlier steps have defined, for the later ones to check their references against.
     std::set<std::string, std::less<>> pictures;
+    Palette palette;
     std::set<int> textIds;
 };
 

@@ -143,7 +143,8 @@ void Runtime::handle(const SDL_Event& event)
         const Uint8 change = event.window.event;
         if (change == SDL_WINDOWEVENT_MINIMIZED)
             setInBackground(true);
-        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED)
+        else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+                 change == SDL_WINDOWEVENT_FOCUS_GAINED)
             setInBackground(false);
     }
 }

@@ -25,14 +25,6 @@ Size sizeForDesktop()
     return kShortScreen * std::min(1.f, room / kShortScreen.height);
 }
 
-/// Without a display SDL falls back on a driver that shows nothing, which is of use only when asked for.
-bool isVideoUsable()
-{
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver != "offscreen" && driver != "dummy") || (asked && *asked);
-}
-
 using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
 
 void pressKey(const SDL_Keysym& pressed)
@@ -94,17 +86,18 @@ bool Window::openOnDesktop(const Runtime::Options& options, std::string& problem
     // Looking for Wayland where it cannot be makes its library print a complaint of its own.
     if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
-    problem = "There is no display; start the game from a desktop session, or set DISPLAY.";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        problem = "There is no display; start the game from a desktop session, or set DISPLAY.";
         return false;
-    if (isVideoUsable()) {
-        const Size size = options.windowSize.value_or(sizeForDesktop());
-        m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        int(size.width), int(size.height),
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        problem = m_window ? "" : std::string("Cannot open a window (") + SDL_GetError() + "); try a smaller one.";
     }
+    const Size size = options.windowSize.value_or(sizeForDesktop());
+    m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    int(size.width), int(size.height),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!m_window) {
+        problem = std::string("Cannot open a window (") + SDL_GetError() + "); try a smaller one.";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

@@ -1,0 +1,252 @@
+#include "Engine/app/Runtime.h"
+#include "Engine/gfx/BitmapLabel.h"
+#include "Engine/gfx/Label.h"
+#include "Engine/gfx/NineSlice.h"
+#include "Engine/gfx/ParticleEmitter.h"
+#include "Engine/gfx/ProgressBar.h"
+#include "Engine/gfx/Renderer.h"
+#include "Engine/gfx/Sprite.h"
+#include "Engine/services/Files.h"
+#include "Tests/Support/stage/Stage.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed = Color::hex(0xff0000);
+constexpr Color kBlue = Color::hex(0x0000ff);
+
+/// Blue, with a red top-left quarter.
+RefPtr<Picture> marked()
+{
+    Bitmap bitmap(40, 40, kBlue);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x)
+            bitmap.set(x, y, kRed);
+    }
+    return make<Picture>(std::move(bitmap));
+}
+
+/// Blending may be a step or two off.
+bool isNear(Color a, Color b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 3;
+}
+
+/// The box around all pixels that are not black.
+PixelRect inkOf(const Bitmap& bitmap)
+{
+    int left = bitmap.width(), top = bitmap.height(), right = 0, bottom = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if (isNear(bitmap.at(x, y), color::Black))
+                continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+class Drawing : public testing::Test {
+protected:
+    template <class T, class... Args>
+    T& addInMiddle(Args&&... args)
+    {
+        T& node = stage.add<T>(std::forward<Args>(args)...);
+        node.setPosition({50, 50});
+        return node;
+    }
+
+    Bitmap capture() { return stage.runtime().capture(); }
+
+    /// Writes a picture where the search paths find it.
+    void store(const std::string& name, const Bitmap& bitmap)
+    {
+        files::setSearchPaths({stage.userFolder()});
+        ASSERT_TRUE(bitmap.savePng(stage.userFolder() + name));
+    }
+
+    Stage stage{{100, 100}};
+};
+
+} // namespace
+
+TEST_F(Drawing, SpritesFlipTurnAndChangeColour)
+{
+    const struct {
+        const char* name;
+        void (*change)(Sprite&);
+        int x, y;
+        Color expected;
+    } cases[] = {
+        {"plain", [](Sprite&) {}, 40, 40, kRed},
+        {"flip x", [](Sprite& s) { s.setFlipX(true); }, 60, 40, kRed},
+        {"flip y", [](Sprite& s) { s.setFlipY(true); }, 40, 60, kRed},
+        {"quarter turn", [](Sprite& s) { s.setRotation(90); }, 60, 40, kRed},
+        {"half turn", [](Sprite& s) { s.setRotation(180); }, 60, 60, kRed},
+        {"mirrored turn", [](Sprite& s) { s.setRotation(45), s.setScaleX(-1); }, 64, 50, kRed},
+        {"huge", [](Sprite& s) { s.setScale(20); }, 10, 10, kRed},
+        {"contained",
+         [](Sprite& s) {
+             s.setSize({100, 20});
+         },
+         30, 45, color::Black},
+        {"covering",
+         [](Sprite& s) {
+             s.setSize({100, 20}), s.setFit(Sprite::Fit::Cover);
+         },
+         5, 43, kRed},
+        {"grey", [](Sprite& s) { s.setGrey(true); }, 40, 40, {77, 77, 77}},
+        {"grey undone", [](Sprite& s) { s.setGrey(true), s.setGrey(false); }, 40, 40, kRed},
+        {"faded tint", [](Sprite& s) { s.setTint(color::Grey), s.setOpacity(128); }, 40, 40, {64, 0, 0}},
+    };
+    const RefPtr<Picture> picture = marked();
+    for (const auto& [name, change, x, y, expected] : cases) {
+        Sprite& sprite = addInMiddle<Sprite>(picture);
+        change(sprite);
+        EXPECT_TRUE(isNear(capture().at(x, y), expected)) << name;
+        sprite.removeFromParent();
+    }
+}
+
+TEST_F(Drawing, NineSliceHasNoSeamsOrOverlaps)
+{
+    NineSlice& slice = addInMiddle<NineSlice>();
+    slice.setPicture(make<Picture>(Bitmap(31, 31, color::White.withAlpha(128))));
+    slice.setCorner({40, 40});
+    for (const Size size : {Size(71, 45), Size(60.3f, 33.7f), Size(9, 50)}) {
+        slice.setSize(size);
+        const Bitmap shown = capture();
+        const PixelRect ink = inkOf(shown);
+        EXPECT_NEAR(ink.width, size.width, 1);
+        EXPECT_NEAR(ink.height, size.height, 1);
+        for (int y = ink.y; y < ink.y + ink.height; ++y) {
+            for (int x = ink.x; x < ink.x + ink.width; ++x)
+                ASSERT_TRUE(isNear(shown.at(x, y), color::Grey)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Drawing, ProgressBarShowsItsLeftPart)
+{
+    ProgressBar& bar = addInMiddle<ProgressBar>(marked());
+    bar.setSize({80, 10});
+    for (const auto& [percent, width] : {std::pair(25.f, 20), {250.f, 80}, {-5.f, 0}, {NAN, 0}}) {
+        bar.setPercent(percent);
+        const PixelRect ink = inkOf(capture());
+        EXPECT_TRUE(width == 0 ? ink.isEmpty() : ink == PixelRect(10, 45, width, 10)) << percent;
+    }
+}
+
+TEST_F(Drawing, TextFillsItsMeasuredBoxAtAnyDensity)
+{
+    Label& label = addInMiddle<Label>("HH国H", 14);
+    for (const float density : {1.f, 2.f}) {
+        setScreenSize(Size(100, 100) * (1 / density));
+        label.setPosition(screenSize().center());
+        const PixelRect ink = inkOf(capture());
+        EXPECT_NEAR(ink.width, label.size().width * density, 3 * density);
+        EXPECT_NEAR(ink.x + ink.width / 2.0, 50, 1);
+        EXPECT_NEAR(ink.y + ink.height / 2.0, 50, 1.5 * density);
+    }
+}
+
+TEST_F(Drawing, StillSceneIsDrawnOnce)
+{
+    Label& label = addInMiddle<Label>("Gold");
+    addInMiddle<Sprite>(marked()).setGrey(true);
+    EXPECT_TRUE(stage.runtime().draw());
+    stage.step();
+    label.setTextColor(label.textColor());
+    EXPECT_FALSE(stage.runtime().draw());
+    label.setTextColor(kRed);
+    EXPECT_TRUE(stage.runtime().draw());
+}
+
+TEST_F(Drawing, HoleTakesTheShapeOfAPicture)
+{
+    Bitmap shape(2, 2);
+    shape.set(0, 0, kRed);
+    const Color dim = color::Black.withAlpha(180);
+    const RefPtr<Picture> sheet = pictures::withHole({100, 100}, dim, Picture(std::move(shape)), {{70, 0}, {40, 40}});
+    EXPECT_LE(sheet->bitmap().at(72, 62).a, 2);
+    EXPECT_EQ(sheet->bitmap().at(72, 98), dim);
+    EXPECT_EQ(sheet->bitmap().at(68, 62), dim);
+}
+
+TEST_F(Drawing, MissingOrDamagedPictureLeavesTheSpriteAsItWas)
+{
+    store("card.jpg", Bitmap(8, 6, kRed));
+    files::write(stage.userFolder() + "cut.png", files::read("card.jpg")->substr(0, 40));
+    Sprite& sprite = addInMiddle<Sprite>("card.jpg");
+
+    EXPECT_FALSE(pictures::find("optional.png"));
+    stage.expectError("absent.png");
+    stage.expectError("cut.png");
+    EXPECT_FALSE(sprite.setPicture("absent.png"));
+    EXPECT_FALSE(sprite.setPicture("cut.png"));
+    EXPECT_EQ(sprite.size(), Size(8, 6));
+}
+
+TEST_F(Drawing, DroppingKeepsWhatIsShownOrInASheet)
+{
+    for (const char* name : {"shown.png", "listed.png", "idle.png"})
+        store(name, Bitmap(4, 4));
+    store("vast.png", Bitmap(4096, 3200));
+    files::write(stage.userFolder() + "sheet.plist", "listed.png\n");
+    pictures::addSheet("sheet.plist");
+    const auto idOf = [](const char* name) { return pictures::get(name)->id(); };
+    const auto shown = addInMiddle<Sprite>("shown.png").picture()->id();
+    const auto listed = idOf("listed.png");
+    const auto idle = idOf("idle.png");
+
+    idOf("vast.png");
+    pictures::dropUnused();
+    EXPECT_EQ(idOf("shown.png"), shown);
+    EXPECT_EQ(idOf("listed.png"), listed);
+    EXPECT_NE(idOf("idle.png"), idle);
+}
+
+TEST_F(Drawing, BitmapLabelLeavesOutWhatItsFontLacks)
+{
+    store("one.png", Bitmap(10, 20, kRed));
+    store("gap.png", Bitmap(4, 1));
+    files::write(stage.userFolder() + "digits.fnt", "1 one.png\n  gap.png\n万 one.png\n");
+    addInMiddle<BitmapLabel>("digits.fnt", "1 ?万");
+    EXPECT_EQ(inkOf(capture()), PixelRect(38, 40, 24, 20));
+}
+
+TEST_F(Drawing, StoppedEmitterRunsDryAndRestarts)
+{
+    ParticleEmitter& emitter = addInMiddle<ParticleEmitter>(marked());
+    stage.wait(0.5f);
+    emitter.stop();
+    EXPECT_FALSE(inkOf(capture()).isEmpty());
+    stage.wait(1.5f);
+    EXPECT_EQ(emitter.particleCount(), 0u);
+    emitter.restart();
+    stage.wait(0.5f);
+    EXPECT_NEAR(emitter.particleCount(), 10, 1);
+}
+
+TEST(Viewport, LetterboxesAndMapsThePointerBack)
+{
+    const Viewport viewport = Viewport::fit({640, 960}, {1000, 480});
+    EXPECT_EQ(viewport.area, PixelRect(340, 0, 320, 480));
+    EXPECT_EQ(viewport.toPoints({350, 20}), Vec2(20, 920));
+}
+
+TEST(Runtime, PictureOutlivesItAndShowsInTheNext)
+{
+    const RefPtr<Picture> picture = marked();
+    for (int round = 0; round < 2; ++round) {
+        Stage stage({40, 40});
+        stage.add<Sprite>(picture).setPosition({20, 20});
+        EXPECT_TRUE(isNear(stage.runtime().capture().at(5, 5), kRed));
+    }
+}

@@ -63,6 +63,8 @@ TEST_F(StageChecks, ATapThatNoFingerCouldMakeFailsAndSaysWhy)
     addPopup();
     EXPECT_NONFATAL_FAILURE(stage.tap(button), "covered by engine::Layer");
     EXPECT_NONFATAL_FAILURE(stage.tapText("Caption"), "covered");
+    addButton(stage.scene(), 2, {320, 100});
+    EXPECT_NONFATAL_FAILURE(stage.tapText("Caption"), "covered");
     EXPECT_TRUE(tapped.empty());
 }
 

@@ -81,16 +81,21 @@ Node* swallower()
     return found == all.end() ? nullptr : *found;
 }
 
-/// A node that takes no touches is reached unless something that it is no part of, such as a popup, lies over
-/// it. A control of its own window does not count: captions often lie under transparent items.
-bool reaches(Node& target)
+/// A node that takes no touches is reached unless a blocker, such as a popup's, lies between it and the finger.
+/// A control alone does not count: captions often lie under transparent items.
+bool reaches(Node& target, Vec2 point)
 {
     if (target.touchMode() != TouchMode::Off)
         return touches::isClaimedBy(target);
-    Node* cover = swallower();
-    while (cover && (isControl(cover) || cover->touchMode() != TouchMode::Swallow))
-        cover = cover->parent();
-    return !cover || target.isInside(*cover) || cover->isInside(target) || !screen::isDrawnAfter(*cover, target);
+    const Node* top = swallower();
+    const Nodes all = screen::nodes();
+    const auto from = std::ranges::find(all, &target);
+    const auto to = std::ranges::find(from, all.end(), top);
+    return to == all.end() || std::none_of(from, to + 1, [&](Node* node) {
+               const bool blocks = node->touchMode() == TouchMode::Swallow && !isControl(node) && node->isShown();
+               return blocks && !node->isInside(target) && !target.isInside(*node) &&
+                      (node == top || node->containsWorldPoint(point));
+           });
 }
 
 std::string_view obstacle(Node& target)
@@ -118,7 +123,7 @@ Press pressOne(Node& target)
     for (const Vec2 aim : kAims) {
         const Vec2 point = area.origin + Vec2{area.size.width * aim.x, area.size.height * aim.y};
         touches::begin(point);
-        if (reaches(target))
+        if (reaches(target, point))
             return {.point = point};
         if (Node* cover = swallower(); problem.empty())
             problem = cover ? "covered by " + nameOf(*cover) : "not taking the touch";

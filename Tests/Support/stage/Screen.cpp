@@ -68,12 +68,6 @@ Nodes nodes()
     return scenes::running() ? treeOf(*scenes::running()) : Nodes();
 }
 
-bool isDrawnAfter(const Node& node, const Node& other)
-{
-    const Nodes all = nodes();
-    return std::ranges::find(all, &node) > std::ranges::find(all, &other);
-}
-
 Rect visibleArea(const Node& node)
 {
     Rect area = node.worldBounds().intersection({{}, screenSize()});

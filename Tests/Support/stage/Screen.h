@@ -19,7 +19,6 @@ struct Text {
 Nodes treeOf(engine::Node& root);
 /// The tree of the running scene.
 Nodes nodes();
-bool isDrawnAfter(const engine::Node& node, const engine::Node& other);
 
 /// The part of the node's box that is on the screen and not clipped away.
 engine::Rect visibleArea(const engine::Node& node);

@@ -104,7 +104,6 @@ Stage::~Stage()
 
 void Stage::shutDown()
 {
-    touches::cancel();
     m_runtime.reset();
 }
 
@@ -353,10 +352,10 @@ void Stage::shot(std::string_view name, Where where)
 
 void Stage::shotNow(std::string_view name, Where where)
 {
-    const std::filesystem::path path =
+    const std::string path =
         fmt::format("{}../shots/{}/{}.png", files::executableFolder(), testLabel(), name);
-    if (!files::makeFolder(path.parent_path()) || !m_runtime->saveScreenshot(path))
-        fail(fmt::format("Cannot save {}.", path.string()), where);
+    if (!m_runtime->saveScreenshot(path))
+        fail(fmt::format("Cannot save {}.", path), where);
 }
 
 bool Stage::fail(std::string_view problem, Where where)

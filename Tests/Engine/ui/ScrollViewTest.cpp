@@ -1,5 +1,6 @@
-#include "Engine/ui/MenuItem.h"
 #include "Engine/ui/ScrollView.h"
+
+#include "Engine/ui/MenuItem.h"
 #include "Tests/Support/stage/Stage.h"
 
 #include <gtest/gtest.h>

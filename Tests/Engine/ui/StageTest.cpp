@@ -1,6 +1,7 @@
+#include "Tests/Support/stage/Stage.h"
+
 #include "Engine/base/Log.h"
 #include "Engine/ui/Button.h"
-#include "Tests/Support/stage/Stage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>

@@ -1,6 +1,7 @@
+#include "Engine/ui/TableView.h"
+
 #include "Engine/gfx/Label.h"
 #include "Engine/ui/MenuItem.h"
-#include "Engine/ui/TableView.h"
 #include "Tests/Support/stage/Stage.h"
 
 #include <fmt/format.h>

@@ -352,8 +352,7 @@ void Stage::shot(std::string_view name, Where where)
 
 void Stage::shotNow(std::string_view name, Where where)
 {
-    const std::string path =
-        fmt::format("{}../shots/{}/{}.png", files::executableFolder(), testLabel(), name);
+    const std::string path = fmt::format("{}../shots/{}/{}.png", files::executableFolder(), testLabel(), name);
     if (!m_runtime->saveScreenshot(path))
         fail(fmt::format("Cannot save {}.", path), where);
 }

@@ -57,7 +57,8 @@ public:
     template <class Count = u16, class ReadElement>
     void forEach(ReadElement&& readElement)
     {
-        for (Count left = next<Count>(); left > 0 && require(1); --left)
+        const int shortBefore = m_shortReads;
+        for (Count left = next<Count>(); left > 0 && m_shortReads == shortBefore && require(1); --left)
             readElement();
     }
 
@@ -149,8 +150,6 @@ private:
             T element{};
             if (readField(element) || !(WireScalar<T> || std::same_as<T, std::string>))
                 list.push_back(std::move(element));
-            if (m_shortReads != shortBefore)
-                skipByte(remaining());
         });
         return m_shortReads == shortBefore;
     }

@@ -10,8 +10,9 @@ class LayoutOwner {
 public:
     /// Offers a node that the layout names; a name may repeat. True when the owner took it.
     virtual bool bindMember(std::string_view name, Node& node) = 0;
-    /// The handler for a menu item's or button's `tap` name; empty when the owner has none.
-    virtual TapHandler findTapHandler(std::string_view /*name*/) { return {}; }
+    /// The handler for a menu item's or button's `tap` name. An empty one is an error line. An owner that does not
+    /// override this handles no taps, and its controls quietly do nothing.
+    virtual TapHandler findTapHandler(std::string_view name);
 
 protected:
     ~LayoutOwner() = default;

@@ -1,5 +1,6 @@
 #include "Engine/ui/MenuItem.h"
 
+#include "Engine/gfx/NineSlice.h"
 #include "Engine/gfx/Sprite.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ void MenuItem::setPicture(State state, RefPtr<Picture> picture)
     onStateChanged();
 }
 
+void MenuItem::setSliced(bool sliced)
+{
+    m_slicedFace = sliced ? make<NineSlice>() : nullptr;
+}
+
 void MenuItem::setSize(Size box)
 {
     m_hasOwnSize = true;
@@ -55,8 +61,15 @@ void MenuItem::draw(Canvas& canvas)
 {
     applyPressedLook(canvas, m_activateStyle & kShrink ? kPressedScale : 1,
                      m_activateStyle & kDarken ? color::Grey : color::White);
-    m_face->setPosition(size().center());
-    m_face->render(canvas);
+    Node* face = m_face;
+    if (m_slicedFace) {
+        m_slicedFace->setPicture(m_face->picture());
+        m_slicedFace->setSize(size());
+        m_slicedFace->setTint(isEnabled() || picture(State::Disabled) ? color::White : color::Grey);
+        face = m_slicedFace;
+    }
+    face->setPosition(size().center());
+    face->render(canvas);
 }
 
 } // namespace engine

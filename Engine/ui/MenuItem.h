@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class NineSlice;
 class Sprite;
 
 /// A control shown by a picture per state, by its children, or by nothing at all. It takes its normal picture's
@@ -28,6 +29,8 @@ public:
     void setPicture(State state, RefPtr<Picture> picture);
     void setActivateStyle(int bits) { m_activateStyle = bits; }
 
+    /// Stretches the pictures over the item with their corners kept, in place of fitting them in.
+    void setSliced(bool sliced);
     void setSize(Size box) override;
 
 protected:
@@ -40,6 +43,7 @@ private:
     std::array<RefPtr<Picture>, 3> m_pictures;
     /// Not a child, so that the children are the game's alone.
     RefPtr<Sprite> m_face;
+    RefPtr<NineSlice> m_slicedFace;
     int m_activateStyle = kShrink;
     bool m_hasOwnSize = false;
 };

@@ -81,6 +81,11 @@ void place(Node& node, const Element& element, Size parentSize)
     node.setPosition(position);
 }
 
+void leaveRoomToStretch(Node& node)
+{
+    node.setSize({node.size().width, node.size().height - (screenSize().height - kDesignHeight)});
+}
+
 void addTracks(Timeline& timeline, const Element& track, Node& node, Size parentSize)
 {
     for (const auto& [property, value] : track.attributes) {
@@ -106,6 +111,10 @@ Layout Builder::build()
     if (element.has(Attr::At))
         place(*root, element, screenSize());
     fill(*root, element, root->size());
+    for (const Built& built : m_built) {
+        if (built.element->get(Attr::Stretched, false))
+            leaveRoomToStretch(*built.node);
+    }
 
     // Everything has its place by now, so the tracks and the owner see the finished tree.
     const auto animator = make<Animator>(compose());
@@ -127,9 +136,6 @@ RefPtr<Node> Builder::buildNode(const Element& element, Size parentSize)
         fill(view->container(), element, view->contentSize());
     else
         fill(*node, element, node->size());
-
-    if (element.get(Attr::Stretched, false))
-        node->setSize({node->size().width, node->size().height - (screenSize().height - kDesignHeight)});
     return node;
 }
 

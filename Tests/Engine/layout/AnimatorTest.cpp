@@ -1,0 +1,129 @@
+#include "Engine/gfx/Sprite.h"
+#include "Tests/Engine/layout/LayoutFixture.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Timelines : public LayoutFixture {
+protected:
+    Timelines()
+    {
+        const Layout layout = show(R"(
+            <layout screen="true">
+              <sprite member="card" picture="ui/star.png" at="100 100">
+                <track timeline="open" opacity="0:0 0.5:200" offset="0:0,-40 0.5:0,20"/>
+                <track timeline="flip" picture="0:ui/star_off.png 0.2:ui/lock.png" visible="0:true 0.4:false"/>
+                <track timeline="idle" position="0:0,0 1:100%,0"/>
+              </sprite>
+              <node member="glow"><animate rotation="0:0 2:360"/></node>
+              <timeline name="open" autoplay="true"/>
+              <timeline name="flip"/>
+              <timeline name="pause" duration="1" next="idle"/>
+              <timeline name="idle" loop="true"/>
+              <timeline name="empty"/>
+            </layout>)");
+        m_root = layout.root;
+        m_animator = layout.animator;
+        m_animator->setOnFinished([this] { m_ended.push_back(m_animator->lastFinished()); });
+    }
+
+    Sprite& card() { return *as<Sprite>(&node("card")); }
+
+    // Not counted: the root alone must keep the animator.
+    Node* m_root;
+    Animator* m_animator;
+    std::vector<std::string> m_ended;
+};
+
+TEST_F(Timelines, OnePlaysByItselfAndEndsOnceBesideEndlessDecoration)
+{
+    EXPECT_EQ(card().opacity(), 0);
+    EXPECT_EQ(card().position(), Vec2(100, 60));
+    m_root->stopAllActions();
+    m_root->stopAllTimers();
+
+    m_stage.step(15);
+    EXPECT_EQ(card().opacity(), 100);
+    m_stage.step(15);
+    EXPECT_THAT(m_ended, ElementsAre("open"));
+    EXPECT_EQ(card().position(), Vec2(100, 120));
+    EXPECT_EQ(m_animator->playing(), "");
+
+    m_stage.wait(2);
+    EXPECT_THAT(m_ended, ElementsAre("open"));
+    EXPECT_NEAR(node("glow").rotation(), 90, 0.1);
+}
+
+TEST_F(Timelines, SwitchingResetsWhatThePreviousOneAnimated)
+{
+    m_stage.step(10);
+    m_animator->play("flip");
+    EXPECT_EQ(card().opacity(), 255);
+    EXPECT_EQ(card().position(), Vec2(100, 100));
+    EXPECT_EQ(card().picture()->name(), "ui/star_off.png");
+
+    m_stage.wait(0.3f);
+    EXPECT_EQ(card().picture()->name(), "ui/lock.png");
+    EXPECT_TRUE(card().isVisible());
+    m_stage.wait(0.2f);
+    EXPECT_FALSE(card().isVisible());
+
+    card().setPosition({300, 300});
+    m_animator->play("open");
+    EXPECT_EQ(card().picture()->name(), "ui/star.png");
+    EXPECT_TRUE(card().isVisible());
+    EXPECT_EQ(card().position(), Vec2(300, 260));
+    EXPECT_THAT(m_ended, ElementsAre("flip"));
+}
+
+TEST_F(Timelines, ADurationWithoutTracksChainsIntoALoopThatNeverEnds)
+{
+    m_animator->play("pause");
+    m_stage.step(59);
+    EXPECT_TRUE(m_ended.empty());
+    m_stage.step();
+    EXPECT_EQ(m_animator->playing(), "idle");
+
+    m_stage.wait(2.5f);
+    EXPECT_NEAR(card().position().x, 320, 0.5);
+    EXPECT_THAT(m_ended, ElementsAre("pause"));
+
+    m_stage.expectError("absent");
+    m_animator->play("absent");
+    EXPECT_EQ(m_animator->playing(), "idle");
+}
+
+TEST_F(Timelines, TheCallbackMayRestartReplaceItselfAndRemoveTheLayout)
+{
+    m_animator->setOnFinished([this, note = std::string(40, 'x')] {
+        m_animator->play("empty");
+        m_animator->setOnFinished([this] {
+            m_root->removeFromParent();
+            m_animator->setOnFinished({});
+            m_ended.push_back(m_animator->lastFinished());
+        });
+        m_ended.push_back(note.substr(0, 1));
+    });
+    const Weak<Animator> animator = m_animator;
+
+    m_stage.wait(1);
+    EXPECT_THAT(m_ended, ElementsAre("x", "empty"));
+    EXPECT_FALSE(animator);
+}
+
+TEST_F(Timelines, WaitOffStageAndOutliveTheirNodes)
+{
+    scenes::push(make<Scene>());
+    m_stage.wait(2);
+    EXPECT_TRUE(m_ended.empty());
+
+    card().removeFromParent();
+    scenes::pop();
+    m_stage.wait(1);
+    EXPECT_THAT(m_ended, ElementsAre("open"));
+    m_animator->play("flip");
+}
+
+} // namespace

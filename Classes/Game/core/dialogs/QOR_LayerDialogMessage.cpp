@@ -1,0 +1,85 @@
+#include "Game/core/dialogs/QOR_LayerDialogMessage.h"
+
+#include "Game/core/Theme.h"
+#include "Game/core/helper/Fitting.h"
+
+namespace {
+
+constexpr float kMessageFontSize = 24;
+
+} // namespace
+
+QOR_LayerDialogMessage::QOR_LayerDialogMessage()
+    : QOR_ResWindow("res/message_layer_popupmessage.ccbi", Modal::FullScreen)
+{
+    QOR_BIND(m_pBtnLeft, m_pBtnRight, m_pBtnMiddle, m_pNodeContainer, m_pTextTitle, m_pMenuClose);
+    bindTap("onConfirmClicked", [this] { answer(m_onLeft); });
+    bindTap("onBackClicked", [this] { answer(m_onRight); });
+    bindTap("onConfirmClicked2", [this] { answer(m_onMiddle); });
+    bindTap("onCloseClick", [this] { answer(m_onClose); });
+}
+
+void QOR_LayerDialogMessage::onFinishedInitialize()
+{
+    m_view = m_pNodeContainer->emplaceChild<ScrollView>(m_pNodeContainer->size());
+}
+
+RefPtr<Label> QOR_LayerDialogMessage::createMessage(std::string_view text)
+{
+    const auto label = make<Label>(text, kMessageFontSize);
+    label->setTextColor(theme::Text);
+    label->setAlign(engine::Align::Center);
+    return label;
+}
+
+void QOR_LayerDialogMessage::setTitle(std::string_view title)
+{
+    m_pTextTitle->setText(title);
+}
+
+Size QOR_LayerDialogMessage::getViewSize() const
+{
+    return m_view ? m_view->size() : Size();
+}
+
+bool QOR_LayerDialogMessage::setShowMessage(const RefPtr<Node>& message)
+{
+    if (auto* label = engine::as<Label>(message))
+        label->setBox({getViewSize().width, 0});
+    return NSGameHelper::showFromTop(*m_view, message);
+}
+
+void QOR_LayerDialogMessage::setShowDetail(std::string_view button, const RefPtr<Node>& message, Callback onButton)
+{
+    showButtons(false);
+    m_pMenuClose->setVisible(false);
+    m_pBtnMiddle->setTitle(button);
+    m_onMiddle = std::move(onButton);
+    setShowMessage(message);
+}
+
+void QOR_LayerDialogMessage::setShowDetail(std::string_view left, std::string_view right, const RefPtr<Node>& message,
+                                           Callback onLeft, Callback onRight, Callback onClose)
+{
+    showButtons(true);
+    m_pBtnLeft->setTitle(left);
+    m_pBtnRight->setTitle(right);
+    m_onLeft = std::move(onLeft);
+    m_onRight = std::move(onRight);
+    m_onClose = std::move(onClose);
+    setShowMessage(message);
+}
+
+void QOR_LayerDialogMessage::showButtons(bool pair)
+{
+    m_pBtnLeft->setVisible(pair);
+    m_pBtnRight->setVisible(pair);
+    m_pBtnMiddle->setVisible(!pair);
+}
+
+void QOR_LayerDialogMessage::answer(Callback callback)
+{
+    if (callback)
+        callback();
+    popWindow();
+}

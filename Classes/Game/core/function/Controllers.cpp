@@ -1,0 +1,48 @@
+#include "Game/core/function/QOR_FunctionManager.h"
+
+// Controllers hear of messages and broadcasts in this order.
+void QOR_FunctionManager::initFunctions()
+{
+    // Dinner
+    // Partner
+    // Formation
+    // Home
+    // StoreHouse
+    // StoreHouseEquip
+    // Friend
+    // Chat
+    // Mail
+    // Shop
+    // PerfectRace
+    // World
+    // Compose
+    // TrainerRoad
+    // BattleCoin
+    // Pvp
+    // Sign
+    // Absolved
+    // HandBook
+    // RechargeRanking
+    // WorldBoss
+    // Activity
+    // Toy
+    // ChangeCoin
+    // CheckCase
+    // VipGift
+    // Gift
+    // LevelRush
+    // ActivityLogin
+    // ActivityFortuneCat
+    // UnlockPreview
+    // ActivityEgg
+    // ActivityFund
+    // Family
+    // Task
+    // Achievement
+    // TacticalDeploymentTroops
+    // Crusade
+    // RechargeShop
+    // Ranking
+    // AprCard
+    // BattleDaily
+}

@@ -1,0 +1,48 @@
+// The stores that hold one account's data, in the three orders in which the loader visits them.
+
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/loader/QOR_DataCenter.h"
+#include "Game/core/role/QOR_RoleData.h"
+
+void QOR_DataCenter::destroyLoadingInstance()
+{
+    QOR_Singleton<QOR_RoleData>::destroyInstance();
+    // Partners
+    // Items
+    // Chat
+    // Gates
+    QOR_FunctionManager::destroyInstance();
+    // Notices
+    // Tournament champion
+}
+
+void QOR_DataCenter::loadNetworkData()
+{
+    // These two register ahead of the loader, and so have their data by the time it has counted the replies.
+    // Notices
+    instance<QOR_RoleData>();
+    registerMsgs();
+
+    // Gates
+    // Partners
+    instance<QOR_RoleData>().onLoading();
+    // Items
+    // Chat
+    // Tutorial
+    // Recharge
+    QOR_FunctionManager::getInstance()->onLoading();
+    // Tournament champion
+    send_message_notice();
+}
+
+void QOR_DataCenter::tellStoresOfDestruction()
+{
+    instance<QOR_RoleData>().onDestroy();
+    // Partners
+    // Items
+    // Chat
+    // Gates
+    QOR_FunctionManager::getInstance()->onDestroy();
+    // Tournament champion
+}

@@ -1,0 +1,91 @@
+// The configuration tables, in the order in which they are loaded and dropped.
+
+#include "Game/core/audio/QOR_SystemAudio.h"
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/loader/QOR_DataCenter.h"
+#include "Game/core/tables/QOR_Attribute.h"
+#include "Game/core/tables/QOR_GlobalPicData.h"
+#include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/tables/QOR_LocalConfig.h"
+#include "Game/core/text/QOR_MessageTemplateData.h"
+
+namespace {
+
+struct Table {
+    void (*load)();
+    /// Null for a table that its next load overwrites.
+    void (*drop)() = nullptr;
+};
+
+template <class T>
+constexpr Table table()
+{
+    return {[] { instance<T>().load(); }, QOR_Singleton<T>::destroyInstance};
+}
+
+constexpr Table kTables[] = {
+    // Unlock preview
+    // Sub-feature unlocks
+    // Family
+    table<QOR_MessageTemplateData>(),
+    table<QOR_SystemAudio>(),
+    // Payment list
+    // Broadcasts
+    // Titles
+    // Story
+    // Suits
+    // Functions
+    table<QOR_IconDecorationData>(),
+    // Battle actions
+    {[] { QOR_Attribute::load(); }},
+    // Items
+    // Partners
+    // Destinies
+    // Skills
+    // Rank costs
+    // Item rank costs
+    // Item level costs
+    // Formation
+    // Shop
+    // Trainer road
+    // Recharge
+    table<QOR_LocalConfig>(),
+    // Campaign
+    // Bought times
+    // Tutorial
+    // Expedition
+    // Star upgrades
+    // Tomorrow's sign-in
+    table<QOR_GlobalPicData>(),
+    // Home
+    // Daily battles
+};
+
+/// What the last player chose must not carry over to the next.
+void resetRememberedChoices()
+{
+    // Resource version
+    // World map's last function
+    // Campaign difficulty
+    // Battle speed
+}
+
+} // namespace
+
+void QOR_DataCenter::loadNativeData()
+{
+    destroyAllNativateData();
+    for (const Table& table : kTables)
+        table.load();
+    m_tablesLoaded = true;
+}
+
+void QOR_DataCenter::destroyAllNativateData()
+{
+    for (const Table& table : kTables) {
+        if (table.drop)
+            table.drop();
+    }
+    resetRememberedChoices();
+    m_tablesLoaded = false;
+}

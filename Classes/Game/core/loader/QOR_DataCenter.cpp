@@ -1,0 +1,61 @@
+#include "Game/core/loader/QOR_DataCenter.h"
+
+#include "Engine/services/Host.h"
+#include "Game/core/net/Requests.h"
+#include "Game/core/role/RoleIds.h"
+#include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/core/window/QOR_ResWindow.h"
+
+namespace {
+
+constexpr MessageId kNotices = 10302;
+constexpr MessageId kNoticesReply = 10303;
+constexpr int kAwaitedReplies = 2;
+
+} // namespace
+
+void QOR_DataCenter::onLoading()
+{
+    destroyLoadingInstance();
+    loadNetworkData();
+    m_destroyed = false;
+}
+
+void QOR_DataCenter::onDestroy()
+{
+    if (!std::exchange(m_destroyed, true))
+        tellStoresOfDestruction();
+}
+
+void QOR_DataCenter::registerMsgs()
+{
+    unregisterMsgs();
+    msgRegister(role::msg::InfoReply, kNoticesReply);
+}
+
+void QOR_DataCenter::unregisterMsgs()
+{
+    removeAllProtocol();
+    m_replies = 0;
+}
+
+void QOR_DataCenter::send_message_notice()
+{
+    sendRequest(kNotices, u32(0));
+}
+
+void QOR_DataCenter::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+{
+    if (++m_replies >= kAwaitedReplies)
+        onLoadingComplete();
+}
+
+void QOR_DataCenter::onLoadingComplete()
+{
+    unregisterMsgs();
+    QOR_ResWindow::removeLoading();
+    engine::host().notifyEnterGame();
+    const auto scene = QOR_SceneMain::scene(FunctionType::Home);
+    scene->showGameNotice();
+    engine::scenes::replace(scene);
+}

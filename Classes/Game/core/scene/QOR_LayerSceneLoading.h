@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Game/core/window/QOR_MsgWindow.h"
+
+/// The screen between login and the game. Once it shows, it has the player's data loaded.
+class QOR_LayerSceneLoading : public QOR_MsgWindow {
+public:
+    QOR_LayerSceneLoading();
+
+    static RefPtr<engine::Scene> scene();
+
+private:
+    void onFinishedInitialize() override;
+
+    RefPtr<Label> m_pLoadingText;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Game/core/window/QOR_ResWindow.h"
+
+/// A layout window that shows or hides the role header while it is on screen, and puts it back when it leaves.
+class QOR_FunctionAblity : public QOR_ResWindow {
+public:
+    using QOR_ResWindow::QOR_ResWindow;
+
+    /// Whether the window wants the role header; by default it does.
+    void setHeaderVisible(bool visible) { m_headerVisible = visible; }
+    /// Leaves the header alone on entering, until `onTurn` is called.
+    void setSkipTurnOnEnter(bool skip) { m_skipTurnOnEnter = skip; }
+
+    /// Applies the wanted visibility.
+    virtual void onTurn();
+    void dealWithRoleHeader(bool visible);
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    bool m_headerVisible = true;
+    bool m_skipTurnOnEnter = false;
+    bool m_headerChanged = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Game/core/function/QOR_Function.h"
+#include "Game/core/window/QOR_FunctionAblity.h"
+
+/// A feature's window or entrance: it receives server messages and knows the controller that made it.
+class QOR_FunctionWindow : public QOR_FunctionAblity, public QOR_MsgDeliver {
+public:
+    using QOR_FunctionAblity::QOR_FunctionAblity;
+
+    void setFunctionInterface(QOR_Function* controller) { m_controller = controller; }
+    /// Set before the layout is read, by `QOR_Function::makeWindow`. It turns null when the registry goes, which
+    /// only a window that has left the stage can see.
+    QOR_Function* getTargetFunction() const { return m_controller.get(); }
+
+    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override {}
+
+private:
+    engine::Weak<QOR_Function> m_controller;
+};
+
+/// A feature window with its controller's own type, which its header need only declare.
+template <class Controller>
+class QOR_FunctionWindowOf : public QOR_FunctionWindow {
+public:
+    using QOR_FunctionWindow::QOR_FunctionWindow;
+
+    Controller* controller() const { return dynamic_cast<Controller*>(getTargetFunction()); }
+};

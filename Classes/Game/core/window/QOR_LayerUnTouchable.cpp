@@ -1,0 +1,76 @@
+#include "Game/core/window/QOR_LayerUnTouchable.h"
+
+namespace {
+
+constexpr Color kDim = engine::color::Black.withAlpha(120);
+constexpr float kBarHeight = 100;
+
+} // namespace
+
+QOR_LayerUnTouchable::QOR_LayerUnTouchable() : QOR_LayerUnTouchable(engine::screenSize())
+{
+    setFill(kDim);
+}
+
+QOR_LayerUnTouchable::QOR_LayerUnTouchable(Size size)
+{
+    setTouchMode(engine::TouchMode::Swallow);
+    setSize(size);
+    center();
+}
+
+RefPtr<QOR_LayerUnTouchable> QOR_LayerUnTouchable::createLowerBy(float height)
+{
+    const auto blocker = make<QOR_LayerUnTouchable>();
+    blocker->setSize({blocker->size().width, blocker->size().height - height});
+    return blocker;
+}
+
+RefPtr<QOR_LayerUnTouchable> QOR_LayerUnTouchable::create1()
+{
+    const auto blocker = createLowerBy(kBarHeight);
+    blocker->top();
+    return blocker;
+}
+
+RefPtr<QOR_LayerUnTouchable> QOR_LayerUnTouchable::create12()
+{
+    const auto blocker = createLowerBy(2 * kBarHeight);
+    blocker->center();
+    return blocker;
+}
+
+RefPtr<QOR_LayerUnTouchable> QOR_LayerUnTouchable::createModel(Node* content, std::function<void()> onOutside)
+{
+    const auto blocker = make<QOR_LayerUnTouchable>();
+    blocker->m_content = content;
+    blocker->m_onOutside = std::move(onOutside);
+    return blocker;
+}
+
+void QOR_LayerUnTouchable::center()
+{
+    setPosition(engine::screenSize().center() - size().center());
+}
+
+void QOR_LayerUnTouchable::top()
+{
+    setPosition({0, engine::screenSize().height - size().height});
+}
+
+void QOR_LayerUnTouchable::buttom()
+{
+    setPosition({});
+}
+
+bool QOR_LayerUnTouchable::onTouchBegan(const engine::Touch& touch)
+{
+    // In screen space, so that the blocker also holds under a window that has been moved.
+    return Rect{position(), size()}.contains(touch.position);
+}
+
+void QOR_LayerUnTouchable::onTouchEnded(const engine::Touch& touch)
+{
+    if (m_onOutside && m_content && m_content->isVisible() && !m_content->containsWorldPoint(touch.position))
+        m_onOutside();
+}

@@ -15,7 +15,7 @@ public:
 
 protected:
     /// Redraws the widget from the four members; either pointer may be null.
-    virtual void onItemChanged() = 0;
+    virtual void onRefresh() = 0;
 
     RefPtr<QOR_ItemData> m_item;
     RefPtr<QOR_ItemTemplate> m_itemTemplate;

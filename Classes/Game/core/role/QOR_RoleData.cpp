@@ -1,9 +1,12 @@
 #include "Game/core/role/QOR_RoleData.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/RoleIds.h"
+#include "Game/core/window/QOR_ResWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace msg = role::msg;
 
@@ -150,14 +153,17 @@ void QOR_RoleData::recv_role_buy_energy(QOR_MsgBuffer& reply)
     case role::Purchase::Energy:
         m_preEnergy = std::exchange(m_energy, value);
         m_energyBuyTimes = buyTimes;
+        QOR_ResWindow::showMessage(role::text::EnergyBought);
         break;
     case role::Purchase::DiscoveryTimes:
         m_preDiscoveryTimes = std::exchange(m_discoveryTimes, u8(value));
         m_discoveryBuyTimes = buyTimes;
+        QOR_ResWindow::showMessage(role::text::TimesBought);
         break;
     case role::Purchase::ArenaTimes:
         m_arenaTimes = u8(value);
         m_arenaBuyTimes = buyTimes;
+        QOR_ResWindow::showMessage(role::text::TimesBought);
         break;
     case role::Purchase::Coin: m_coinBuyTimes = buyTimes; break;
     }
@@ -167,4 +173,6 @@ void QOR_RoleData::onRoleLevelUp()
 {
     // The price of coins depends on the level.
     send_role_buy_coin_value();
+    if (QOR_FunctionManager* registry = QOR_FunctionManager::getInstanceIfAlive())
+        registry->onLevelUpdate(m_level);
 }

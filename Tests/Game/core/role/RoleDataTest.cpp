@@ -1,5 +1,6 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Tests/Game/core/net/LinkTest.h"
+#include "Tests/Support/stage/Stage.h"
 
 namespace {
 
@@ -88,6 +89,22 @@ TEST_F(RoleData, PushesChangeTheirValues)
     }
 }
 
+TEST_F(RoleData, APurchaseIsStoredAndAnnounced)
+{
+    Stage stage;
+    stage.scene();
+    deliver(10114, {0, 7, 0, 0, 0, 0});
+    deliver(10106, {1, 1, 0, 50, 0, 1});
+    stage.expectText("Energy restored");
+    deliver(10106, {1, 2, 0, 9, 0, 2});
+    stage.expectText("Purchase complete");
+    deliver(10106, {1, 3, 0, 8, 0, 3});
+
+    EXPECT_EQ(std::tuple(role.getPreEnergy(), role.getEnergy(), role.getEnergyBuyTimes()), std::tuple(7u, 50, 1));
+    EXPECT_EQ(std::tuple(role.getDiscoveryTimes(), role.getDescoveryBuyTimes()), std::tuple(9, 2));
+    EXPECT_EQ(std::tuple(role.getPvpArenaTimes(), role.getPvpArenaBuyTimes()), std::tuple(8, 3));
+}
+
 TEST_F(RoleData, KeepsNineBytesOfSettings)
 {
     deliver(10125, {0, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
@@ -95,11 +112,16 @@ TEST_F(RoleData, KeepsNineBytesOfSettings)
     EXPECT_EQ(role.getSttingLength(), 9);
 }
 
-TEST_F(RoleData, LoadingAsksForTheRecordFirst)
+TEST_F(RoleData, LoadingAsksForTheRecordAndEachLevelPushForTheCoinPrice)
 {
     connect();
     role.onLoading();
     EXPECT_EQ(peer.read(20), frame(10101) + frame(11801) + frame(10124) + frame(10128));
+
+    deliver(10107, {0, 5});
+    deliver(10107, {0, 5});
+    EXPECT_EQ(role.getLevel(), 5);
+    EXPECT_EQ(peer.read(10), frame(10128) + frame(10128));
 }
 
 } // namespace

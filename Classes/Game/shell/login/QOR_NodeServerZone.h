@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Game/core/window/QOR_ResWindow.h"
+
+/// The server chooser's tab for one zone.
+class QOR_NodeServerZone : public QOR_ResWindow {
+public:
+    static Size getWndSize();
+
+    QOR_NodeServerZone();
+
+    void setDetail(int first, int last);
+    void select(bool selected);
+
+private:
+    void onServerZoneClicked();
+
+    RefPtr<Button> m_pBtnServer;
+    int m_first = 0;
+    int m_last = 0;
+};

@@ -28,6 +28,7 @@ constexpr Key kKeys[] = {
     {"analyticsKey", &LaunchSettings::analyticsKey, Kind::Text},
     {"displayName", &LaunchSettings::displayName, Kind::Text},
     {"channel", &LaunchSettings::channel, Kind::OptionalText},
+    {"developerFolder", &LaunchSettings::developerFolder, Kind::OptionalText},
 };
 
 /// What is wrong with the text, if anything.

@@ -20,6 +20,8 @@ struct LaunchSettings {
     std::string displayName;
     /// The store channel, as it follows "User" and "IAPOnline" in its plugins' class names. Empty for none.
     std::string channel;
+    /// Where the developer tools write their code, ending in "/". Empty for none.
+    std::string developerFolder;
 };
 
 struct AppFacts {

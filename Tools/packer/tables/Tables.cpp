@@ -3,6 +3,7 @@
 #include "Tools/packer/core/Job.h"
 #include "Tools/packer/core/Xml.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace packer {
@@ -17,7 +18,9 @@ std::string scramble(std::string plain)
 
 void packTables(Job& job)
 {
-    for (const SourceFile* file : job.sources.under("config", ".xml")) {
+    auto files = job.sources.under("config", ".xml");
+    std::ranges::copy(job.sources.under("version", ".xml"), std::back_inserter(files));
+    for (const SourceFile* file : files) {
         tinyxml2::XMLDocument document;
         if (!parseXml(*file, document, job.diagnostics))
             continue;

@@ -4,6 +4,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/loader/QOR_DataCenter.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/shell/gates/QOR_GameController.h"
 
 void QOR_DataCenter::destroyLoadingInstance()
 {
@@ -11,7 +12,7 @@ void QOR_DataCenter::destroyLoadingInstance()
     // Partners
     // Items
     // Chat
-    // Gates
+    QOR_Singleton<QOR_GameController>::destroyInstance();
     QOR_FunctionManager::destroyInstance();
     // Notices
     // Tournament champion
@@ -24,7 +25,7 @@ void QOR_DataCenter::loadNetworkData()
     instance<QOR_RoleData>();
     registerMsgs();
 
-    // Gates
+    instance<QOR_GameController>().onLoading();
     // Partners
     instance<QOR_RoleData>().onLoading();
     // Items
@@ -42,7 +43,7 @@ void QOR_DataCenter::tellStoresOfDestruction()
     // Partners
     // Items
     // Chat
-    // Gates
+    instance<QOR_GameController>().onDestroy();
     QOR_FunctionManager::getInstance()->onDestroy();
     // Tournament champion
 }

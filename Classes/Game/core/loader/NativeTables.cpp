@@ -8,6 +8,8 @@
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/tables/QOR_LocalConfig.h"
 #include "Game/core/text/QOR_MessageTemplateData.h"
+#include "Game/shell/gates/QOR_GameController.h"
+#include "Game/shell/update/QOR_ResourcesPackageUpdate.h"
 
 namespace {
 
@@ -64,10 +66,10 @@ constexpr Table kTables[] = {
 /// What the last player chose must not carry over to the next.
 void resetRememberedChoices()
 {
-    // Resource version
+    QOR_ResourcesPackageUpdate::removeVersionCache();
     // World map's last function
     // Campaign difficulty
-    // Battle speed
+    instance<QOR_GameController>().setBattleSpeed(QOR_GameController::kNormalSpeed);
 }
 
 } // namespace

@@ -2,8 +2,17 @@
 
 #include "Engine/app/Runtime.h"
 #include "Engine/base/Log.h"
+#include "Engine/gfx/Picture.h"
+#include "Engine/loop/Clock.h"
 #include "Engine/loop/Loop.h"
-#include "Engine/scene/Scenes.h"
+#include "Game/core/audio/QOR_SystemAudio.h"
+#include "Game/core/net/NSGameStatus.h"
+#include "Game/core/text/QOR_MessageTemplateData.h"
+#include "Game/shell/account/QOR_UserManager.h"
+#include "Game/shell/developer/NSCodeDebug.h"
+#include "Game/shell/payment/QOR_IAPOLManager.h"
+#include "Game/shell/startup/QOR_LoginBackground.h"
+#include "Game/shell/update/QOR_UpdateSystem.h"
 
 namespace {
 
@@ -18,20 +27,70 @@ constexpr double kTabletRatioAbove = 0.74;
 constexpr double kTabletRatioUpTo = 0.76;
 constexpr float kLargeFrameWidth = 480;
 
+void chooseScreenSize()
+{
+    const engine::Size frame = engine::frameSize();
+    engine::log::info(" screenSize: {:f}    {:f}", frame.width, frame.height);
+    if (frame.width >= kLargeFrameWidth)
+        engine::log::info(" hwbit: {:f}", frame.width / frame.height);
+    engine::setScreenSize(QOR_GameApplication::designSize(frame));
+}
+
+/// One channel leaves it to its user plugin, which runs the scene once it is ready.
+void runFirstScene()
+{
+    if (NSCodeDebug::getIsDebug())
+        engine::scenes::replace(NSCodeDebug::scene());
+    else if (QOR_UserManager::getInstance()->getPlatformId() != platform::BaiDu)
+        engine::scenes::replace(QOR_LoginBackground::scene());
+}
+
 } // namespace
 
 bool QOR_GameApplication::onStart()
 {
     engine::loop::setFramesPerSecond(kFramesPerSecond);
+    // Before any resource is read.
+    QOR_UpdateSystem::clearExternalResDir();
+    QOR_UpdateSystem::setClientSearchPath();
+    chooseScreenSize();
 
-    const engine::Size frame = engine::frameSize();
-    engine::log::info(" screenSize: {:f}    {:f}", frame.width, frame.height);
-    if (frame.width >= kLargeFrameWidth)
-        engine::log::info(" hwbit: {:f}", frame.width / frame.height);
-    engine::setScreenSize(designSize(frame));
+    NSGameStatus::initialize();
+    QOR_UserManager::getInstance()->loadPlugin();
+    QOR_IAPOLManager::getInstance()->loadPlugins();
+    instance<QOR_MessageTemplateData>().load();
+    instance<QOR_SystemAudio>().load();
 
-    engine::scenes::replace(engine::make<engine::Scene>());
+    runFirstScene();
     return true;
+}
+
+void QOR_GameApplication::onBackground()
+{
+    engine::loop::stop();
+    instance<QOR_SystemAudio>().onEnterBackground();
+    NSGameStatus::gEnterBackgroundTimeStamp = engine::clock::now();
+    QOR_UserManager::getInstance()->applicationDidEnterBackground();
+}
+
+void QOR_GameApplication::onForeground()
+{
+    engine::loop::restart();
+    instance<QOR_SystemAudio>().onEnterForeground();
+    NSGameStatus::gEnterForgroundTimeStamp = engine::clock::now();
+    QOR_UserManager::getInstance()->applicationWillEnterForeground();
+}
+
+void QOR_GameApplication::onMemoryWarning()
+{
+    engine::pictures::dropUnused();
+}
+
+void QOR_GameApplication::onStop()
+{
+    QOR_Singleton<QOR_UpdateSystem>::destroyInstance();
+    QOR_IAPOLManager::purgeManager();
+    QOR_UserManager::purgeManager();
 }
 
 engine::Size QOR_GameApplication::designSize(engine::Size frame)

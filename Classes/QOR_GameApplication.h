@@ -7,6 +7,10 @@
 class QOR_GameApplication : public engine::Application {
 public:
     bool onStart() override;
+    void onBackground() override;
+    void onForeground() override;
+    void onMemoryWarning() override;
+    void onStop() override;
 
     /// The screen size in points for a window of `frame` pixels.
     static engine::Size designSize(engine::Size frame);

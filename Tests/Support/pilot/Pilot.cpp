@@ -5,6 +5,8 @@
 #include "Engine/loop/Loop.h"
 #include "Engine/services/Http.h"
 #include "Game/core/net/QOR_ClientSocket.h"
+#include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/shell/login/QOR_RoleLayerCreate.h"
 #include "QOR_GameApplication.h"
 
 #include <cxxabi.h>
@@ -90,6 +92,18 @@ Pilot::Pilot(Start start, const PilotOptions& options) : Pilot(playerKind(start,
         options.prepare(*this);
 
     EXPECT_TRUE(runtime().start(*m_application)) << "The application refused to start";
+    settle();
+    if (start != Start::Launch)
+        logIn();
+}
+
+void Pilot::logIn(Where where)
+{
+    if (!tap("onLoginClicked", {}, where))
+        abandonTest();
+    if (find<QOR_RoleLayerCreate>())
+        tap("onOkClicked", {}, where);
+    requireWindow([] { return QOR_SceneMain::getCurrentInstance() != nullptr; }, typeid(QOR_SceneMain), where);
     settle();
 }
 

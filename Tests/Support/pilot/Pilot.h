@@ -49,6 +49,9 @@ public:
     /// Steps until every reply has been delivered and has caused no further request. Each gesture ends with this.
     void settle() override;
 
+    /// From the login panel into the main scene. A new role takes the first partner and the name on offer.
+    void logIn(Where where = Where::current());
+
     /// The topmost window of this class, given a moment to appear. Without one the test ends here, as a failure.
     template <class Window>
     Window& window(Where where = Where::current())

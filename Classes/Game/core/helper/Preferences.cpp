@@ -5,6 +5,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/tables/QOR_LocalConfig.h"
+#include "Game/shell/login/QOR_ServerList.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +16,9 @@ namespace {
 
 std::optional<int> currentServerId()
 {
-    return std::nullopt;
+    if (!QOR_ServerList::isAlive())
+        return std::nullopt;
+    return QOR_ServerList::getInstance()->getSelectedServerID();
 }
 
 std::optional<std::string> roleKey(std::string_view key)

@@ -4,6 +4,7 @@
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/RoleIds.h"
 #include "Game/core/window/QOR_ResWindow.h"
+#include "Game/shell/account/QOR_UserManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,11 +60,15 @@ void QOR_RoleData::send_role_buy_coin_value()
 void QOR_RoleData::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
 {
     switch (id) {
-    case msg::InfoReply: readRecord(buffer); break;
+    case msg::InfoReply:
+        readRecord(buffer);
+        QOR_UserManager::getInstance()->onRoleRecord();
+        break;
     case msg::BuyTimesReply: recv_role_buy_energy(buffer); break;
     case msg::Level:
         buffer.readFields(m_level);
         onRoleLevelUp();
+        QOR_UserManager::getInstance()->onUpgrade();
         break;
     case msg::Exp: buffer.readFields(m_exp); break;
     case msg::Coin: buffer.readFields(m_coin); break;

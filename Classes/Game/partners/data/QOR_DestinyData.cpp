@@ -1,0 +1,20 @@
+#include "Game/partners/data/QOR_DestinyData.h"
+
+#include "Game/core/config/QOR_XmlFile.h"
+
+#include <algorithm>
+
+bool QOR_DestinyData::load()
+{
+    auto destinies = readRows<QOR_PartnerDestiny>("config/Bond.xml", "destinys|destiny");
+    if (destinies.empty())
+        return false;
+    m_destinies = std::move(destinies);
+    return true;
+}
+
+QOR_PartnerDestiny* QOR_DestinyData::getPartnerDestiny(u16 id) const
+{
+    const auto found = std::ranges::find(m_destinies, id, &QOR_PartnerDestiny::getID);
+    return found == m_destinies.end() ? nullptr : found->get();
+}

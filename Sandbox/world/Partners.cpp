@@ -47,8 +47,9 @@ bool isBondActive(Player& player, const Row& bond)
 {
     const auto needed = bond.get<u32>("destinyNeed1");
     return bond.get<Bond>("destinyType") == Bond::Partner &&
-           std::ranges::any_of(teamMembers(player),
-                               [&](const TeamMember& member) { return basePartnerType(member.partner.typeId) == needed; });
+           std::ranges::any_of(teamMembers(player), [&](const TeamMember& member) {
+               return basePartnerType(member.partner.typeId) == needed;
+           });
 }
 
 Bonus bondBonus(Player& player, const Partner& partner)

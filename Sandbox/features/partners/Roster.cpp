@@ -80,7 +80,8 @@ void sendDetail(Session& session, Reader& request)
     });
 }
 
-const Feature kRoster{.start = setUpPartners, .order = -90, .handlers = {{msg::List, sendList}, {msg::Detail, sendDetail}}};
+const Feature kRoster{
+    .start = setUpPartners, .order = -90, .handlers = {{msg::List, sendList}, {msg::Detail, sendDetail}}};
 
 } // namespace
 } // namespace sandbox

@@ -4,12 +4,14 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/loader/QOR_DataCenter.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/shell/gates/QOR_GameController.h"
 
 void QOR_DataCenter::destroyLoadingInstance()
 {
     QOR_Singleton<QOR_RoleData>::destroyInstance();
     // Partners
+    QOR_Singleton<QOR_PartnerDataCenter>::destroyInstance();
     // Items
     // Chat
     QOR_Singleton<QOR_GameController>::destroyInstance();
@@ -27,6 +29,7 @@ void QOR_DataCenter::loadNetworkData()
 
     instance<QOR_GameController>().onLoading();
     // Partners
+    instance<QOR_PartnerDataCenter>().onLoading();
     instance<QOR_RoleData>().onLoading();
     // Items
     // Chat
@@ -41,6 +44,7 @@ void QOR_DataCenter::tellStoresOfDestruction()
 {
     instance<QOR_RoleData>().onDestroy();
     // Partners
+    instance<QOR_PartnerDataCenter>().onDestroy();
     // Items
     // Chat
     instance<QOR_GameController>().onDestroy();

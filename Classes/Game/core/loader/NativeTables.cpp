@@ -8,6 +8,11 @@
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/tables/QOR_LocalConfig.h"
 #include "Game/core/text/QOR_MessageTemplateData.h"
+#include "Game/partners/data/QOR_DestinyData.h"
+#include "Game/partners/data/QOR_PartnerSkillData.h"
+#include "Game/partners/data/QOR_PartnerTemplateData.h"
+#include "Game/partners/data/QOR_RankCost.h"
+#include "Game/partners/formation/QOR_FormationConfigure.h"
 #include "Game/shell/gates/QOR_GameController.h"
 #include "Game/shell/update/QOR_ResourcesPackageUpdate.h"
 
@@ -42,12 +47,17 @@ constexpr Table kTables[] = {
     {[] { QOR_Attribute::load(); }},
     // Items
     // Partners
+    table<QOR_PartnerTemplateData>(),
     // Destinies
+    table<QOR_DestinyData>(),
     // Skills
+    table<QOR_PartnerSkillData>(),
     // Rank costs
+    table<QOR_RankCost>(),
     // Item rank costs
     // Item level costs
     // Formation
+    table<QOR_FormationConfigure>(),
     // Shop
     // Trainer road
     // Recharge

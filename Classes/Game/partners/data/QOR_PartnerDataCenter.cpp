@@ -140,8 +140,8 @@ QOR_PartnerDataCenter::Partners QOR_PartnerDataCenter::getAllArrayByUpStepId(con
 QOR_PartnerDataCenter::Partners QOR_PartnerDataCenter::getAllArrayByUpstarId(const QOR_PartnerData& partner) const
 {
     const u32 line = upgradeTarget(partner) % kCardIdStep;
-    return upgradeMaterials(partner,
-                            [&](const QOR_PartnerTemplate& kind) { return kind.getUpstarpetid() % kCardIdStep == line; });
+    return upgradeMaterials(
+        partner, [&](const QOR_PartnerTemplate& kind) { return kind.getUpstarpetid() % kCardIdStep == line; });
 }
 
 QOR_PartnerDataCenter::Partners

@@ -28,8 +28,8 @@ void QOR_RankCost::read(const QOR_XmlNode& file)
 
 const QOR_RankCoinData* QOR_RankCost::findRank(u8 star, u16 rank) const
 {
-    const auto found =
-        std::ranges::find_if(m_ranks, [&](const auto& row) { return row->getStar() == star && row->getRank() == rank; });
+    const auto found = std::ranges::find_if(
+        m_ranks, [&](const auto& row) { return row->getStar() == star && row->getRank() == rank; });
     return found == m_ranks.end() ? nullptr : found->get();
 }
 

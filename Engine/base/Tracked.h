@@ -1,9 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
+
+/// A callback that does nothing once `life` has expired.
+template <class Callback>
+struct Guarded {
+    std::weak_ptr<void> life;
+    Callback callback;
+
+    template <class... Args, class = std::invoke_result_t<const Callback&, Args...>>
+    void operator()(Args&&... args) const
+    {
+        if (!life.expired())
+            callback(std::forward<Args>(args)...);
+    }
+};
 
 /// An object whose end others can notice: the target of weak handles and of callbacks that may outlive it.
 /// Main thread only.
@@ -12,13 +27,9 @@ public:
     /// Wraps `callback` so that it does nothing once this object is gone:
     /// `http::get(url, guarded([this](const http::Response& reply) { ... }))`.
     template <class Callback>
-    auto guarded(Callback callback) const
+    Guarded<Callback> guarded(Callback callback) const
     {
-        return [life = life(), callback = std::move(callback)]<class... Args>(Args&&... args)
-            -> std::enable_if_t<std::is_invocable_v<const Callback&, Args...>> {
-            if (!life.expired())
-                callback(std::forward<Args>(args)...);
-        };
+        return {life(), std::move(callback)};
     }
 
     /// A token that expires with this object.

@@ -1,0 +1,34 @@
+#include "Game/shell/functions/QOR_FunctionUnlockManager.h"
+
+#include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/window/QOR_ResWindow.h"
+
+#include <algorithm>
+
+bool QOR_FunctionUnlockManager::load()
+{
+    const auto root = QOR_XmlFile::create("config/unlock.xml").selectFirst("functions");
+    if (!root)
+        return false;
+    m_rows = root->readNodesByName<QOR_FunctionUnlockData>("function");
+    return true;
+}
+
+bool QOR_FunctionUnlockManager::isOpen(std::string_view name) const
+{
+    const auto row = std::ranges::find(m_rows, name, &QOR_FunctionUnlockData::getName);
+    if (row == m_rows.end() || instance<QOR_RoleData>().getLevel() >= (*row)->getLevel())
+        return true;
+    QOR_ResWindow::showMessage((*row)->getTips());
+    return false;
+}
+
+bool QOR_FunctionUnlockManager::contains(FunctionType type, std::string& tips) const
+{
+    const auto row = std::ranges::find(m_rows, type, &QOR_FunctionUnlockData::getFunctionID);
+    if (row == m_rows.end())
+        return false;
+    tips = (*row)->getTips();
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "Game/shell/tutorial/QOR_TutorialPosLayer.h"
+
+#include "Game/core/window/QOR_LayerTutorialUnTouchable.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kHoleRadius = 40;
+constexpr int kFirstSkippablePart = 17;
+constexpr float kTextMargin = 32;
+
+} // namespace
+
+QOR_TutorialPosLayer::QOR_TutorialPosLayer(RefPtr<Node> target)
+    : TutorialPointer(std::move(target)), m_blocker(make<QOR_LayerTutorialUnTouchable>())
+{
+    QOR_BIND(m_pLabelText);
+}
+
+void QOR_TutorialPosLayer::onFinishedInitialize()
+{
+    const QOR_TutorialTemplete* step = instance<QOR_TutorialManager>().getCurrentStep();
+    m_pLabelText->setText(step ? step->getText() : "");
+    m_pLabelText->setVisible(!m_pLabelText->text().empty());
+    m_textDistance = m_pLabelText->position().y;
+
+    m_blocker->setRadius(kHoleRadius);
+    setNodePos(m_blocker);
+    if (m_pSkipbutton)
+        m_pSkipbutton->setVisible(step && step->getPart() >= kFirstSkippablePart);
+}
+
+void QOR_TutorialPosLayer::onPointerMoved(Vec2 point)
+{
+    m_blocker->setCenter(point);
+
+    // The text lies towards the middle of the screen, where all of it can be read.
+    const float edge = m_pLabelText->size().width / 2 + kTextMargin;
+    m_pLabelText->setX(std::clamp(point.x, edge, size().width - edge) - point.x);
+    m_pLabelText->setY(point.y > size().center().y ? -m_textDistance : m_textDistance);
+}
+
+void QOR_TutorialPosLayer::onEnter()
+{
+    TutorialPointer::onEnter();
+    instance<QOR_TutorialManager>().setIsGuiding(true);
+}
+
+void QOR_TutorialPosLayer::onExit()
+{
+    TutorialPointer::onExit();
+    if (auto* manager = instanceIfAlive<QOR_TutorialManager>())
+        manager->setIsGuiding(false);
+}

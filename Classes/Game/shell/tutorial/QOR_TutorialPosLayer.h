@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Game/shell/tutorial/TutorialPointer.h"
+
+class QOR_LayerTutorialUnTouchable;
+
+/// Shows the current pointer step: a round hole at its node, its text and, later in the script, the skip button.
+class QOR_TutorialPosLayer : public TutorialPointer {
+public:
+    explicit QOR_TutorialPosLayer(RefPtr<Node> target);
+
+    static RefPtr<QOR_TutorialPosLayer> create(const RefPtr<Node>& target) { return make<QOR_TutorialPosLayer>(target); }
+
+private:
+    void onFinishedInitialize() override;
+    void onPointerMoved(Vec2 point) override;
+    void onEnter() override;
+    void onExit() override;
+
+    RefPtr<Label> m_pLabelText;
+    RefPtr<QOR_LayerTutorialUnTouchable> m_blocker;
+    float m_textDistance = 0;
+};

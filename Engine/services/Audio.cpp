@@ -167,6 +167,12 @@ EffectId playEffect(std::string_view name, bool loop)
     return effect;
 }
 
+void stopAllEffects()
+{
+    for (const EffectId effect : mixer().channels)
+        stopEffect(effect);
+}
+
 void stopEffect(EffectId effect)
 {
     const auto& channels = mixer().channels;

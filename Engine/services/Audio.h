@@ -31,5 +31,6 @@ inline constexpr EffectId kNoEffect = 0;
 EffectId playEffect(std::string_view name, bool loop = false);
 /// Does nothing for an effect that has ended.
 void stopEffect(EffectId effect);
+void stopAllEffects();
 
 } // namespace engine::audio

@@ -1,6 +1,7 @@
 #include "Game/core/dialogs/QOR_LayerFunctionRule.h"
 
 #include "Game/core/helper/Fitting.h"
+#include "Game/shell/functions/QOR_FunctionConfigure.h"
 
 QOR_LayerFunctionRule::QOR_LayerFunctionRule(Modal modal) : QOR_ResWindow("res/functiong_layer_rule.ccbi", modal)
 {
@@ -25,12 +26,12 @@ void QOR_LayerFunctionRule::onFinishedInitialize()
     m_view = m_pNodeRule->emplaceChild<ScrollView>(m_pNodeRule->size());
 }
 
-bool QOR_LayerFunctionRule::setRuleByFunctionType(FunctionType)
+bool QOR_LayerFunctionRule::setRuleByFunctionType(FunctionType type)
 {
-    return NSGameHelper::showFromTop(*m_view, nullptr);
+    return NSGameHelper::showFromTop(*m_view, instance<QOR_FunctionConfigure>().createRuleNode(type, m_view->size()));
 }
 
-bool QOR_LayerFunctionRule::setRuleByFunctionType(std::string_view)
+bool QOR_LayerFunctionRule::setRuleByFunctionType(std::string_view key)
 {
-    return NSGameHelper::showFromTop(*m_view, nullptr);
+    return NSGameHelper::showFromTop(*m_view, instance<QOR_FunctionConfigure>().createRuleNode(key, m_view->size()));
 }

@@ -2,6 +2,8 @@
 
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/text/Texts.h"
+#include "Game/shell/functions/QOR_FunctionConfigure.h"
+#include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
 
 namespace {
 
@@ -19,7 +21,8 @@ void record(QOR_ResultDetail* detail, ResultText outcome)
 
 bool QOR_Function::getIsOpened()
 {
-    return true;
+    const QOR_FunctionItem* item = instance<QOR_FunctionConfigure>().queryFunctionItemByType(m_type);
+    return !item || item->isLevelReached();
 }
 
 RefPtr<Node> QOR_Function::enter(const std::any& param, QOR_ResultDetail* detail, bool replace)
@@ -35,4 +38,9 @@ RefPtr<Node> QOR_Function::enter(const std::any& param, QOR_ResultDetail* detail
     return window;
 }
 
-void QOR_Function::onRoleLevelUp(int) {}
+void QOR_Function::onRoleLevelUp(int level)
+{
+    QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
+    if (scene && level == instance<QOR_FunctionConfigure>().getFunctionLimitLevel(m_type))
+        scene->pushMsg(QOR_TutorialLayerFunction::create(m_type));
+}

@@ -6,6 +6,8 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/shell/gates/QOR_GameController.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
+#include "Game/social/notice/QOR_NoticeData.h"
 
 void QOR_DataCenter::destroyLoadingInstance()
 {
@@ -16,14 +18,14 @@ void QOR_DataCenter::destroyLoadingInstance()
     // Chat
     QOR_Singleton<QOR_GameController>::destroyInstance();
     QOR_FunctionManager::destroyInstance();
-    // Notices
+    QOR_Singleton<QOR_NoticeData>::destroyInstance();
     // Tournament champion
 }
 
 void QOR_DataCenter::loadNetworkData()
 {
     // These two register ahead of the loader, and so have their data by the time it has counted the replies.
-    // Notices
+    instance<QOR_NoticeData>();
     instance<QOR_RoleData>();
     registerMsgs();
 
@@ -34,6 +36,7 @@ void QOR_DataCenter::loadNetworkData()
     // Items
     // Chat
     // Tutorial
+    instance<QOR_TutorialManager>().onLoading();
     // Recharge
     QOR_FunctionManager::getInstance()->onLoading();
     // Tournament champion

@@ -13,7 +13,10 @@
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 #include "Game/partners/data/QOR_RankCost.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
+#include "Game/shell/functions/QOR_FunctionConfigure.h"
+#include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/gates/QOR_GameController.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/shell/update/QOR_ResourcesPackageUpdate.h"
 
 namespace {
@@ -33,6 +36,7 @@ constexpr Table table()
 constexpr Table kTables[] = {
     // Unlock preview
     // Sub-feature unlocks
+    table<QOR_FunctionUnlockManager>(),
     // Family
     table<QOR_MessageTemplateData>(),
     table<QOR_SystemAudio>(),
@@ -42,6 +46,7 @@ constexpr Table kTables[] = {
     // Story
     // Suits
     // Functions
+    table<QOR_FunctionConfigure>(),
     table<QOR_IconDecorationData>(),
     // Battle actions
     {[] { QOR_Attribute::load(); }},
@@ -65,6 +70,7 @@ constexpr Table kTables[] = {
     // Campaign
     // Bought times
     // Tutorial
+    table<QOR_TutorialManager>(),
     // Expedition
     // Star upgrades
     // Tomorrow's sign-in

@@ -5,11 +5,11 @@
 #include "Game/core/role/RoleIds.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/window/QOR_ResWindow.h"
+#include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
+#include "Game/social/notice/NoticeIds.h"
 
 namespace {
 
-constexpr MessageId kNotices = 10302;
-constexpr MessageId kNoticesReply = 10303;
 constexpr int kAwaitedReplies = 2;
 
 } // namespace
@@ -30,7 +30,7 @@ void QOR_DataCenter::onDestroy()
 void QOR_DataCenter::registerMsgs()
 {
     unregisterMsgs();
-    msgRegister(role::msg::InfoReply, kNoticesReply);
+    msgRegister(role::msg::InfoReply, notice::msg::ListReply);
 }
 
 void QOR_DataCenter::unregisterMsgs()
@@ -41,7 +41,7 @@ void QOR_DataCenter::unregisterMsgs()
 
 void QOR_DataCenter::send_message_notice()
 {
-    sendRequest(kNotices, u32(0));
+    sendRequest(notice::msg::List, u32(0));
 }
 
 void QOR_DataCenter::onMsgDeliver(MessageId, QOR_MsgBuffer&)
@@ -58,4 +58,5 @@ void QOR_DataCenter::onLoadingComplete()
     const auto scene = QOR_SceneMain::scene(FunctionType::Home);
     scene->showGameNotice();
     engine::scenes::replace(scene);
+    scene->pushMsg(QOR_TutorialLayerFunction::createOwed());
 }

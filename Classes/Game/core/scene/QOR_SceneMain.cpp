@@ -4,6 +4,8 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/scene/QOR_MsgQueue.h"
+#include "Game/shell/menu/QOR_LayerMainMenu.h"
+#include "Game/social/notice/QOR_NoticeData.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ bool QOR_SceneMain::init()
 void QOR_SceneMain::fillFixedLayers()
 {
     // Main menu
+    m_mainMenuLayer->emplaceChild<QOR_LayerMainMenu>();
     // Role header
     // Broadcast bar
 }
@@ -69,7 +72,8 @@ void QOR_SceneMain::onEnter()
     if (const FunctionType pending = std::exchange(m_pendingFunction, FunctionType::None);
         pending != FunctionType::None)
         enterFunction(pending);
-    m_noticePending = false;
+    if (std::exchange(m_noticePending, false))
+        pushDetailWindow(instance<QOR_NoticeData>().createMainWindow());
     instance<QOR_MainSceneMsgQueue>().onEnterScene();
     QOR_FunctionManager::removeUnusedResource();
     preloadCommonArt();

@@ -1,6 +1,7 @@
 #include "Game/core/window/QOR_ResWindow.h"
 
 #include "Game/core/window/QOR_LayerUnTouchable.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 #include <algorithm>
 
@@ -153,7 +154,11 @@ void QOR_ResWindow::dirtyWindow()
         m_dirty = true;
 }
 
-void QOR_ResWindow::onCheckTutorial() {}
+void QOR_ResWindow::onCheckTutorial()
+{
+    for (const RefPtr<Node>& node : m_tutorialNodes)
+        instance<QOR_TutorialManager>().offerNode(*node);
+}
 
 Node* QOR_ResWindow::getTutorialNodeByTag(int tag) const
 {

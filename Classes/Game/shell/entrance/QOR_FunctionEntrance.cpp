@@ -1,5 +1,6 @@
 #include "Game/shell/entrance/QOR_FunctionEntrance.h"
 
+#include "Engine/gfx/ParticleEmitter.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/shell/functions/QOR_FunctionConfigure.h"

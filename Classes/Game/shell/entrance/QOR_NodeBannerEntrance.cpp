@@ -38,7 +38,8 @@ void QOR_NodeBannerEntrance::disable()
 void QOR_NodeBannerEntrance::setOpen(bool open)
 {
     if (const QOR_FunctionItem* item = getFunctionItem())
-        NSGameHelper::setMenuItemImage4AllState(m_pMenuItemImage, open ? item->getEnableFile() : item->getDisableFile());
+        NSGameHelper::setMenuItemImage4AllState(m_pMenuItemImage,
+                                                open ? item->getEnableFile() : item->getDisableFile());
     m_pMenuItemImage->setEnabled(open);
     m_enabled = open;
 }

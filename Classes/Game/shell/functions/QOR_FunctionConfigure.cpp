@@ -26,8 +26,7 @@ RefPtr<Node> nodeOf(const QOR_RuleData* rule, Size size)
     if (!rule)
         return nullptr;
     if (rule->getRichText()) {
-        const auto text = make<QOR_RichText>();
-        text->setWrapWidth(size.width);
+        const auto text = make<QOR_RichText>(size.width);
         text->setRichText(rule->getContent());
         return text;
     }
@@ -65,7 +64,8 @@ bool QOR_FunctionConfigure::init()
         return false;
     destroy();
     for (const char* attribute : {"resource", "resource1", "resource2"})
-        std::ranges::move(NSGameHelper::splitEx(root->queryAttributeByName(attribute), ","), std::back_inserter(m_sheets));
+        std::ranges::move(NSGameHelper::splitEx(root->queryAttributeByName(attribute), ","),
+                          std::back_inserter(m_sheets));
     loadResource2SpriteCache();
 
     addPage(*root);

@@ -11,6 +11,13 @@ constexpr Vec2 kTitleShadow{2, -2};
 /// Of the popup that the feature on screen may have open under this one.
 constexpr int kFeaturePopupTag = 4;
 
+struct OwedPopup {
+    int part;
+    int tag;
+    FunctionType type;
+};
+constexpr OwedPopup kOwedPopups[] = {{22, 1012, FunctionType::CheckCase}, {25, tutorial::tag::Home, FunctionType::Pvp}};
+
 void closeFeaturePopup()
 {
     const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
@@ -34,6 +41,19 @@ RefPtr<QOR_TutorialLayerFunction> QOR_TutorialLayerFunction::create(FunctionType
     if (!item || item->getActivateCcbi().empty())
         return nullptr;
     return make<QOR_TutorialLayerFunction>(item->getActivateCcbi(), type);
+}
+
+RefPtr<QOR_TutorialLayerFunction> QOR_TutorialLayerFunction::createOwed()
+{
+    const QOR_TutorialTemplete* step = instance<QOR_TutorialManager>().getCurrentStep();
+    if (!step)
+        return nullptr;
+    for (const auto& [part, tag, type] : kOwedPopups) {
+        const QOR_FunctionItem* item = instance<QOR_FunctionConfigure>().queryFunctionItemByType(type);
+        if (step->getPart() == part && step->getTagID() == tag && item && item->isLevelReached())
+            return create(type);
+    }
+    return nullptr;
 }
 
 void QOR_TutorialLayerFunction::onFinishedInitialize()

@@ -10,6 +10,8 @@ public:
 
     /// From the layout that the function table names for the feature; null when it names none.
     static RefPtr<QOR_TutorialLayerFunction> create(FunctionType type);
+    /// The popup that a tutorial which was interrupted just before it still owes the player; mostly null.
+    static RefPtr<QOR_TutorialLayerFunction> createOwed();
 
 private:
     void onFinishedInitialize() override;

@@ -168,8 +168,8 @@ void QOR_TutorialManager::offerNode(Node& node)
 
 bool QOR_TutorialManager::canTrigpetByTagID(int tag)
 {
-    return std::ranges::any_of(m_steps,
-                               [&](const auto& step) { return step->getTagID() == tag && canTrigpetByTypeID(step->getID()); });
+    return std::ranges::any_of(
+        m_steps, [&](const auto& step) { return step->getTagID() == tag && canTrigpetByTypeID(step->getID()); });
 }
 
 bool QOR_TutorialManager::canTrigpetByTypeID(int id)

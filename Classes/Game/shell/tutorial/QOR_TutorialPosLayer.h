@@ -9,7 +9,10 @@ class QOR_TutorialPosLayer : public TutorialPointer {
 public:
     explicit QOR_TutorialPosLayer(RefPtr<Node> target);
 
-    static RefPtr<QOR_TutorialPosLayer> create(const RefPtr<Node>& target) { return make<QOR_TutorialPosLayer>(target); }
+    static RefPtr<QOR_TutorialPosLayer> create(const RefPtr<Node>& target)
+    {
+        return make<QOR_TutorialPosLayer>(target);
+    }
 
 private:
     void onFinishedInitialize() override;

@@ -8,7 +8,10 @@ class QOR_TutorialRectLayer : public TutorialPointer {
 public:
     explicit QOR_TutorialRectLayer(RefPtr<Node> target) : TutorialPointer(std::move(target)) {}
 
-    static RefPtr<QOR_TutorialRectLayer> create(const RefPtr<Node>& target) { return make<QOR_TutorialRectLayer>(target); }
+    static RefPtr<QOR_TutorialRectLayer> create(const RefPtr<Node>& target)
+    {
+        return make<QOR_TutorialRectLayer>(target);
+    }
 
 private:
     static constexpr float kBandHeight = 250;

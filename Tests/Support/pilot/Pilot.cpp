@@ -99,7 +99,9 @@ Pilot::Pilot(Start start, const PilotOptions& options) : Pilot(playerKind(start,
 
 void Pilot::logIn(Where where)
 {
-    if (!tap("onLoginClicked", {}, where))
+    // One channel logs in without being asked.
+    const bool isLoggedIn = find<QOR_RoleLayerCreate>() || QOR_SceneMain::getCurrentInstance();
+    if (!isLoggedIn && !tap("onLoginClicked", {}, where))
         abandonTest();
     if (find<QOR_RoleLayerCreate>())
         tap("onOkClicked", {}, where);

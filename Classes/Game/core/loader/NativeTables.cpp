@@ -17,6 +17,7 @@
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/gates/QOR_GameController.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
+#include "Game/shell/payment/QOR_IAPOLManager.h"
 #include "Game/shell/update/QOR_ResourcesPackageUpdate.h"
 
 namespace {
@@ -41,6 +42,7 @@ constexpr Table kTables[] = {
     table<QOR_MessageTemplateData>(),
     table<QOR_SystemAudio>(),
     // Payment list
+    {[] { QOR_IAPOLManager::getInstance()->reloadConfig(); }},
     // Broadcasts
     // Titles
     // Story

@@ -5,6 +5,7 @@
 #include "Game/core/role/RoleIds.h"
 #include "Game/core/window/QOR_ResWindow.h"
 #include "Game/shell/account/QOR_UserManager.h"
+#include "Game/shell/payment/QOR_IAPOLManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -144,6 +145,9 @@ void QOR_RoleData::readPayment(MessageId id, QOR_MsgBuffer& push)
         push.readFields(code, receipt, m_goldTotalPaid);
     else if (std::ranges::count(msg::ChannelPayments, id) > 0)
         push.readFields(code, m_goldTotalPaid);
+
+    if (id == msg::StorePayment)
+        QOR_IAPOLManager::getInstance()->recvrole_pay_ios(QOR_IAPOLManager::Verdict(code), receipt, push.next<u8>());
 }
 
 void QOR_RoleData::recv_role_buy_energy(QOR_MsgBuffer& reply)

@@ -71,7 +71,7 @@ public:
     static void showResult(int code, std::span<const ResultText> texts, TextId fallback = 0);
     /// A dialog with one button.
     static void showMessage(const UiText& title, const UiText& text, const UiText& button, Callback onButton = {});
-    /// A dialog with two buttons and a close mark.
+    /// A dialog with two buttons.
     static void showMessage(const UiText& title, const UiText& text, const UiText& left, const UiText& right,
                             Callback onLeft, Callback onRight = {});
     /// A text that floats up and fades.

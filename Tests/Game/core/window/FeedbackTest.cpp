@@ -69,12 +69,12 @@ TEST_F(Feedback, ToastsStackWithoutRepeatsAndLeaveNothingBehind)
 
 TEST_F(Feedback, EachDialogButtonRunsItsOwnCallbackAndCloses)
 {
-    for (const char* handler : {"onConfirmClicked", "onBackClicked", "onCloseClick"}) {
+    for (const char* handler : {"onConfirmClicked", "onBackClicked"}) {
         QOR_ResWindow::showMessage("Out of energy",
                                    "Spend 50 gold to restore 60 energy? You can do so 3 more times today.", "Buy",
                                    "Not now", note("left"), note("right"));
         shot("dialog-two-buttons");
-        EXPECT_FALSE(canTap("onConfirmClicked2") || passes({10, 10}));
+        EXPECT_FALSE(canTap("onConfirmClicked2") || canTap("onCloseClick") || passes({10, 10}));
         tap(handler);
         EXPECT_FALSE(find<QOR_LayerDialogMessage>());
     }

@@ -67,7 +67,8 @@ private:
     Terms energyTerms() const;
     Terms discoveryTerms() const;
     Terms arenaTerms() const;
-    void showOffer(const Terms& terms, TextId text, void (QOR_RechargeSystem::*confirm)());
+    u16 dailyLimit(u16 (QOR_VipConfig::*column)() const) const;
+    void showOffer(const Terms& terms, TextId wording, void (QOR_RechargeSystem::*confirm)());
     static void pay(const Terms& terms, void (*send)());
 
     static void sc_role_buy_energy(QOR_MsgBuffer& reply);

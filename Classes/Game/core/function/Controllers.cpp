@@ -1,4 +1,5 @@
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/social/mail/QOR_FunctionMail.h"
 
 // Controllers hear of messages and broadcasts in this order.
 void QOR_FunctionManager::initFunctions()
@@ -12,6 +13,7 @@ void QOR_FunctionManager::initFunctions()
     // Friend
     // Chat
     // Mail
+    add<QOR_FunctionMail>();
     // Shop
     // PerfectRace
     // World

@@ -1,5 +1,8 @@
 #include "Game/core/helper/Sprites.h"
 
+#include "Game/arena/titles/QOR_TitleManager.h"
+#include "Game/partners/data/QOR_PartnerTemplateData.h"
+
 namespace NSGameHelper {
 
 RefPtr<engine::Picture> createSpriteFrame(std::string_view name)
@@ -32,9 +35,15 @@ bool setMoneyIcon(Sprite* sprite, int kind)
     return setSpriteFrame(sprite, fmt::format("ico_money_{:02}.png", kind));
 }
 
-bool setRoleIcon(Sprite*, bool, u32, u32)
+bool setRoleIcon(Sprite* sprite, bool male, u32 head, u32 title)
 {
-    return false;
+    if (head == 0) {
+        const QOR_TitleData* row = instance<QOR_TitleManager>().getTitleDataByID(u8(title));
+        return row && setSpriteFrame(sprite, male ? row->getMaleFace() : row->getFamaleFace());
+    }
+    constexpr u32 kShapeFactor = 10'000'000;
+    const QOR_PartnerTemplate* partner = findPartnerTemplate(head % kShapeFactor);
+    return partner && setSpriteFrame(sprite, partner->getPartnerFace(u8(head / kShapeFactor)));
 }
 
 void centerStars(std::span<const RefPtr<Sprite>> stars, std::size_t shown)

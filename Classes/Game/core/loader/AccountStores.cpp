@@ -4,6 +4,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/loader/QOR_DataCenter.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/shell/gates/QOR_GameController.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
@@ -15,6 +16,7 @@ void QOR_DataCenter::destroyLoadingInstance()
     // Partners
     QOR_Singleton<QOR_PartnerDataCenter>::destroyInstance();
     // Items
+    QOR_Singleton<QOR_ItemDataCenter>::destroyInstance();
     // Chat
     QOR_Singleton<QOR_GameController>::destroyInstance();
     QOR_FunctionManager::destroyInstance();
@@ -34,6 +36,7 @@ void QOR_DataCenter::loadNetworkData()
     instance<QOR_PartnerDataCenter>().onLoading();
     instance<QOR_RoleData>().onLoading();
     // Items
+    instance<QOR_ItemDataCenter>().onLoading();
     // Chat
     // Tutorial
     instance<QOR_TutorialManager>().onLoading();
@@ -49,6 +52,7 @@ void QOR_DataCenter::tellStoresOfDestruction()
     // Partners
     instance<QOR_PartnerDataCenter>().onDestroy();
     // Items
+    instance<QOR_ItemDataCenter>().onDestroy();
     // Chat
     instance<QOR_GameController>().onDestroy();
     QOR_FunctionManager::getInstance()->onDestroy();

@@ -1,5 +1,8 @@
 // The configuration tables, in the order in which they are loaded and dropped.
 
+#include "Game/arena/titles/QOR_TitleManager.h"
+#include "Game/commerce/recharge/QOR_BuyTimesManager.h"
+#include "Game/commerce/recharge/QOR_RechargeSystem.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/loader/QOR_DataCenter.h"
@@ -8,6 +11,10 @@
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/tables/QOR_LocalConfig.h"
 #include "Game/core/text/QOR_MessageTemplateData.h"
+#include "Game/items/data/QOR_ItemLevelUpCostData.h"
+#include "Game/items/data/QOR_ItemRankCostCoin.h"
+#include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/items/data/QOR_SuitEquipmentData.h"
 #include "Game/partners/data/QOR_DestinyData.h"
 #include "Game/partners/data/QOR_PartnerSkillData.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
@@ -16,8 +23,8 @@
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/gates/QOR_GameController.h"
-#include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/shell/payment/QOR_IAPOLManager.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/shell/update/QOR_ResourcesPackageUpdate.h"
 
 namespace {
@@ -45,14 +52,17 @@ constexpr Table kTables[] = {
     {[] { QOR_IAPOLManager::getInstance()->reloadConfig(); }},
     // Broadcasts
     // Titles
+    table<QOR_TitleManager>(),
     // Story
     // Suits
+    table<QOR_SuitEquipmentData>(),
     // Functions
     table<QOR_FunctionConfigure>(),
     table<QOR_IconDecorationData>(),
     // Battle actions
     {[] { QOR_Attribute::load(); }},
     // Items
+    table<QOR_ItemTemplateData>(),
     // Partners
     table<QOR_PartnerTemplateData>(),
     // Destinies
@@ -62,15 +72,19 @@ constexpr Table kTables[] = {
     // Rank costs
     table<QOR_RankCost>(),
     // Item rank costs
+    table<QOR_ItemRankCostCoin>(),
     // Item level costs
+    table<QOR_ItemLevelUpCostData>(),
     // Formation
     table<QOR_FormationConfigure>(),
     // Shop
     // Trainer road
     // Recharge
+    table<QOR_RechargeSystem>(),
     table<QOR_LocalConfig>(),
     // Campaign
     // Bought times
+    table<QOR_BuyTimesManager>(),
     // Tutorial
     table<QOR_TutorialManager>(),
     // Expedition

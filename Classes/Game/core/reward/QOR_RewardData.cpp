@@ -3,6 +3,7 @@
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/text/Texts.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/partners/data/QOR_PartnerTemplateData.h"
 
 #include <fmt/format.h>
 
@@ -23,6 +24,9 @@ std::optional<std::string> templateName(RewardType type, u32 id)
     if (type == RewardType::Item) {
         if (const QOR_ItemTemplate* item = findItemTemplate(id))
             return item->getName();
+    } else if (type == RewardType::Partner) {
+        if (const QOR_PartnerTemplate* partner = findPartnerTemplate(id))
+            return partner->getPartnerName(1);
     }
     return std::nullopt;
 }

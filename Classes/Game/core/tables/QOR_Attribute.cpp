@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int kTypeCount = 20;
-constexpr int kRage = 11;
-constexpr float kRagePerPip = 25;
 
 struct Description {
     std::string name;
@@ -28,16 +26,6 @@ bool isInTable(int type)
 const Description& describe(int type)
 {
     return g_descriptions[std::size_t(isInTable(type) ? type : QOR_Attribute::kAttack)];
-}
-
-bool isAmount(int type)
-{
-    return type == QOR_Attribute::kAttack || type == QOR_Attribute::kHp;
-}
-
-bool isInHundredthsOfPercent(int type)
-{
-    return type == 13 || type == 14;
 }
 
 } // namespace

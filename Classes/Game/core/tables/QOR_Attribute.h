@@ -8,6 +8,12 @@ class QOR_Attribute : public QOR_ClientData {
 public:
     static constexpr u8 kAttack = 1;
     static constexpr u8 kHp = 2;
+    static constexpr u8 kRage = 11;
+    static constexpr float kRagePerPip = 25;
+
+    /// Amounts grow with level and rank; the other stats do not.
+    static constexpr bool isAmount(int type) { return type == kAttack || type == kHp; }
+    static constexpr bool isInHundredthsOfPercent(int type) { return type == 13 || type == 14; }
 
     explicit QOR_Attribute(u8 type = 0, float value = 0) : m_type(type), m_value(value) {}
 

@@ -58,7 +58,7 @@ TEST_F(Launch, TheSettingsFileFillsEveryField)
     put("settings.json", goodSettingsWith("{", R"({"channel": "UC",)"));
     EXPECT_THAT(readSettingsFile(path("settings.json")),
                 VariantWith<engine::LaunchSettings>(
-                    FieldsAre("http://a:1/", "https://u/", "secret salt", "sign", "key", "Name", "UC")));
+                    FieldsAre("http://a:1/", "https://u/", "secret salt", "sign", "key", "Name", "UC", "")));
 }
 
 TEST_F(Launch, ABadSettingsFileIsExplainedWithoutQuotingIt)

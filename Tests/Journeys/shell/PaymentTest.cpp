@@ -49,7 +49,7 @@ TEST(Payment, AStoreReceiptGoesToTheGameServerAndItsVerdictBackToTheStore)
     EXPECT_GE(instance<QOR_RoleData>().getGold(), goldBefore + 300);
     EXPECT_FALSE(player.find<QOR_ShowLoadingWindow>());
     player.expectText("your first purchase");
-    player.shotNow("payment_verified");
+    player.shot("payment_verified");
 
     buy(player, 1);
     player.expectText("Purchase complete");

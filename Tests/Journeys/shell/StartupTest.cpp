@@ -1,5 +1,7 @@
 #include "Engine/loop/Loop.h"
+#include "Game/core/dialogs/QOR_LayerFunctionRule.h"
 #include "Game/core/net/NSGameStatus.h"
+#include "Game/shell/developer/NSCodeDebug.h"
 #include "Game/shell/startup/QOR_LaunchLayerMain.h"
 #include "QOR_GameApplication.h"
 #include "Tests/Support/pilot/Pilot.h"
@@ -47,6 +49,13 @@ TEST(Startup, TheLaunchScreenLeadsToTheFirstSceneByATapOrByItself)
         EXPECT_FALSE(player.find<QOR_LaunchLayerMain>());
         EXPECT_TRUE(player.canTap("onLoginClicked"));
     }
+}
+
+TEST(Startup, TheDeveloperSceneShowsARuleWindowWithoutALogin)
+{
+    Pilot player(Start::Launch);
+    engine::scenes::replace(NSCodeDebug::scene());
+    player.window<QOR_LayerFunctionRule>();
 }
 
 } // namespace

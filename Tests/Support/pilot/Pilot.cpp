@@ -77,7 +77,8 @@ std::string nameOf(const std::type_info& type)
 } // namespace
 
 Pilot::Pilot(sandbox::PlayerKind accounts, const PilotOptions& options)
-    : Stage(options.screen), m_sandbox(accounts, options.seed), m_application(std::make_unique<QOR_GameApplication>())
+    : Stage(options.screen), m_sandbox(accounts, options.seed), m_application(std::make_unique<QOR_GameApplication>()),
+      m_keepsNotice(options.keepNotice)
 {
     m_sandbox.setTime(static_cast<sandbox::u32>(engine::clock::now()));
     installHost(options);
@@ -107,6 +108,8 @@ void Pilot::logIn(Where where)
         tap("onOkClicked", {}, where);
     requireWindow([] { return QOR_SceneMain::getCurrentInstance() != nullptr; }, typeid(QOR_SceneMain), where);
     settle();
+    if (!m_keepsNotice)
+        closeNotice(where);
 }
 
 Pilot::~Pilot()

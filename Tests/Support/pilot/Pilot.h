@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/core/function/FunctionType.h"
 #include "Sandbox/Sandbox.h"
 #include "Tests/Support/pilot/PilotHost.h"
 #include "Tests/Support/stage/Stage.h"
@@ -29,6 +30,8 @@ struct PilotOptions {
     std::function<void(sandbox::Player&)> adjust;
     /// Runs last before the application starts: script the sandbox, plant a file, expect an error.
     std::function<void(Pilot&)> prepare;
+    /// Leaves the login notice open, which the pilot otherwise closes.
+    bool keepNotice = false;
 };
 
 /// Plays the real application against a sandbox in this process.
@@ -51,6 +54,8 @@ public:
 
     /// From the login panel into the main scene. A new role takes the first partner and the name on offer.
     void logIn(Where where = Where::current());
+    /// Taps its way to the feature's entrance, wherever that is, and then the entrance.
+    bool open(FunctionType type, Where where = Where::current());
 
     /// The topmost window of this class, given a moment to appear. Without one the test ends here, as a failure.
     template <class Window>
@@ -63,6 +68,9 @@ public:
 private:
     Pilot(sandbox::PlayerKind accounts, const PilotOptions& options);
 
+    void closeNotice(Where where);
+    bool enterFromWorldMap(FunctionType type, Where where);
+    void turnUntil(std::string_view forward, std::string_view back, const Condition& arrived, Where where);
     void beforeFrame() override;
 
     void installHost(const PilotOptions& options);
@@ -75,5 +83,6 @@ private:
     sandbox::Sandbox m_sandbox;
     PilotHost* m_host = nullptr;
     std::unique_ptr<engine::Application> m_application;
+    bool m_keepsNotice;
     bool m_networkHangs = false;
 };

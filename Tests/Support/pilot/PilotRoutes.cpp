@@ -1,0 +1,96 @@
+// The ways from wherever the player is to a feature's entrance.
+
+#include "Game/shell/entrance/EntranceWindow.h"
+#include "Game/social/notice/QOR_NoticeMain.h"
+#include "Tests/Support/pilot/Pilot.h"
+#include "Tests/Support/stage/Screen.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// More than there are hang pages or places on the world map.
+constexpr int kMostTurns = 8;
+constexpr float kScrollSeconds = 0.2f;
+
+bool liesOnWorldMap(FunctionType type)
+{
+    return type >= FunctionType::CheckCase && type <= FunctionType::Crusade;
+}
+
+Node* firstControlIn(Node& window)
+{
+    for (Node* node : screen::treeOf(window)) {
+        if (engine::as<engine::Control>(node))
+            return node;
+    }
+    return nullptr;
+}
+
+/// Hidden or not; null when the scene has none.
+Node* entranceButton(FunctionType type)
+{
+    for (Node* node : screen::nodes()) {
+        if (auto* entrance = engine::as<EntranceWindow>(node); entrance && entrance->getFunctionType() == type)
+            return firstControlIn(*entrance);
+    }
+    return nullptr;
+}
+
+Node* worldMapButton(FunctionType type)
+{
+    for (Node* node : screen::nodes()) {
+        if (engine::as<QOR_FunctionWindow>(node) && node->tag() == int(type))
+            return firstControlIn(*node);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Pilot::closeNotice(Where where)
+{
+    if (find<QOR_NoticeMain>())
+        tap("onNextClicked", {}, where);
+}
+
+bool Pilot::open(FunctionType type, Where where)
+{
+    closeNotice(where);
+    if (liesOnWorldMap(type))
+        return open(FunctionType::World, where) && enterFromWorldMap(type, where);
+
+    if (!entranceButton(type) && type != FunctionType::Home) {
+        if (!open(FunctionType::Home, where))
+            return false;
+        turnUntil(
+            "onNextPageClicked", "onPreviousPageClicked", [type] { return entranceButton(type); }, where);
+    }
+    Node* button = entranceButton(type);
+    if (!button)
+        return fail(fmt::format("Feature {} has no entrance", int(type)), where);
+    // The entrance may lie in the "more" panel, or under it.
+    if (!canTap(*button) && canTap("onMoreClicked"))
+        tap("onMoreClicked", {}, where);
+    return tap(*button, where);
+}
+
+bool Pilot::enterFromWorldMap(FunctionType type, Where where)
+{
+    Node* button = worldMapButton(type);
+    if (!button)
+        return fail(fmt::format("Feature {} is not on the world map", int(type)), where);
+    turnUntil(
+        "onRightClikced", "onLeftClicked", [&] { return canTap(*button); }, where);
+    return tap(*button, where) && tap("onEnterClicked", {}, where);
+}
+
+void Pilot::turnUntil(std::string_view forward, std::string_view back, const Condition& arrived, Where where)
+{
+    for (const std::string_view arrow : {forward, back}) {
+        for (int turn = 0; turn < kMostTurns && !arrived() && canTap(arrow); ++turn) {
+            tap(arrow, {}, where);
+            wait(kScrollSeconds);
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Game/core/icons/QOR_IconNodeBase.h"
+#include "Game/items/data/QOR_ItemAblity.h"
+
+/// The icon of an owned item or an item template; a tap opens its details. It is 96 x 96 and centred on its
+/// origin; a name hangs below it, down to -90.
+class QOR_ItemNodeIcon : public QOR_IconNodeBase, public QOR_ItemAblity {
+public:
+    using TemplateHandler = std::function<void(QOR_ItemNodeIcon&, QOR_ItemTemplate&, u16 level, u16 rank)>;
+    using DataHandler = std::function<void(QOR_ItemNodeIcon&, QOR_ItemData&)>;
+
+    static RefPtr<QOR_ItemNodeIcon> create() { return make<QOR_ItemNodeIcon>(); }
+
+    /// Replaces both handlers; either may be empty. An owned item prefers the second.
+    void setIconClicked(TemplateHandler onTemplate, DataHandler onData);
+    /// The default handlers.
+    static void onItemTemplateClicked(QOR_ItemNodeIcon& icon, QOR_ItemTemplate& itemTemplate, u16 level, u16 rank);
+    static void onItemDataClicked(QOR_ItemNodeIcon& icon, QOR_ItemData& item);
+
+    /// The page at which the details of an owned item open.
+    int getEnterType() const { return m_enterType; }
+    void setEnterType(int type) { m_enterType = type; }
+
+    void setItemName(const UiText& name);
+    Label* getNameLabel() const { return m_name; }
+
+    void onResetWnd() override;
+
+private:
+    void onFinishedInitialize() override;
+    void onItemChanged() override { onResetWnd(); }
+    void invokeIconClick() override;
+
+    int m_enterType = 2;
+    TemplateHandler m_onTemplateClicked = onItemTemplateClicked;
+    DataHandler m_onDataClicked = onItemDataClicked;
+    RefPtr<Label> m_name;
+};

@@ -1,11 +1,12 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/social/mail/QOR_FunctionMail.h"
+#include "Game/partners/list/QOR_FunctionPartner.h"
 
 // Controllers hear of messages and broadcasts in this order.
 void QOR_FunctionManager::initFunctions()
 {
     // Dinner
-    // Partner
+    add<QOR_FunctionPartner>();
     // Formation
     // Home
     // StoreHouse

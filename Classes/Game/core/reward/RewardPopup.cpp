@@ -5,6 +5,7 @@
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/reward/QOR_LayerIconUnitContainer.h"
 #include "Game/core/reward/QOR_LayerIconUnitContainerEx.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 namespace {
 
@@ -74,5 +75,6 @@ void RewardPopup::showGrid(const RefPtr<Node>& grid, bool isLow)
 
 void RewardPopup::onCommitClicked()
 {
+    instance<QOR_TutorialManager>().trigpetComplete();
     popWindow();
 }

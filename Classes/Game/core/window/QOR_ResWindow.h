@@ -50,6 +50,8 @@ public:
     void dirtyWindow();
     /// The first layout node named "tutorial" with the tag, or null.
     Node* getTutorialNodeByTag(int tag) const;
+    /// For the cells of a list, all but the one that the tutorial points at. Call it before the cell goes on stage.
+    void ignoreTutorialNodes() { m_tutorialNodes.clear(); }
 
     /// The layout's root and its timelines.
     Node* root() const { return m_layout.root; }

@@ -1,0 +1,80 @@
+#include "Game/partners/list/QOR_PartnerLayerStore.h"
+
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/partners/data/QOR_PartnerData.h"
+#include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/partners/list/PartnerListIds.h"
+#include "Game/partners/list/QOR_PartnerLayerMain.h"
+#include "Game/shell/functions/QOR_FunctionUnlockManager.h"
+
+#include <tuple>
+
+namespace {
+
+auto standing(const QOR_PartnerData& partner)
+{
+    const QOR_PartnerTemplate* kind = partner.getPartnerTemplate();
+    return std::tuple(partner.getIsInTeam(), kind ? kind->getStar() : 0, partner.getRank(), partner.getLevel(),
+                      partner.getTypeId());
+}
+
+} // namespace
+
+QOR_PartnerLayerStore::QOR_PartnerLayerStore() : QOR_FunctionWindow({})
+{
+    msgRegister(partner::msg::LevelUpReply, partner::msg::EvolveReply);
+    listen(partner::event::StarUpgraded, [this] { dirtyWindow(); });
+}
+
+// The window has no layout of its own: its content is the list page that the partner choosers use too.
+bool QOR_PartnerLayerStore::init()
+{
+    m_list = make<QOR_PartnerLayerMain>();
+    if (!m_list)
+        return false;
+    resetTarget(m_list);
+    onFinishedInitialize();
+    return true;
+}
+
+void QOR_PartnerLayerStore::onFinishedInitialize()
+{
+    m_source.setUpdateLvCallBack(guarded([this](Node*, QOR_PartnerData& partner) { onUpdateClicked(partner); }));
+    m_source.setEnhanceCallBack(guarded([this](Node*, QOR_PartnerData& partner) { onEnhanceClicked(partner); }));
+    m_source.setUpgradeCallBack(guarded([this](Node*, QOR_PartnerData& partner) { onUpgradeClicked(partner); }));
+    m_list->setTitle(partner::text::ListTitle);
+    m_list->setCloseCallBack([] { enterFunction(FunctionType::Home); });
+    m_list->setDataSource(m_source);
+    onResetWnd();
+}
+
+void QOR_PartnerLayerStore::onResetWnd()
+{
+    m_source.refresh();
+    m_source.sort(sortPartners);
+    m_list->reload();
+}
+
+void QOR_PartnerLayerStore::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+{
+    dirtyWindow();
+}
+
+bool QOR_PartnerLayerStore::sortPartners(const QOR_PartnerData& a, const QOR_PartnerData& b)
+{
+    return standing(a) < standing(b);
+}
+
+void QOR_PartnerLayerStore::onUpdateClicked(QOR_PartnerData&) {}
+
+void QOR_PartnerLayerStore::onEnhanceClicked(QOR_PartnerData&)
+{
+    if (!instance<QOR_FunctionUnlockManager>().isOpen(unlock::Enhance))
+        return;
+}
+
+void QOR_PartnerLayerStore::onUpgradeClicked(QOR_PartnerData&)
+{
+    if (!instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
+        return;
+}

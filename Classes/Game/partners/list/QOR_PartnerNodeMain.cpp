@@ -1,0 +1,100 @@
+#include "Game/partners/list/QOR_PartnerNodeMain.h"
+
+#include "Game/core/icons/QOR_NodeIconUnit.h"
+#include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/widgets/QOR_NodeStar.h"
+#include "Game/partners/data/QOR_PartnerData.h"
+#include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
+
+QOR_PartnerNodeMain::QOR_PartnerNodeMain() : QOR_ResWindow("res/card_node_unit.ccbi")
+{
+    bindSize();
+    QOR_BIND(m_pLabelName, m_pLabelAttack, m_pLabelHp, m_pNodeIcon, m_pNodeBattle, m_pNodeStar, m_pSpriteUpgradeLevel);
+    QOR_BIND(m_pNodeNomal, m_pNodeSelect, m_pNodeChoose, m_pBtnSelect, m_pSpriteChoose);
+    QOR_TAP(onSelectChooseClicked);
+    bindTap("onUpdateLvClicked", [this] { reportTutorialStep(m_onLevelUp); });
+    bindTap("onEnhanceClicked", [this] { reportTutorialStep(m_onEvolve); });
+    bindTap("onSelectClicked", [this] { reportTutorialStep(m_onSelect); });
+    bindTap("oUpgradeClicked", [this] { report(m_onStarUp, this); });
+}
+
+RefPtr<QOR_PartnerNodeMain> QOR_PartnerNodeMain::create(bool isTutorialTarget)
+{
+    const auto cell = make<QOR_PartnerNodeMain>();
+    if (cell && !isTutorialTarget)
+        cell->ignoreTutorialNodes();
+    return cell;
+}
+
+void QOR_PartnerNodeMain::setData(const RefPtr<QOR_PartnerData>& partner)
+{
+    m_partner = partner;
+    onResetWnd();
+}
+
+void QOR_PartnerNodeMain::setUsage(int usage)
+{
+    m_pNodeNomal->setVisible(usage & kTrain);
+    m_pNodeSelect->setVisible(usage & kSelect);
+    m_pNodeChoose->setVisible(usage & kChoose);
+    m_pNodeStar->setVisible(!m_pNodeChoose->isVisible());
+}
+
+void QOR_PartnerNodeMain::onResetWnd()
+{
+    if (!m_partner)
+        return;
+    m_pLabelName->setText(fmt::format("Lv.{} {}", m_partner->getLevel(), m_partner->getName()));
+    m_pLabelAttack->setText(std::to_string(m_partner->getAttack()));
+    m_pLabelHp->setText(std::to_string(m_partner->getMaxHp()));
+    m_pNodeBattle->setVisible(m_partner->getIsInTeam());
+    showIcon();
+
+    const QOR_PartnerTemplate* kind = m_partner->getPartnerTemplate();
+    if (!kind)
+        return;
+    instance<QOR_IconDecorationData>().setTextColor(m_pLabelName, kind->getStar());
+    showStars(kind->getStar());
+    m_pSpriteUpgradeLevel->setPicture(fmt::format("jj_letter_big_{}.png", kind->getTypeID() / partner::kCardIdStep));
+}
+
+void QOR_PartnerNodeMain::showIcon()
+{
+    m_pNodeIcon->removeAllChildren();
+    if (auto* unit = m_pNodeIcon->emplaceChild<QOR_NodeIconUnit>()) {
+        unit->setPetData(m_partner);
+        unit->setNameText("");
+    }
+}
+
+void QOR_PartnerNodeMain::showStars(int count)
+{
+    m_pNodeStar->removeAllChildren();
+    if (auto* stars = m_pNodeStar->emplaceChild<QOR_NodeStar>()) {
+        stars->setAlignment(QOR_NodeStar::Alignment::Left);
+        stars->setStars(count);
+    }
+}
+
+void QOR_PartnerNodeMain::report(const PartnerCallback& callback, Node* cell)
+{
+    if (callback && m_partner)
+        callback(cell, *m_partner);
+}
+
+void QOR_PartnerNodeMain::reportTutorialStep(const PartnerCallback& callback)
+{
+    instance<QOR_TutorialManager>().trigpetComplete();
+    report(callback, this);
+}
+
+void QOR_PartnerNodeMain::onSelectChooseClicked()
+{
+    instance<QOR_TutorialManager>().trigpetComplete();
+    if (!m_onChoose)
+        return;
+    const bool chosen = !m_pSpriteChoose->isVisible();
+    setSelectedChoose(chosen);
+    report(m_onChoose, chosen ? this : nullptr);
+}

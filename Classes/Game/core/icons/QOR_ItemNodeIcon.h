@@ -29,7 +29,7 @@ public:
 
 private:
     void onFinishedInitialize() override;
-    void onItemChanged() override { onResetWnd(); }
+    void onRefresh() override { onResetWnd(); }
     void invokeIconClick() override;
 
     int m_enterType = 2;

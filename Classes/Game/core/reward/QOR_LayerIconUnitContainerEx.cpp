@@ -12,7 +12,7 @@ void QOR_LayerIconUnitContainerEx::adjust(float width, Size unitSize)
 
     for (int index = 0; const RefPtr<Node>& unit : children()) {
         const auto [row, column] = std::div(index++, perRow);
-        unit->setPosition({(float(column) + 0.5f) * width / float(perRow),
-                           size().height - (float(row) + 0.5f) * unitSize.height});
+        unit->setPosition(
+            {(float(column) + 0.5f) * width / float(perRow), size().height - (float(row) + 0.5f) * unitSize.height});
     }
 }

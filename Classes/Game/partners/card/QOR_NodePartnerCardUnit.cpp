@@ -18,7 +18,8 @@ RefPtr<QOR_NodePartnerCardUnit> QOR_NodePartnerCardUnit::createByTid(u32 templat
     return unit;
 }
 
-RefPtr<Node> QOR_NodePartnerCardUnit::createPartnerNode(QOR_PartnerData*, QOR_PartnerTemplate* partnerTemplate, u16 rank)
+RefPtr<Node> QOR_NodePartnerCardUnit::createPartnerNode(QOR_PartnerData*, QOR_PartnerTemplate* partnerTemplate,
+                                                        u16 rank)
 {
     const auto card = QOR_NodePartnerCard::create();
     if (card)

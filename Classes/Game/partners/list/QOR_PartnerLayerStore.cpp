@@ -20,7 +20,7 @@ auto standing(const QOR_PartnerData& partner)
 
 } // namespace
 
-QOR_PartnerLayerStore::QOR_PartnerLayerStore() : QOR_FunctionWindow({})
+QOR_PartnerLayerStore::QOR_PartnerLayerStore() : QOR_FunctionWindow("")
 {
     msgRegister(partner::msg::LevelUpReply, partner::msg::EvolveReply);
     listen(partner::event::StarUpgraded, [this] { dirtyWindow(); });

@@ -8,7 +8,7 @@
 namespace unlock {
 /// Evolving a partner.
 inline constexpr std::string_view Enhance = "enhance";
-/// Levelling a partner up.
+/// Upgrading a partner's stars.
 inline constexpr std::string_view Upgrade = "upgrade";
 /// Enhancing equipment.
 inline constexpr std::string_view Refine = "refine";

@@ -55,7 +55,6 @@ void QOR_LayerLogin::onFinishedInitialize()
 {
     engine::pictures::addSheet("loodingtips.plist");
     userManager().setDelegate(*this);
-    userManager().loadServerList();
     if (userManager().getPlatformId() == platform::Tencent) {
         showTencentChoice(true);
         showServerNode(false);
@@ -72,6 +71,8 @@ void QOR_LayerLogin::onEnter()
 {
     QOR_ResWindow::onEnter();
     instance<QOR_SystemAudio>().playMusic(music::Login);
+    // Not before this scene runs: a quick failure would be told on no scene, or on the one that is leaving.
+    userManager().loadServerList();
 }
 
 void QOR_LayerLogin::showServerNode(bool shown)

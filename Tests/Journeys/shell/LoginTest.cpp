@@ -5,6 +5,8 @@
 #include "Game/core/net/NetIds.h"
 #include "Game/core/net/QOR_ClientSocket.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/partners/data/QOR_PartnerTemplateData.h"
 #include "Game/shell/account/QOR_UserManager.h"
 #include "Game/shell/login/QOR_LayerLogin.h"
 #include "Game/shell/login/QOR_RoleLayerCreate.h"
@@ -38,6 +40,9 @@ TEST(Login, ANewPlayerComesInAsAGuestAndCreatesARole)
     EXPECT_NE(player.window<engine::EditBox>().text(), offered);
     player.tap("onRoleClicked", {.tag = 2});
     player.shot("role_create");
+    const auto starters = QOR_XmlFile::create("config/firstcard.xml").select("petlist|pet");
+    for (const QOR_XmlNode& starter : starters)
+        player.expectText(findPartnerTemplate(starter.get<u32>("typeid"))->getPartnerName(1));
 
     for (const auto& [name, refusal] :
          {std::pair{"", "Please enter a name"}, {"Two words", "only letters"}, {"BigIdiot", "banned word"}}) {
@@ -59,8 +64,7 @@ TEST(Login, ANewPlayerComesInAsAGuestAndCreatesARole)
     player.window<QOR_SceneMain>();
     const sandbox::Role role = player.sandbox().role();
     EXPECT_EQ(role.name, "Robin7");
-    EXPECT_EQ(role.firstPartner,
-              QOR_XmlFile::create("config/firstcard.xml").select("petlist|pet")[1].get<u32>("typeid"));
+    EXPECT_EQ(role.firstPartner, starters.at(1).get<u32>("typeid"));
     EXPECT_FALSE(userManager().getHasCreatedRole());
 }
 

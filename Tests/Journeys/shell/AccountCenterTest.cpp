@@ -158,6 +158,7 @@ TEST(AccountCenter, AnotherAccountDoesNotInheritTheTicketOfARefusedOne)
     player.tap("onClickInputAccount");
     player.tap("onReturnBackClicked");
     player.tap("onClickInputAccount");
+    player.wait(3);
     player.shot("account_tall");
     EXPECT_EQ(requestAfter(player, "onGuestAccountLoginClicked").url,
               "/guest?macaddr=02%3A00%3A00%3A00%3A00%3A01&devid=pilot-device&version=1.0.0" + kDevice);

@@ -48,12 +48,10 @@ TEST(AccountCenter, RegisteringChecksTheInputAndThenLogsInWithTheNewAccount)
     player.shot("account_sign_in");
     player.tap("onNewAccountRegist");
 
-    const std::pair<Fields, const char*> refusals[] = {{{"", "a", "a"}, "Enter an account name"},
-                                                       {{"scammer", "a", "a"}, "banned word"},
-                                                       {{"robin", "a", ""}, "every password field"},
-                                                       {{"robin", "a", "b"}, "passwords differ"},
-                                                       {{"taken", "a", "a"}, "name is taken"},
-                                                       {{"robin", "abc_123", "abc_123"}, "only letters and digits"}};
+    const std::pair<Fields, const char*> refusals[] = {
+        {{"", "a", "a"}, "Enter an account name"},    {{"scammer", "a", "a"}, "banned word"},
+        {{"robin", "a", ""}, "every password field"}, {{"robin", "a", "b"}, "passwords differ"},
+        {{"taken", "a", "a"}, "name is taken"},       {{"robin", "abc_123", "abc_123"}, "only letters and digits"}};
     for (const auto& [fields, message] : refusals) {
         fillIn(player, fields);
         player.tap("onCreateAccountClicked");
@@ -70,15 +68,17 @@ TEST(AccountCenter, RegisteringChecksTheInputAndThenLogsInWithTheNewAccount)
     player.expectNoText("Abc123");
     player.shot("account_register");
 
-    EXPECT_EQ(requestAfter(player, "onCreateAccountClicked").body,
-              "account=r%26d+%231&password=" + kDigestOfAbc123 + "&phoneNum=%2B44%237&devid=pilot-device" + kDevice +
-                  "&version=1.0.0");
+    EXPECT_EQ(requestAfter(player, "onCreateAccountClicked").body, "account=r%26d+%231&password=" + kDigestOfAbc123 +
+                                                                       "&phoneNum=%2B44%237&devid=pilot-device" +
+                                                                       kDevice + "&version=1.0.0");
     player.expectText("Your account was created");
     EXPECT_EQ(player.find<QOR_LayerAccountCenter>(), nullptr);
     EXPECT_EQ(AccountFile::load().value().login.password, kDigestOfAbc123);
 
-    EXPECT_EQ(requestAfter(player, "onLoginClicked").url,
-              "/baseinfo/?account=r%26d+%231&loginkey=10941aac695abdd35578dadab15674c7&curtime=1718157600&version=1.0.0" + kDevice);
+    EXPECT_EQ(
+        requestAfter(player, "onLoginClicked").url,
+        "/baseinfo/?account=r%26d+%231&loginkey=10941aac695abdd35578dadab15674c7&curtime=1718157600&version=1.0.0" +
+            kDevice);
     EXPECT_TRUE(QOR_UserManager::getInstance()->getIsLogined());
 }
 
@@ -115,14 +115,14 @@ TEST(AccountCenter, AWrongPasswordIsToldAndAChangedOneWorksWithNoSecretInTheLog)
     player.shot("account_password");
 
     EXPECT_EQ(requestAfter(player, "onResetPasswordClicked").url,
-              "/change_password?account=r%26d+%231&loginkey=10941aac695abdd35578dadab15674c7&newpassword=" + kDigestOfNew456 +
-                  "&curtime=1718157600&hd=1");
+              "/change_password?account=r%26d+%231&loginkey=10941aac695abdd35578dadab15674c7&newpassword=" +
+                  kDigestOfNew456 + "&curtime=1718157600&hd=1");
     player.expectText("Your password was changed");
     EXPECT_EQ(AccountFile::load().value().login.password, kDigestOfNew456);
     player.logIn();
 
-    Fields secrets{"Wrong1", "Abc123", "New456", kDigestOfAbc123, kDigestOfNew456,
-                   QOR_UserManager::getInstance()->getServerKey()};
+    Fields secrets{"Wrong1",        "Abc123",        "New456",
+                   kDigestOfAbc123, kDigestOfNew456, QOR_UserManager::getInstance()->getServerKey()};
     for (const sandbox::HttpRequest& request : player.sandbox().httpRequests()) {
         if (request.parameters.contains("loginkey"))
             secrets.push_back(request.parameters.at("loginkey"));

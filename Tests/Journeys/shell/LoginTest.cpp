@@ -117,8 +117,11 @@ TEST(Login, TheGameServerGetsTheVersionAndTheTicketByteForByte)
         const sandbox::Bytes bytes = player.sandbox().requests(id).at(0);
         return std::string(bytes.begin(), bytes.end());
     };
-    EXPECT_EQ(sent(msg::Version), "\0\5" "1.0.0"s);
-    EXPECT_EQ(sent(msg::Login), "\0\0\1\2\0\1\0\3\0\3" "258\0\2TK\0\x11" "02:00:00:00:00:01\0\x13\0\x0cpilot-device\0\0"s);
+    EXPECT_EQ(sent(msg::Version), "\0\5"
+                                  "1.0.0"s);
+    EXPECT_EQ(sent(msg::Login), "\0\0\1\2\0\1\0\3\0\3"
+                                "258\0\2TK\0\x11"
+                                "02:00:00:00:00:01\0\x13\0\x0cpilot-device\0\0"s);
     EXPECT_FALSE(AccountFile::load());
 }
 

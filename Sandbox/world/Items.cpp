@@ -58,6 +58,13 @@ u32 Item::hp() const
     return statOf(*this, Stat::Hp);
 }
 
+u32 Item::strengthenPrice() const
+{
+    constexpr double kCoinsPerPoint = 0.17;
+    const auto step = tables().find("strengthen_cost.xml", "Levels|level", "value", level);
+    return step ? static_cast<u32>(step->get<u32>("exp") * kCoinsPerPoint) : 0;
+}
+
 void Item::write(Writer& out) const
 {
     out.put(uid, templateId, level, rank, count, u32{0}, u16{0});

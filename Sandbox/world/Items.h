@@ -8,6 +8,8 @@
 
 namespace sandbox {
 
+inline constexpr u8 kEquipPositions = 6;
+
 /// The row of item.xml, if there is one.
 std::optional<Row> itemTemplate(u16 templateId);
 
@@ -27,6 +29,8 @@ struct Item {
     /// What it adds to its wearer.
     u32 attack() const;
     u32 hp() const;
+    /// The coins that its next level costs.
+    u32 strengthenPrice() const;
 
     /// The bag record.
     void write(Writer& out) const;

@@ -1,6 +1,7 @@
 #include "Sandbox/world/Partners.h"
 
 #include "Sandbox/net/Errors.h"
+#include "Sandbox/world/Items.h"
 #include "Sandbox/world/Tables.h"
 #include "Sandbox/world/World.h"
 
@@ -40,16 +41,40 @@ void setStats(Partner& partner, Bonus flat = {}, Bonus share = {})
     };
     partner.attack = total("petAttack", flat.attack, share.attack);
     partner.maxHp = total("petHpMax", flat.hp, share.hp);
-    partner.power = u64{partner.attack} * 2 + partner.maxHp / 6;
+    partner.power = powerOf(partner.attack, partner.maxHp);
 }
 
-bool isBondActive(Player& player, const Row& bond)
+/// The steps of the enhance chain that a full set of equipment has reached.
+std::vector<Row> chainSteps(const std::vector<Item*>& worn)
+{
+    if (worn.size() < kEquipPositions)
+        return {};
+    const u8 lowest = std::ranges::min(worn, {}, &Item::level)->level;
+    std::vector<Row> steps = tables().rows("enhance_chain.xml", "Chains|Chain");
+    std::erase_if(steps, [&](const Row& step) { return step.get<int>("EnhancelvNeed") > lowest; });
+    return steps;
+}
+
+Bonus equipmentBonus(const std::vector<Item*>& worn, const std::vector<Row>& chain)
+{
+    Bonus bonus;
+    if (!chain.empty())
+        bonus = {chain.back().get<u32>("Attack"), chain.back().get<u32>("HP")};
+    for (const Item* item : worn) {
+        bonus.attack += item->attack();
+        bonus.hp += item->hp();
+    }
+    return bonus;
+}
+
+bool isBondActive(Player& player, const Partner& partner, const Row& bond)
 {
     const auto needed = bond.get<u32>("destinyNeed1");
-    return bond.get<Bond>("destinyType") == Bond::Partner &&
-           std::ranges::any_of(teamMembers(player), [&](const TeamMember& member) {
-               return basePartnerType(member.partner.typeId) == needed;
-           });
+    if (bond.get<Bond>("destinyType") == Bond::Item)
+        return std::ranges::count(player.state<Items>().wornBy(partner.uid), needed, &Item::templateId) != 0;
+    return std::ranges::any_of(teamMembers(player), [&](const TeamMember& member) {
+        return basePartnerType(member.partner.typeId) == needed;
+    });
 }
 
 Bonus bondBonus(Player& player, const Partner& partner)
@@ -58,7 +83,7 @@ Bonus bondBonus(Player& player, const Partner& partner)
     const auto row = partnerTemplate(partner.typeId);
     for (const Row& slot : row ? row->rows("destinys|destiny") : std::vector<Row>{}) {
         const auto bond = tables().find("Bond.xml", "destinys|destiny", "destinyID", slot.get<u16>("destinyID"));
-        if (!bond || !isBondActive(player, *bond))
+        if (!bond || !isBondActive(player, partner, *bond))
             continue;
         for (const Row& effect : bond->rows("Attribute"))
             (effect.get<Attribute>("Type") == Attribute::Attack ? bonus.attack : bonus.hp) += effect.get<u32>("Value");
@@ -132,6 +157,11 @@ i64 starcostAt(u16 rank)
     return row ? row->get<i64>("ger_starsum") : 0;
 }
 
+u64 powerOf(u32 attack, u32 hp)
+{
+    return u64{attack} * 2 + hp / 6;
+}
+
 Partner makePartner(u32 typeId, u16 level, u16 rank)
 {
     Partner partner{.typeId = typeId,
@@ -145,10 +175,11 @@ Partner makePartner(u32 typeId, u16 level, u16 rank)
 
 Partner withStats(Player& player, Partner partner)
 {
-    if (teamPosition(player, partner.uid) == 0)
-        setStats(partner);
-    else
-        setStats(partner, {}, bondBonus(player, partner));
+    const auto worn = player.state<Items>().wornBy(partner.uid);
+    const auto chain = chainSteps(worn);
+    const bool inTeam = teamPosition(player, partner.uid) != 0;
+    partner.enhance = static_cast<u8>(chain.size());
+    setStats(partner, equipmentBonus(worn, chain), inTeam ? bondBonus(player, partner) : Bonus{});
     return partner;
 }
 

@@ -56,6 +56,7 @@ u64 partnerExperienceAt(u16 level);
 u16 partnerLevelFor(u64 experience);
 /// The total evolve value at which a rank begins.
 i64 starcostAt(u16 rank);
+u64 powerOf(u32 attack, u32 hp);
 
 /// A partner that nobody owns (uid 0), at the very start of its level and rank: an opponent, or a preview.
 Partner makePartner(u32 typeId, u16 level = 1, u16 rank = 0);

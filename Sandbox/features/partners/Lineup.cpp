@@ -1,6 +1,7 @@
 // Who stands where in the team.
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Items.h"
 #include "Sandbox/world/Partners.h"
 
 #include <algorithm>
@@ -58,7 +59,9 @@ void standUp(Session& session, Reader& request)
     if (const auto result = judgeStandUp(player, position, uid); result != StandUpResult::Done)
         return session.send(msg::StandUpReply, result);
 
-    session.state<Partners>().team[position - 1] = uid;
+    const u64 replaced = std::exchange(session.state<Partners>().team[position - 1], uid);
+    if (replaced != uid)
+        session.state<Items>().passEquipment(replaced, uid);
     // Not the team's power: that goes by position, where the client has the old partner until the reply.
     updatePartners(player);
     session.send(msg::StandUpReply, StandUpResult::Done, position, uid);
@@ -81,8 +84,10 @@ void move(Session& session, Reader& request)
 void sendTeam(Session& session, Reader&)
 {
     std::vector<Writer> slots;
-    for (const auto& [position, partner] : teamMembers(session.player()))
-        slots.emplace_back().put(position, partner.uid, std::vector<u64>{}, u16{0}, u16{0});
+    for (const auto& [position, partner] : teamMembers(session.player())) {
+        const auto worn = session.state<Items>().wornBy(partner.uid);
+        slots.emplace_back().put(position, partner.uid, worn | std::views::transform(&Item::uid), u16{0}, u16{0});
+    }
     session.send(msg::TeamReply, slots);
 }
 

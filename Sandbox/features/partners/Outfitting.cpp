@@ -24,8 +24,6 @@ enum : MessageId {
 enum class EquipResult : u8 { Done = 0, NoSuchPartner = 1, NotInTeam = 2, NothingBetter = 3 };
 enum class ReinforceResult : u8 { Done = 1, TooPoor = 2, AtHighestLevel = 3, NothingWorn = 4, NotInTeam = 5 };
 
-constexpr u8 kEquipPositions = 6;
-
 u64 worth(const Item* item)
 {
     return item ? 1 + powerOf(item->attack(), item->hp()) : 0;
@@ -82,7 +80,7 @@ ReinforceResult reinforceEvenly(Player& player, const std::vector<Item*>& pieces
         return ReinforceResult::NothingWorn;
 
     const auto lowest = [&] { return *std::ranges::min_element(pieces, {}, &Item::level); };
-    const auto canRise = [&] { return lowest()->level < highestItemLevel(player); };
+    const auto canRise = [&] { return lowest()->level < player.role.level; };
     if (!canRise())
         return ReinforceResult::AtHighestLevel;
 

@@ -1,4 +1,5 @@
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/social/mail/QOR_FunctionMail.h"
 #include "Game/partners/list/QOR_FunctionPartner.h"
 
@@ -8,6 +9,7 @@ void QOR_FunctionManager::initFunctions()
     // Dinner
     add<QOR_FunctionPartner>();
     // Formation
+    add<QOR_FunctionFormation>();
     // Home
     // StoreHouse
     // StoreHouseEquip

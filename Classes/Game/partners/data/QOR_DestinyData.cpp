@@ -1,8 +1,7 @@
 #include "Game/partners/data/QOR_DestinyData.h"
 
 #include "Game/core/config/QOR_XmlFile.h"
-
-#include <algorithm>
+#include "Game/core/helper/Lookup.h"
 
 bool QOR_DestinyData::load()
 {
@@ -15,6 +14,5 @@ bool QOR_DestinyData::load()
 
 QOR_PartnerDestiny* QOR_DestinyData::getPartnerDestiny(u16 id) const
 {
-    const auto found = std::ranges::find(m_destinies, id, &QOR_PartnerDestiny::getID);
-    return found == m_destinies.end() ? nullptr : found->get();
+    return findBy(m_destinies, &QOR_PartnerDestiny::getID, id);
 }

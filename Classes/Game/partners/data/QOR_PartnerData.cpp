@@ -98,10 +98,8 @@ int QOR_PartnerData::getOriginalHp() const
 
 int QOR_PartnerData::calPartnerAttack(int base, u16 level, u16 rank)
 {
-    const double factor = (level - 1) * 0.1 + 1.0 + rank * 0.5;
-    // Rounding to a float first keeps a product such as 45 x 1.4 from being cut to 62.
-    const double rounded = float(base * factor);
-    return int(std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const double grown = QOR_Attribute::grow(float(base), level, rank);
+    return int(std::clamp<double>(grown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void QOR_PartnerData::fixData()

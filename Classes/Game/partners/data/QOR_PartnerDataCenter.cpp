@@ -1,5 +1,6 @@
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 
+#include "Game/core/helper/Lookup.h"
 #include "Game/core/net/Requests.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 
@@ -93,8 +94,7 @@ RefPtr<QOR_PartnerData> QOR_PartnerDataCenter::createInstance(const QOR_PartnerT
 
 QOR_PartnerData* QOR_PartnerDataCenter::getPartnerDataByUid(u64 uid) const
 {
-    const auto found = std::ranges::find(m_partners, uid, &QOR_PartnerData::getUid);
-    return found == m_partners.end() ? nullptr : found->get();
+    return findBy(m_partners, &QOR_PartnerData::getUid, uid);
 }
 
 QOR_PartnerDataCenter::Partners

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr u8 kTypesThatAreNoTalent[] = {1, 2, 5, 6, 11, 12};
-constexpr u8 kTypesInHundredths[] = {13, 14};
 
 template <std::size_t Count>
 std::array<u16, Count> readSlots(const QOR_XmlNode& node, std::string_view path, const char* attribute)
@@ -111,7 +110,7 @@ std::vector<std::string> QOR_PartnerTemplate::getTenlentString() const
     for (const auto& attribute : m_attributes) {
         if (std::ranges::count(kTypesThatAreNoTalent, attribute->getType()) != 0)
             continue;
-        const float unit = std::ranges::count(kTypesInHundredths, attribute->getType()) != 0 ? 100 : 1;
+        const float unit = QOR_Attribute::isInHundredthsOfPercent(attribute->getType()) ? 100 : 1;
         lines.push_back(fmt::format("{}  +{:.0f}% ", attribute->getName(), attribute->getValue() / unit));
     }
     return lines;

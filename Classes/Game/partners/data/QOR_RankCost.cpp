@@ -1,6 +1,7 @@
 #include "Game/partners/data/QOR_RankCost.h"
 
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/helper/Lookup.h"
 
 #include <algorithm>
 
@@ -63,8 +64,8 @@ QOR_RankCoinData QOR_RankCost::getRankCoinDataByStarcost(u8 starcost) const
 
 u32 QOR_RankCost::getBasisStarSum(u8 star) const
 {
-    const auto found = std::ranges::find(m_stars, star, &QOR_RankStarData::getStar);
-    return found == m_stars.end() ? 0 : (*found)->getEvolveValue();
+    const QOR_RankStarData* row = findBy(m_stars, &QOR_RankStarData::getStar, star);
+    return row ? row->getEvolveValue() : 0;
 }
 
 i16 QOR_RankCost::getRankCoinCostA() const
@@ -79,8 +80,7 @@ i16 QOR_RankCost::getRankCoinCostB() const
 
 QOR_RankUpCostCfg* QOR_RankCost::getRankCostMeterial(u16 id) const
 {
-    const auto found = std::ranges::find(m_awakenings, id, &QOR_RankUpCostCfg::getID);
-    return found == m_awakenings.end() ? nullptr : found->get();
+    return findBy(m_awakenings, &QOR_RankUpCostCfg::getID, id);
 }
 
 u16 QOR_RankCost::getAwakenLevelLimit(u16 id) const

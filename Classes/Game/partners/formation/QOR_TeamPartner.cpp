@@ -1,5 +1,6 @@
 #include "Game/partners/formation/QOR_TeamPartner.h"
 
+#include "Game/core/helper/Lookup.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -71,8 +72,7 @@ void QOR_TeamPartner::upPartner(const RefPtr<QOR_PartnerData>& partner)
 
 QOR_ItemData* QOR_TeamPartner::getEquipDataByPos(u8 pos) const
 {
-    const auto found = std::ranges::find(m_equips, pos, &QOR_ItemData::getEquipPos);
-    return found == m_equips.end() ? nullptr : found->get();
+    return findBy(m_equips, &QOR_ItemData::getEquipPos, pos);
 }
 
 bool QOR_TeamPartner::hasEquip(u32 typeId) const

@@ -26,6 +26,7 @@
 #include "Game/shell/payment/QOR_IAPOLManager.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/shell/update/QOR_ResourcesPackageUpdate.h"
+#include "Game/social/broadcast/QOR_SystemRemoteMsg.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ constexpr Table kTables[] = {
     // Payment list
     {[] { QOR_IAPOLManager::getInstance()->reloadConfig(); }},
     // Broadcasts
+    table<QOR_SystemRemoteMsg>(),
     // Titles
     table<QOR_TitleManager>(),
     // Story

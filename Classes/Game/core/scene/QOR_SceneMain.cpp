@@ -6,6 +6,7 @@
 #include "Game/core/scene/QOR_MsgQueue.h"
 #include "Game/shell/menu/QOR_LayerMainMenu.h"
 #include "Game/social/notice/QOR_NoticeData.h"
+#include "Game/social/broadcast/QOR_LayerSystemMsg.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void QOR_SceneMain::fillFixedLayers()
     m_mainMenuLayer->emplaceChild<QOR_LayerMainMenu>();
     // Role header
     // Broadcast bar
+    m_systemMsgLayer->emplaceChild<QOR_LayerSystemMsg>();
 }
 
 void QOR_SceneMain::onEnter()

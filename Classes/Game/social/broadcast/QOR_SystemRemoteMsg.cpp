@@ -1,0 +1,115 @@
+#include "Game/social/broadcast/QOR_SystemRemoteMsg.h"
+
+#include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/Texts.h"
+#include "Game/core/widgets/QOR_RichElementText.h"
+#include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/items/data/QOR_ItemView.h"
+#include "Game/partners/data/QOR_PartnerView.h"
+#include "Game/social/broadcast/BroadcastIds.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using QOR_RichElementText::convert2RichText;
+
+std::string readPlayerName(QOR_MsgBuffer& buffer)
+{
+    return convert2RichText(buffer.next<std::string>(), QOR_SystemRemoteMsgParam::kFirstHighlight);
+}
+
+template <class View>
+std::string readGain(QOR_MsgBuffer& buffer, TextId text)
+{
+    const std::string player = readPlayerName(buffer);
+    View view;
+    std::string name;
+    if (!buffer.readFields(view) || view.getNameRichString(name) == 0)
+        return {};
+    return fillMsg(text, player, name);
+}
+
+/// "Chapter-Stage"; empty when the campaign has no such stage.
+std::string stageName(u32 /*chapterId*/, u32 /*dungeonId*/)
+{
+    return {};
+}
+
+std::string readDrop(QOR_MsgBuffer& buffer)
+{
+    const std::string player = readPlayerName(buffer);
+    u32 itemId = 0;
+    u8 count = 0;
+    u32 dungeonId = 0;
+    u32 chapterId = 0;
+    buffer.readFields(itemId, count, dungeonId, chapterId);
+
+    const QOR_ItemTemplate* item = findItemTemplate(itemId);
+    const std::string stage = stageName(chapterId, dungeonId);
+    if (!item || stage.empty())
+        return {};
+    const Color starColor = instance<QOR_IconDecorationData>().getColorByStar(item->getItemStar());
+    return fillMsg(broadcast::text::Drop, player, convert2RichText(stage, QOR_SystemRemoteMsgParam::kSecondHighlight),
+                   convert2RichText(fmt::format("{} x{}", item->getName(), count), starColor));
+}
+
+} // namespace
+
+QOR_SystemRemoteMsg::QOR_SystemRemoteMsg()
+{
+    for (const MessageId id : broadcast::msg::All)
+        msgRegister(id);
+}
+
+bool QOR_SystemRemoteMsg::load()
+{
+    const auto root = QOR_XmlFile::create("config/head_notice.xml").selectFirst("messages");
+    if (!root)
+        return false;
+    destroy();
+    for (const QOR_XmlNode& row : root->select("message"))
+        m_templates.emplace(row.get<u16>("mesid"), row.get<std::string>("messtr"));
+    return true;
+}
+
+void QOR_SystemRemoteMsg::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    if (m_queue.size() > getCapacity())
+        return;
+    std::string text = readTemplate(id, buffer);
+    if (text.empty())
+        return;
+    const auto message = make<QOR_SystemRemoteMsgParam>();
+    message->setTemplateString(std::move(text));
+    if (id == broadcast::msg::FilledTemplate)
+        message->readMsgBuffer(buffer);
+    m_queue.push_back(message);
+}
+
+std::string QOR_SystemRemoteMsg::readTemplate(MessageId id, QOR_MsgBuffer& buffer) const
+{
+    switch (id) {
+    case broadcast::msg::Literal:
+        return buffer.next<std::string>();
+    case broadcast::msg::Drop:
+        return readDrop(buffer);
+    case broadcast::msg::PartnerGained:
+        return readGain<QOR_PartnerView>(buffer, broadcast::text::PartnerGained);
+    case broadcast::msg::ItemGained:
+        return readGain<QOR_ItemView>(buffer, broadcast::text::ItemGained);
+    default:
+        const auto found = m_templates.find(buffer.next<u16>());
+        return found != m_templates.end() ? found->second : "";
+    }
+}
+
+RefPtr<QOR_SystemRemoteMsgParam> QOR_SystemRemoteMsg::popFront()
+{
+    if (m_queue.empty())
+        return nullptr;
+    const RefPtr<QOR_SystemRemoteMsgParam> oldest = m_queue.front();
+    m_queue.pop_front();
+    return oldest;
+}

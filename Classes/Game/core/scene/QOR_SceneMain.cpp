@@ -5,8 +5,8 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/scene/QOR_MsgQueue.h"
 #include "Game/shell/menu/QOR_LayerMainMenu.h"
-#include "Game/social/notice/QOR_NoticeData.h"
 #include "Game/social/broadcast/QOR_LayerSystemMsg.h"
+#include "Game/social/notice/QOR_NoticeData.h"
 
 namespace {
 

@@ -90,7 +90,7 @@ void QOR_TutorialManager::recvrole_get_guide_state(QOR_MsgBuffer& reply)
 void QOR_TutorialManager::initData()
 {
     const auto next = std::ranges::find(m_steps, m_curPart + 1, &QOR_TutorialTemplete::getPart);
-    if (next == m_steps.end())
+    if (next == m_steps.end() || *next == m_steps.back())
         goToEnd();
     else
         m_curId = (*next)->getID() - 1;

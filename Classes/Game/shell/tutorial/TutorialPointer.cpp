@@ -25,7 +25,7 @@ void TutorialPointer::check(float)
 {
     if (!m_target || !m_target->parent())
         return;
-    const Vec2 point = m_target->worldPosition();
+    const Vec2 point = m_target->worldBounds().center();
     root()->setPosition(toLocal(point));
     onPointerMoved(point);
 }

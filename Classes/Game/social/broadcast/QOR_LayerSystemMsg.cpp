@@ -58,6 +58,6 @@ void QOR_LayerSystemMsg::scrollMsg(std::string_view markup)
     const auto [width, height] = text->size();
     text->setAnchor(engine::anchor::TopRight);
     text->setPosition({m_pNode->size().width + width, height});
-    text->run(act::sequence({act::moveTo(kScrollSeconds, {-width, height}), act::removeSelf(),
-                             act::call([this] { onMsgScrollOver(); })}));
+    text->run(act::sequence(
+        {act::moveTo(kScrollSeconds, {-width, height}), act::removeSelf(), act::call([this] { onMsgScrollOver(); })}));
 }

@@ -91,14 +91,10 @@ void QOR_SystemRemoteMsg::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
 std::string QOR_SystemRemoteMsg::readTemplate(MessageId id, QOR_MsgBuffer& buffer) const
 {
     switch (id) {
-    case broadcast::msg::Literal:
-        return buffer.next<std::string>();
-    case broadcast::msg::Drop:
-        return readDrop(buffer);
-    case broadcast::msg::PartnerGained:
-        return readGain<QOR_PartnerView>(buffer, broadcast::text::PartnerGained);
-    case broadcast::msg::ItemGained:
-        return readGain<QOR_ItemView>(buffer, broadcast::text::ItemGained);
+    case broadcast::msg::Literal: return buffer.next<std::string>();
+    case broadcast::msg::Drop: return readDrop(buffer);
+    case broadcast::msg::PartnerGained: return readGain<QOR_PartnerView>(buffer, broadcast::text::PartnerGained);
+    case broadcast::msg::ItemGained: return readGain<QOR_ItemView>(buffer, broadcast::text::ItemGained);
     default:
         const auto found = m_templates.find(buffer.next<u16>());
         return found != m_templates.end() ? found->second : "";

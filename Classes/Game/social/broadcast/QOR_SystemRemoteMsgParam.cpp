@@ -28,24 +28,16 @@ std::optional<std::string> readParameter(QOR_MsgBuffer& buffer)
 {
     const auto tag = buffer.next<Tag>();
     switch (tag) {
-    case Tag::U8:
-        return std::to_string(buffer.next<u8>());
-    case Tag::U16:
-        return std::to_string(buffer.next<u16>());
-    case Tag::I32:
-        return std::to_string(buffer.next<i32>());
-    case Tag::I64:
-        return std::to_string(buffer.next<i64>());
-    case Tag::Flag:
-        return getMsg(buffer.next<u8>() == 1 ? broadcast::text::Yes : broadcast::text::No);
-    case Tag::String:
-        return buffer.next<std::string>();
+    case Tag::U8: return std::to_string(buffer.next<u8>());
+    case Tag::U16: return std::to_string(buffer.next<u16>());
+    case Tag::I32: return std::to_string(buffer.next<i32>());
+    case Tag::I64: return std::to_string(buffer.next<i64>());
+    case Tag::Flag: return getMsg(buffer.next<u8>() == 1 ? broadcast::text::Yes : broadcast::text::No);
+    case Tag::String: return buffer.next<std::string>();
     }
     switch (Record(u8(tag) << 8 | buffer.next<u8>())) {
-    case Record::Partner:
-        return readRichName<QOR_PartnerView>(buffer);
-    case Record::Item:
-        return readRichName<QOR_ItemView>(buffer);
+    case Record::Partner: return readRichName<QOR_PartnerView>(buffer);
+    case Record::Item: return readRichName<QOR_ItemView>(buffer);
     }
     return std::nullopt;
 }

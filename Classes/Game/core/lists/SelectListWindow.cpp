@@ -50,7 +50,10 @@ void SelectListWindow::reloadData(bool fromTop)
 {
     m_pLabelCount->setText(fmt::format("数量:{}", units().cellCount() + (hasSelection() ? 1 : 0)));
     const Size room = m_pNodeContainer->size();
-    m_table->setSize({room.width, room.height - showSelectedUnit()});
+    // A unit that brings margins of its own may be wider than the room.
+    const float width = std::max(room.width, units().getUnitSize().width);
+    m_table->setSize({width, room.height - showSelectedUnit()});
+    m_table->setX((room.width - width) / 2);
     if (fromTop)
         m_table->reload();
     else
@@ -66,7 +69,7 @@ float SelectListWindow::showSelectedUnit()
     m_pNodeContainer->addChild(unit, 0, kSelectedUnitTag);
     units().processSelectUnit(*unit);
     const Size size = units().getUnitSize();
-    unit->setPosition({size.width / 2, m_pNodeContainer->size().height - size.height / 2});
+    unit->setPosition({m_pNodeContainer->size().width / 2, m_pNodeContainer->size().height - size.height / 2});
     return size.height;
 }
 

@@ -1,7 +1,10 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
-#include "Game/social/mail/QOR_FunctionMail.h"
 #include "Game/partners/list/QOR_FunctionPartner.h"
+#include "Game/shell/home/QOR_FunctionHome.h"
+#include "Game/shell/preview/QOR_FunctionUnlockPreview.h"
+#include "Game/shell/world/QOR_FunctionWorld.h"
+#include "Game/social/mail/QOR_FunctionMail.h"
 
 // Controllers hear of messages and broadcasts in this order.
 void QOR_FunctionManager::initFunctions()
@@ -11,6 +14,7 @@ void QOR_FunctionManager::initFunctions()
     // Formation
     add<QOR_FunctionFormation>();
     // Home
+    add<QOR_FunctionHome>();
     // StoreHouse
     // StoreHouseEquip
     // Friend
@@ -20,6 +24,7 @@ void QOR_FunctionManager::initFunctions()
     // Shop
     // PerfectRace
     // World
+    add<QOR_FunctionWorld>();
     // Compose
     // TrainerRoad
     // BattleCoin
@@ -39,6 +44,7 @@ void QOR_FunctionManager::initFunctions()
     // ActivityLogin
     // ActivityFortuneCat
     // UnlockPreview
+    add<QOR_FunctionUnlockPreview>();
     // ActivityEgg
     // ActivityFund
     // Family

@@ -23,9 +23,12 @@
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/gates/QOR_GameController.h"
+#include "Game/shell/home/QOR_LayerHomeData.h"
 #include "Game/shell/payment/QOR_IAPOLManager.h"
+#include "Game/shell/preview/QOR_UnlockPreviewConfig.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/shell/update/QOR_ResourcesPackageUpdate.h"
+#include "Game/shell/world/QOR_WorldLayerMain.h"
 #include "Game/social/broadcast/QOR_SystemRemoteMsg.h"
 
 namespace {
@@ -44,6 +47,7 @@ constexpr Table table()
 
 constexpr Table kTables[] = {
     // Unlock preview
+    table<QOR_UnlockPreviewConfig>(),
     // Sub-feature unlocks
     table<QOR_FunctionUnlockManager>(),
     // Family
@@ -94,6 +98,7 @@ constexpr Table kTables[] = {
     // Tomorrow's sign-in
     table<QOR_GlobalPicData>(),
     // Home
+    table<QOR_LayerHomeData>(),
     // Daily battles
 };
 
@@ -101,7 +106,7 @@ constexpr Table kTables[] = {
 void resetRememberedChoices()
 {
     QOR_ResourcesPackageUpdate::removeVersionCache();
-    // World map's last function
+    QOR_WorldLayerMain::m_nLastFunction = FunctionType::CheckCase;
     // Campaign difficulty
     instance<QOR_GameController>().setBattleSpeed(QOR_GameController::kNormalSpeed);
 }

@@ -4,6 +4,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/scene/QOR_MsgQueue.h"
+#include "Game/shell/header/QOR_RoleHeaderLayer.h"
 #include "Game/shell/menu/QOR_LayerMainMenu.h"
 #include "Game/social/broadcast/QOR_LayerSystemMsg.h"
 #include "Game/social/notice/QOR_NoticeData.h"
@@ -65,6 +66,7 @@ void QOR_SceneMain::fillFixedLayers()
     // Main menu
     m_mainMenuLayer->emplaceChild<QOR_LayerMainMenu>();
     // Role header
+    m_roleHeaderLayer->emplaceChild<QOR_RoleHeaderLayer>();
     // Broadcast bar
     m_systemMsgLayer->emplaceChild<QOR_LayerSystemMsg>();
 }

@@ -1,0 +1,35 @@
+#include "Game/shell/home/QOR_HomeNodeBannerBG.h"
+
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/helper/Sprites.h"
+#include "Game/shell/home/HomeRows.h"
+
+QOR_HomeNodeBannerBG::QOR_HomeNodeBannerBG(RefPtr<QOR_HomeBannerData> banner, bool showInfo)
+    : QOR_ResWindow("res/main_layer_node_banner_bg.ccbi"), m_banner(std::move(banner)), m_showInfo(showInfo)
+{
+    QOR_BIND(m_pSpriteBG, m_pSpriteHead, m_pLabelTitle, m_pLabelName, m_pLabelGuild, m_pLabelFightPower);
+    QOR_TAP(onBannerClicked);
+}
+
+QOR_HomeNodeBannerBG::~QOR_HomeNodeBannerBG() = default;
+
+void QOR_HomeNodeBannerBG::onResetWnd()
+{
+    setShowInfo(m_showInfo);
+    NSGameHelper::setSpriteFrame(m_pSpriteBG, m_banner->getResourcePath());
+    m_pLabelTitle->setText(m_banner->getFunctionTitle());
+}
+
+void QOR_HomeNodeBannerBG::setShowInfo(bool show)
+{
+    m_pSpriteHead->setVisible(show);
+    for (const RefPtr<Label>& label : {m_pLabelTitle, m_pLabelName, m_pLabelGuild, m_pLabelFightPower})
+        label->setVisible(show);
+}
+
+void QOR_HomeNodeBannerBG::onBannerClicked()
+{
+    const FunctionType type = m_banner->getFunctionType();
+    if (QOR_FunctionManager::getInstance()->getFunctionByType(type))
+        enterFunction(type);
+}

@@ -1,0 +1,266 @@
+#include "Game/shell/home/QOR_LayerHome.h"
+
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleIds.h"
+#include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/widgets/QOR_NodeStar.h"
+#include "Game/core/window/QOR_CustomWindow.h"
+#include "Game/partners/data/QOR_PartnerData.h"
+#include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
+#include "Game/partners/formation/QOR_TeamPartner.h"
+#include "Game/shell/home/HomeIds.h"
+#include "Game/shell/home/QOR_HomeNodeBanner.h"
+#include "Game/shell/home/QOR_HomeNodeSelect.h"
+#include "Game/shell/home/QOR_LayerHomeData.h"
+#include "Game/shell/menu/QOR_NodeCityButtonUnit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The floating icons run leftwards from the first.
+constexpr float kFloatingX = 570;
+constexpr float kFloatingBelowTop = 280;
+constexpr float kFloatingStep = 100;
+constexpr float kFloatingScale = 0.95f;
+
+// On a screen 640 wide: over the main menu's campaign entrance, and on the city bar's summons.
+constexpr Vec2 kBubblePlace{270, 110};
+constexpr Vec2 kSummonEffectPlace{373, 156};
+
+constexpr float kFirstPromptSeconds = 6;
+constexpr float kPromptPeriod = 8;
+constexpr int kPromptLeastEnergy = 5;
+constexpr int kPromptLastLevel = 19;
+
+Vec2 centredOnScreen(Vec2 place)
+{
+    return place + Vec2{(engine::screenSize().width - 640) / 2, 0};
+}
+
+bool needsBattlePrompt()
+{
+    const QOR_RoleData& role = instance<QOR_RoleData>();
+    return role.getEnergy() >= kPromptLeastEnergy && role.getLevel() <= kPromptLastLevel;
+}
+
+bool isOpen(FunctionType type)
+{
+    QOR_Function* controller = QOR_FunctionManager::getInstance()->getFunctionByType(type);
+    return controller && controller->getIsOpened();
+}
+
+void bindEntrance(Node* holder, FunctionType type)
+{
+    QOR_FunctionManager::getInstance()->bindFunction2Node(holder, type);
+}
+
+const RefList<QOR_HomeHangData>& hangButtons()
+{
+    return instance<QOR_LayerHomeData>().getHangButtons();
+}
+
+} // namespace
+
+QOR_LayerHome::QOR_LayerHome() : QOR_FunctionWindow("res/main_layer_background_new.ccbi")
+{
+    QOR_BIND(m_pNodeRoot, m_pNodeCard, m_pSpriteCardFrame, m_pNodeStars, m_pLabelName, m_pNodeContainer, m_pNodeMenu,
+             m_pNodeRanking, m_pNodeUnlockPreview);
+    bindMembers("m_pNodeHang{}", m_hangSlots);
+    bindMembers("m_pNodeIcon{}", m_teamSlots);
+    QOR_TAP(onPreviousPageClicked, onNextPageClicked);
+    msgRegister(role::msg::Level, role::msg::BuyTimesReply, role::msg::Energy);
+}
+
+QOR_LayerHome::~QOR_LayerHome() = default;
+
+void QOR_LayerHome::onFinishedInitialize()
+{
+    bindEntrance(this, FunctionType::Chat);
+    bindEntrance(m_pNodeRanking, FunctionType::Ranking);
+    addTeamSlots();
+    m_pNodeContainer->emplaceChild<QOR_HomeNodeBanner>();
+    m_pNodeMenu->emplaceChild<QOR_NodeCityButtonUnit>();
+    addPrompts();
+    reloadFloatBtn();
+    updatePartnerData();
+}
+
+void QOR_LayerHome::onEnter()
+{
+    QOR_FunctionWindow::onEnter();
+    if (QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
+        scene->getMainMenuLayer()->setVisible(true);
+    startTimer(&QOR_LayerHome::checkActivityOpenState, Timing::every(1));
+    if (!m_bubble)
+        return;
+    // Set on each entering, because the bubble forgets it when another scene covers this one.
+    m_bubble->animator()->setOnFinished(guarded([this] { m_bubble->setVisible(false); }));
+    startTimer(&QOR_LayerHome::checkPveAvailable, Timing::every(0.05f));
+}
+
+void QOR_LayerHome::onResetWnd()
+{
+    showHangPage();
+    showTeam();
+}
+
+void QOR_LayerHome::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+{
+    hidePveBubble();
+}
+
+void QOR_LayerHome::showHangPage()
+{
+    std::size_t row = m_page * kHangSlots;
+    for (const RefPtr<Node>& slot : m_hangSlots) {
+        slot->removeAllChildren();
+        if (row < hangButtons().size())
+            bindEntrance(slot, hangButtons()[row++]->getFunctionType());
+    }
+}
+
+void QOR_LayerHome::onPreviousPageClicked()
+{
+    if (m_page == 0)
+        return showMessage(home::text::FirstPage);
+    --m_page;
+    showHangPage();
+}
+
+void QOR_LayerHome::onNextPageClicked()
+{
+    if ((m_page + 1) * kHangSlots >= hangButtons().size())
+        return showMessage(home::text::LastPage);
+    ++m_page;
+    showHangPage();
+}
+
+void QOR_LayerHome::addTeamSlots()
+{
+    if (const auto* formation = findFunction<QOR_FunctionFormation>())
+        m_team = formation->getTeam();
+    for (std::size_t index = 0; index < kTeamSlots; ++index) {
+        m_teamNodes[index] = make<QOR_HomeNodeSelect>(guarded([this](Node& slot) { onIconClicked(slot); }));
+        m_teamSlots[index]->addChild(m_teamNodes[index], 0, int(index) + 1);
+    }
+    m_selectionFrame = make<Sprite>("sy_xuanzhong_kuang.png");
+}
+
+void QOR_LayerHome::updatePartnerData()
+{
+    const auto filled = std::ranges::find_if(m_team, [](const auto& slot) { return slot != nullptr; });
+    if (!m_team[m_selected] && filled != m_team.end())
+        m_selected = std::size_t(filled - m_team.begin());
+    onResetWnd();
+}
+
+void QOR_LayerHome::showTeam()
+{
+    m_pNodeCard->removeAllChildren();
+    m_pNodeStars->removeAllChildren();
+    m_pLabelName->setText("");
+    m_pSpriteCardFrame->setVisible(false);
+    m_selectionFrame->removeFromParent();
+
+    for (std::size_t index = 0; index < kTeamSlots; ++index) {
+        QOR_PartnerData* partner = m_team[index] ? m_team[index]->getPartnerData() : nullptr;
+        if (!partner || !m_teamNodes[index])
+            continue;
+        m_teamNodes[index]->setPartnerData(partner);
+        if (index != m_selected)
+            continue;
+        showCard(*partner);
+        m_teamSlots[index]->addChild(m_selectionFrame);
+    }
+}
+
+void QOR_LayerHome::showCard(const QOR_PartnerData& partner)
+{
+    const QOR_PartnerTemplate* kind = partner.getPartnerTemplate();
+    if (!kind)
+        return;
+    Sprite* card = m_pNodeCard->emplaceChild<Sprite>(partner.getCard());
+    card->setSize(m_pNodeCard->size());
+    card->setAnchor(engine::anchor::BottomLeft);
+
+    const auto& decorations = instance<QOR_IconDecorationData>();
+    m_pSpriteCardFrame->setVisible(decorations.setPartnerCardFrame(m_pSpriteCardFrame, kind->getStar()));
+    m_pNodeStars->addChild(QOR_NodeStar::create(kind->getStar()));
+    m_pLabelName->setText(partner.getName());
+    decorations.setTextColor(m_pLabelName, kind->getStar());
+    animator()->play("choose");
+}
+
+void QOR_LayerHome::onIconClicked(Node& slot)
+{
+    m_selected = std::size_t(slot.tag() - 1);
+    showTeam();
+}
+
+void QOR_LayerHome::reloadFloatBtn()
+{
+    for (const auto& [type, holder] : std::exchange(m_floatingIcons, {}))
+        holder->removeFromParent();
+
+    Vec2 place{kFloatingX, engine::screenSize().height - kFloatingBelowTop};
+    for (const auto& row : instance<QOR_LayerHomeData>().getActivities()) {
+        const FunctionType type = row->getFunctionType();
+        if (!isOpen(type) || m_floatingIcons.contains(type))
+            continue;
+        Node* holder = m_pNodeRoot->emplaceChild<Node>();
+        holder->setScale(kFloatingScale);
+        holder->setPosition(place);
+        m_floatingIcons[type] = holder;
+        bindEntrance(holder, type);
+        place.x -= kFloatingStep;
+    }
+
+    m_pNodeUnlockPreview->removeAllChildren();
+    bindEntrance(m_pNodeUnlockPreview, FunctionType::UnlockPreview);
+    m_pNodeUnlockPreview->setVisible(isOpen(FunctionType::UnlockPreview));
+}
+
+void QOR_LayerHome::checkActivityOpenState()
+{
+    if (!std::ranges::all_of(m_floatingIcons, [](const auto& icon) { return isOpen(icon.first); }))
+        reloadFloatBtn();
+    m_pNodeUnlockPreview->setVisible(isOpen(FunctionType::UnlockPreview));
+}
+
+void QOR_LayerHome::addPrompts()
+{
+    m_bubble = QOR_CustomWindow::create("res/pve_bubble.ccbi");
+    if (m_bubble) {
+        m_bubble->setPosition(centredOnScreen(kBubblePlace));
+        m_bubble->setVisible(false);
+        addChild(m_bubble);
+    }
+    if (instance<QOR_RoleData>().getPub() == 0)
+        return;
+    if (const RefPtr<Node> effect = loadSingleCcb("res/QV_ui_Summon_Pub02.ccbi")) {
+        effect->setPosition(centredOnScreen(kSummonEffectPlace));
+        addChild(effect);
+    }
+}
+
+void QOR_LayerHome::checkPveAvailable(float seconds)
+{
+    m_bubbleSeconds += seconds;
+    if (m_bubbleSeconds <= kFirstPromptSeconds)
+        return;
+    m_bubbleSeconds = kFirstPromptSeconds - kPromptPeriod;
+    if (!needsBattlePrompt())
+        return;
+    m_bubble->setVisible(true);
+    m_bubble->animator()->play("normal");
+}
+
+void QOR_LayerHome::hidePveBubble()
+{
+    if (m_bubble && !needsBattlePrompt())
+        m_bubble->setVisible(false);
+}

@@ -1,0 +1,29 @@
+#include "Game/shell/preview/QOR_UnlockPreviewEntrance.h"
+
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/shell/preview/PreviewIds.h"
+#include "Game/shell/preview/QOR_FunctionUnlockPreview.h"
+
+QOR_UnlockPreviewEntrance::QOR_UnlockPreviewEntrance() : QOR_NodeHoverEntry(/*replace=*/false)
+{
+    msgRegister(preview::msg::StatesReply, preview::msg::ClaimReply);
+}
+
+void QOR_UnlockPreviewEntrance::onFinishedInitialize()
+{
+    m_redPoint = emplaceChild<Node>();
+    m_redPoint->addChild(loadSingleCcb("res/QV_UI_Cannon_prompt.ccbi"));
+    QOR_NodeHoverEntry::onFinishedInitialize();
+}
+
+void QOR_UnlockPreviewEntrance::onResetWnd()
+{
+    QOR_NodeHoverEntry::onResetWnd();
+    updateRedPoint();
+}
+
+void QOR_UnlockPreviewEntrance::updateRedPoint()
+{
+    const auto* road = findFunction<QOR_FunctionUnlockPreview>();
+    m_redPoint->setVisible(road && road->checkRedPoint());
+}

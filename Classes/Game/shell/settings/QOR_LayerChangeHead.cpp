@@ -1,0 +1,66 @@
+#include "Game/shell/settings/QOR_LayerChangeHead.h"
+
+#include "Game/core/helper/Fitting.h"
+#include "Game/core/icons/QOR_PartnerNodeIcon.h"
+#include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/shell/header/OwnFace.h"
+#include "Game/shell/settings/QOR_RoleInformationLayer.h"
+#include "Game/shell/settings/SettingsIds.h"
+
+namespace {
+
+constexpr std::size_t kColumns = 5;
+constexpr float kCellSide = 110;
+
+} // namespace
+
+QOR_LayerChangeHead::QOR_LayerChangeHead() : QOR_MsgWindow("res/role_layer_headportrait.ccbi", Modal::FullScreen)
+{
+    QOR_BIND(m_pNodeListPic, m_pRoleCard);
+    bindClose("onCloseClick");
+    msgRegister(profile::msg::ChangeHeadReply);
+}
+
+void QOR_LayerChangeHead::onFinishedInitialize()
+{
+    m_view = m_pNodeListPic->emplaceChild<ScrollView>(m_pNodeListPic->size());
+    onResetWnd();
+}
+
+void QOR_LayerChangeHead::showFaces(const RefList<QOR_PartnerTemplate>& partners)
+{
+    const float height = float((partners.size() + kColumns - 1) / kColumns) * kCellSide;
+    const auto grid = make<Node>();
+    grid->setSize({m_view->size().width, height});
+    for (std::size_t index = 0; index < partners.size(); ++index) {
+        auto* icon = grid->emplaceChild<QOR_PartnerNodeIcon>();
+        if (!icon)
+            continue;
+        icon->setPartnerTemplate(partners[index]);
+        icon->setIconClicked([](Node&, QOR_PartnerTemplate& partner, u16, u16) { IconChoosed(partner); }, {});
+        icon->setPosition(
+            {(float(index % kColumns) + 0.5f) * kCellSide, height - (float(index / kColumns) + 0.5f) * kCellSide});
+    }
+    NSGameHelper::showFromTop(*m_view, grid);
+}
+
+void QOR_LayerChangeHead::onResetWnd()
+{
+    showOwnFace(m_pRoleCard);
+}
+
+void QOR_LayerChangeHead::IconChoosed(const QOR_PartnerTemplate& partner)
+{
+    showLoading();
+    QOR_RoleInformationLayer::SendRoleChangeHead(partner.getTypeID());
+}
+
+void QOR_LayerChangeHead::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kRefusals[] = {{2, profile::text::FaceNotCollected}, {3, profile::text::FaceRefused}};
+    removeLoading();
+    if (const auto result = reply.next<u8>(); result != profile::kHeadChanged)
+        return showResult(result, kRefusals, profile::text::Failed);
+    instance<QOR_RoleData>().setHead(reply.next<u32>());
+    onResetWnd();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Game/core/window/QOR_MsgWindow.h"
+
+class QOR_PartnerTemplate;
+
+/// The chooser of the role's face, among the partners that the player has collected.
+class QOR_LayerChangeHead : public QOR_MsgWindow {
+public:
+    QOR_LayerChangeHead();
+
+    /// Lays the faces out in rows from the top.
+    void showFaces(const RefList<QOR_PartnerTemplate>& partners);
+
+    void onResetWnd() override;
+    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
+
+private:
+    void onFinishedInitialize() override;
+    static void IconChoosed(const QOR_PartnerTemplate& partner);
+
+    RefPtr<ScrollView> m_view;
+    RefPtr<Node> m_pNodeListPic;
+    RefPtr<Sprite> m_pRoleCard;
+};

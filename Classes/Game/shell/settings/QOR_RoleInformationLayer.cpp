@@ -1,0 +1,159 @@
+#include "Game/shell/settings/QOR_RoleInformationLayer.h"
+
+#include "Game/core/helper/Fitting.h"
+#include "Game/core/helper/Preferences.h"
+#include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/shell/account/AccountIds.h"
+#include "Game/shell/account/QOR_UserManager.h"
+#include "Game/shell/header/LevelProgress.h"
+#include "Game/shell/header/OwnFace.h"
+#include "Game/shell/settings/QOR_LayerChangeHead.h"
+#include "Game/shell/settings/QOR_LayerChangeName.h"
+#include "Game/shell/settings/QOR_SettingNodeBase.h"
+#include "Game/shell/settings/QOR_SettingNodeCodeGift.h"
+#include "Game/shell/settings/QOR_SettingNodeMusic.h"
+#include "Game/shell/settings/SettingsIds.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+namespace text = profile::text;
+
+constexpr u32 kGiftCodeSwitch = 1;
+/// From this level on the face can be changed without a VIP level.
+constexpr int kFreeFaceLevel = 40;
+
+void redeemGiftCode(const std::string& code)
+{
+    if (code.empty())
+        return QOR_ResWindow::showMessage(text::CodeMissing);
+    QOR_ResWindow::showLoading();
+    sendRequest(profile::msg::GiftCode, code);
+}
+
+RefList<Node> createSettingRows()
+{
+    RefList<Node> rows{make<QOR_SettingNodeMusic>()};
+    const auto add = [&rows](const RefPtr<QOR_SettingNodeBase>& row, QOR_ResWindow::Callback onButton) {
+        if (row)
+            row->SetCallBack({}, std::move(onButton));
+        rows.emplace_back(row);
+    };
+
+    if (NSGameHelper::isFunctionOfXml(kGiftCodeSwitch))
+        rows.emplace_back(make<QOR_SettingNodeCodeGift>(redeemGiftCode));
+    if (QOR_UserManager::getInstance()->getPlatformId() == platform::Jingling) {
+        add(QOR_SettingNodeBase::createBig(text::AccountCentre, text::AccountCentreInfo, text::AccountCentre),
+            [] { QOR_UserManager::getInstance()->doOpenCenter(); });
+    }
+    add(QOR_SettingNodeBase::create(text::LogoutTitle, text::LogoutInfo, "", text::Logout),
+        [] { QOR_UserManager::getInstance()->doLogout(); });
+    add(QOR_SettingNodeBase::create(text::ClearChatTitle, text::ClearChatInfo, "", text::Ok),
+        [] { QOR_ResWindow::showMessage(text::ChatCleared); });
+
+    std::erase_if(rows, [](const RefPtr<Node>& row) { return !row; });
+    return rows;
+}
+
+} // namespace
+
+QOR_RoleInformationLayer::QOR_RoleInformationLayer() : QOR_MsgWindow("res/role_information.ccbi", Modal::FullScreen)
+{
+    QOR_BIND(m_pRoleName, m_pRoleLevel, m_pRoleExp, m_pRoleVip, m_pRoleCard, m_pPanel);
+    QOR_TAP(onChangeHeadClicked, onChangeNameClikced);
+    bindClose("onCloseClick");
+    msgRegister(profile::msg::ChangeHeadReply, profile::msg::RenameReply, profile::msg::GiftCodeReply);
+}
+
+void QOR_RoleInformationLayer::SendRoleChangeHead(u32 head)
+{
+    sendRequest(profile::msg::ChangeHead, head);
+}
+
+void QOR_RoleInformationLayer::SendRoleChangeName(const std::string& name)
+{
+    sendRequest(profile::msg::Rename, name);
+}
+
+void QOR_RoleInformationLayer::onFinishedInitialize()
+{
+    m_view = m_pPanel->emplaceChild<ScrollView>(m_pPanel->size());
+    onResetWnd();
+}
+
+void QOR_RoleInformationLayer::onResetWnd()
+{
+    const QOR_RoleData& role = instance<QOR_RoleData>();
+    showName();
+    m_pRoleLevel->setText(fillMsg(text::Level, role.getLevel()));
+    updataExp();
+    m_pRoleVip->setText(fillMsg(text::VipLevel, role.getVipLevel()));
+    showOwnFace(m_pRoleCard);
+    initUnits();
+}
+
+void QOR_RoleInformationLayer::showName()
+{
+    m_pRoleName->setText(instance<QOR_RoleData>().getRoleName());
+}
+
+void QOR_RoleInformationLayer::updataExp()
+{
+    const LevelProgress progress = LevelProgress::current();
+    m_pRoleExp->setText(fmt::format("{}/{}", progress.gained, progress.needed));
+}
+
+void QOR_RoleInformationLayer::initUnits()
+{
+    const RefList<Node> rows = createSettingRows();
+    const Size unit = QOR_SettingNodeBase::getUnitSize();
+    const auto list = make<Node>();
+    list->setSize({m_pPanel->size().width, float(rows.size()) * unit.height});
+    Vec2 place{(list->size().width - unit.width) / 2, list->size().height};
+    for (const RefPtr<Node>& row : rows) {
+        place.y -= unit.height;
+        row->setPosition(place);
+        list->addChild(row);
+    }
+    NSGameHelper::showFromTop(*m_view, list);
+}
+
+void QOR_RoleInformationLayer::onChangeHeadClicked()
+{
+    const QOR_RoleData& role = instance<QOR_RoleData>();
+    if (role.getLevel() < kFreeFaceLevel && role.getVipLevel() == 0)
+        return showMessage(text::FaceLocked);
+    pushWindow(make<QOR_LayerChangeHead>());
+}
+
+void QOR_RoleInformationLayer::onChangeNameClikced()
+{
+    pushWindow(make<QOR_LayerChangeName>());
+}
+
+void QOR_RoleInformationLayer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    if (id == profile::msg::GiftCodeReply)
+        onGiftCodeReply(buffer);
+    else if (id == profile::msg::RenameReply)
+        startTimer(&QOR_RoleInformationLayer::showName, profile::kOnceRenamed);
+    else if (buffer.next<u8>() == profile::kHeadChanged)
+        onResetWnd();
+}
+
+void QOR_RoleInformationLayer::onGiftCodeReply(QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kRefusals[] = {
+        {2, text::CodeUnknown},  {3, text::CodeUsed},        {4, text::CodeExpired},     {6, text::TryLater},
+        {7, text::CodeKindUsed}, {8, text::CodeOtherServer}, {9, text::CodeOtherChannel}};
+    removeLoading();
+    if (const auto result = reply.next<u8>(); result != profile::kCodeRedeemed)
+        return showResult(result, kRefusals, text::CodeFailed);
+
+    RewardList rewards;
+    for (const auto& gift : reply.readList<QOR_RewardInfo>())
+        rewards.insert(rewards.end(), gift->getRewardArray().begin(), gift->getRewardArray().end());
+    pushWindow(QOR_LayerIconRewardMore::create(rewards));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/loop/Timers.h"
+#include "Game/core/Types.h"
+
+/// The role's information window, with its settings and its choosers of a face and a name.
+namespace profile {
+
+namespace msg {
+inline constexpr MessageId Rename = 10141;
+inline constexpr MessageId RenameReply = 10142;
+inline constexpr MessageId ChangeHead = 10157;
+inline constexpr MessageId ChangeHeadReply = 10158;
+inline constexpr MessageId GiftCode = 12201;
+inline constexpr MessageId GiftCodeReply = 12202;
+} // namespace msg
+
+inline constexpr u8 kRenamed = 0;
+inline constexpr u8 kHeadChanged = 1;
+inline constexpr u8 kCodeRedeemed = 1;
+
+/// The rename window stores the new name, and is the last to get the reply; the others wait this long for it.
+inline constexpr engine::Timing kOnceRenamed = engine::Timing::after(1);
+
+namespace text {
+inline constexpr TextId TooLittleGold = 10078;
+inline constexpr TextId Ok = 10110;
+inline constexpr TextId TryLater = 10302;
+inline constexpr TextId FirstRenameFree = 10340;
+inline constexpr TextId RenameCost = 10341;
+inline constexpr TextId Renamed = 10342;
+inline constexpr TextId NameTaken = 10343;
+inline constexpr TextId NameLength = 10344;
+inline constexpr TextId NameRefused = 10345;
+inline constexpr TextId Failed = 10433;
+inline constexpr TextId CodeMissing = 10434;
+inline constexpr TextId CodeUnknown = 10435;
+inline constexpr TextId CodeUsed = 10436;
+inline constexpr TextId CodeExpired = 10437;
+inline constexpr TextId CodeFailed = 10438;
+inline constexpr TextId CodeKindUsed = 10440;
+inline constexpr TextId CodeOtherServer = 10441;
+inline constexpr TextId CodeOtherChannel = 10442;
+inline constexpr TextId ChatCleared = 10444;
+inline constexpr TextId Level = 10445;
+inline constexpr TextId VipLevel = 10446;
+inline constexpr TextId FaceLocked = 10447;
+inline constexpr TextId FaceNotCollected = 10671;
+inline constexpr TextId FaceRefused = 10672;
+inline constexpr TextId DialogTitle = 10729;
+inline constexpr TextId NameMissing = 10753;
+inline constexpr TextId NameInvalid = 10754;
+inline constexpr TextId LogoutTitle = 10798;
+inline constexpr TextId LogoutInfo = 10799;
+inline constexpr TextId Logout = 10800;
+inline constexpr TextId ClearChatTitle = 10804;
+inline constexpr TextId ClearChatInfo = 10805;
+inline constexpr TextId AccountCentre = 13020;
+inline constexpr TextId AccountCentreInfo = 13021;
+} // namespace text
+
+} // namespace profile

@@ -8,6 +8,8 @@
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
+#include "Game/shell/home/QOR_LayerHomeData.h"
+#include "Game/shell/menu/QOR_NodeCityButtonUnit.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +28,17 @@ public:
         ++timesOpened;
         return make<QOR_Window>();
     }
+    RefPtr<Node> createEntrance() override { return makeWindow<QOR_NodeHoverEntry>(); }
 
     int timesOpened = 0;
 };
 
-CountingFeature& installFeature()
+CountingFeature& installFeature(FunctionType type = kFeature)
 {
     auto& registry = *QOR_FunctionManager::getInstance();
-    registry.deleteFunction(kFeature);
-    registry.pushFunction(std::make_unique<CountingFeature>(kFeature));
-    return static_cast<CountingFeature&>(*registry.getFunctionByType(kFeature));
+    registry.deleteFunction(type);
+    registry.pushFunction(std::make_unique<CountingFeature>(type));
+    return static_cast<CountingFeature&>(*registry.getFunctionByType(type));
 }
 
 /// Puts an entrance over the screen, and gives the point at which to tap it.
@@ -127,6 +130,45 @@ TEST(Entrances, PlacingTheBadgeAgainLeavesItOnTheCorner)
     const Vec2 first = entrance->placeBadge();
     EXPECT_EQ(first, Vec2(30, 38));
     EXPECT_EQ(entrance->placeBadge(), first);
+}
+
+TEST(CityBar, ThePilotFindsAFeatureInThePanelWhoseNewsShowsOnTheButton)
+{
+    Pilot player(Start::Veteran);
+    CountingFeature& feature = installFeature(FunctionType::AprCard);
+    const auto redPoints = [&] {
+        player.wait(1.1f);
+        const auto& bar = player.window<QOR_NodeCityButtonUnit>();
+        return std::ranges::count_if(player.findAll<Sprite>(), [&](const Sprite* sprite) {
+            return sprite->isInside(bar) && sprite->picture() && sprite->picture()->name() == "ui/red_point.png";
+        });
+    };
+    for (const auto& row : instance<QOR_LayerHomeData>().getMoreButtons()) {
+        if (row->getFunctionType() != FunctionType::AprCard)
+            installFeature(row->getFunctionType());
+    }
+    enterFunction(FunctionType::Home);
+    const auto before = redPoints();
+    feature.setShowRedPoint(true);
+    EXPECT_EQ(redPoints(), before + 1);
+    feature.setShowRedPoint(false);
+    EXPECT_EQ(redPoints(), before);
+    player.tap("onMoreClicked");
+    player.shot("more_panel_full");
+    player.tap("onMoreClicked");
+
+    player.open(FunctionType::AprCard);
+    EXPECT_EQ(feature.timesOpened, 1);
+}
+
+TEST(Entrances, ThePilotTurnsTheHangPagesToAFeature)
+{
+    Pilot player(Start::Veteran);
+    const FunctionType last = instance<QOR_LayerHomeData>().getHangButtons().back()->getFunctionType();
+    CountingFeature& feature = installFeature(last);
+    player.open(FunctionType::World);
+    player.open(last);
+    EXPECT_EQ(feature.timesOpened, 1);
 }
 
 TEST(FunctionTable, EveryRowHasItsPicturesPopupAndRule)

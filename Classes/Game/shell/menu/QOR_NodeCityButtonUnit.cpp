@@ -5,10 +5,13 @@
 #include "Game/shell/home/QOR_LayerHomeData.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/social/notice/QOR_NoticeData.h"
+#include "Game/shell/home/HomeIds.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr std::size_t kRowsPerPage = 6;
 
 bool hasNews(FunctionType type)
 {
@@ -23,7 +26,7 @@ QOR_NodeCityButtonUnit::QOR_NodeCityButtonUnit() : QOR_ResWindow("res/city_butto
     QOR_BIND(m_pNodeContainer, m_pNodeMore, m_pSpriteRedPoint);
     bindMembers("m_pNode{}", m_fixedSlots, 0);
     bindMembers("m_pNode_s_{}", m_moreSlots);
-    QOR_TAP(onMoreClicked, onNoticeClicked);
+    QOR_TAP(onMoreClicked, onNoticeClicked, onPreviousPageClicked, onNextPageClicked);
 }
 
 void QOR_NodeCityButtonUnit::onFinishedInitialize()
@@ -74,4 +77,20 @@ void QOR_NodeCityButtonUnit::onNoticeClicked()
     if (QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
         scene->pushDetailWindow(instance<QOR_NoticeData>().createMainWindow());
     togglePanel();
+}
+
+void QOR_NodeCityButtonUnit::onPreviousPageClicked()
+{
+    if (m_page == 1)
+        return showMessage(home::text::FirstPage);
+    --m_page;
+    onResetWnd();
+}
+
+void QOR_NodeCityButtonUnit::onNextPageClicked()
+{
+    if (m_page * kRowsPerPage >= instance<QOR_LayerHomeData>().getMoreButtons().size())
+        return showMessage(home::text::LastPage);
+    ++m_page;
+    onResetWnd();
 }

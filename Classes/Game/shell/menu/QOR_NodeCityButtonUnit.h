@@ -17,12 +17,15 @@ private:
     void togglePanel();
     void onMoreClicked();
     void onNoticeClicked();
+    void onPreviousPageClicked();
+    void onNextPageClicked();
 
     RefPtr<Node> m_pNodeContainer;
     RefPtr<Node> m_pNodeMore;
     RefPtr<Sprite> m_pSpriteRedPoint;
     std::array<RefPtr<Node>, 5> m_fixedSlots;
     std::array<RefPtr<Node>, 7> m_moreSlots;
-    /// The features of the panel's slots.
+    /// The features of the panel's slots, which are the same on every page.
     std::vector<FunctionType> m_moreTypes;
+    std::size_t m_page = 1;
 };

@@ -7,9 +7,9 @@
 #include "Game/shell/entrance/QOR_NodeHoverEntry.h"
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
-#include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
 #include "Game/shell/home/QOR_LayerHomeData.h"
 #include "Game/shell/menu/QOR_NodeCityButtonUnit.h"
+#include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include "Sandbox/features/shell/Tutorial.h"
+
 #include "Engine/services/Files.h"
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/shell/tutorial/QOR_TutorialLayer.h"
@@ -5,7 +7,6 @@
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/shell/tutorial/QOR_TutorialPosLayer.h"
 #include "Game/shell/tutorial/TutorialPause.h"
-#include "Sandbox/features/shell/Tutorial.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,8 @@ public:
     bool showsStep() { return find<QOR_TutorialLayer>() || find<QOR_TutorialPosLayer>(); }
     u16 savedPart()
     {
-        return sandbox().inspect([](sandbox::Player& player) { return player.state<sandbox::Tutorial>().finishedPart; });
+        return sandbox().inspect(
+            [](sandbox::Player& player) { return player.state<sandbox::Tutorial>().finishedPart; });
     }
 };
 

@@ -2,10 +2,10 @@
 
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/shell/home/HomeIds.h"
 #include "Game/shell/home/QOR_LayerHomeData.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/social/notice/QOR_NoticeData.h"
-#include "Game/shell/home/HomeIds.h"
 
 #include <algorithm>
 

@@ -1,0 +1,161 @@
+#include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/partners/data/QOR_PartnerData.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
+#include "Game/partners/formation/QOR_TeamPartner.h"
+#include "Game/shell/entrance/QOR_NodeHoverEntry.h"
+#include "Game/shell/home/QOR_HomeNodeBanner.h"
+#include "Game/shell/home/QOR_LayerHome.h"
+#include "Game/shell/home/QOR_LayerHomeData.h"
+#include "Tests/Journeys/shell/SampleFeature.h"
+#include "Tests/Support/pilot/Pilot.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace {
+
+using enum FunctionType;
+using testing::ElementsAre;
+using Hanging = SampleFeature<QOR_NodeHoverEntry>;
+
+void reopenHomeWith(Pilot& player, const std::string& lists)
+{
+    constexpr auto kBanners = "<banners><banner resourcepath='home/banner_champion.png'/></banners>";
+    instance<QOR_LayerHomeData>().read(QOR_XmlFile::parse("<layer>" + lists + kBanners + "</layer>"));
+    enterFunction(Home);
+    player.settle();
+}
+
+/// The hanging entrances on show, without the growth road's, each with its x.
+std::vector<std::pair<FunctionType, float>> hangingIcons(Pilot& player)
+{
+    std::vector<std::pair<FunctionType, float>> icons;
+    for (const auto* icon : player.findAll<QOR_NodeHoverEntry>()) {
+        if (icon->getFunctionType() != UnlockPreview)
+            icons.emplace_back(icon->getFunctionType(), std::round(icon->toWorld({}).x));
+    }
+    return icons;
+}
+
+class HomeScreens : public testing::TestWithParam<Size> {};
+INSTANTIATE_TEST_SUITE_P(Home, HomeScreens, testing::Values(Size{640, 960}, Size{640, 1136}, Size{768, 1024}),
+                         [](const auto& screen) { return std::to_string(int(screen.param.height)); });
+
+} // namespace
+
+TEST_P(HomeScreens, TheCardFollowsTheChosenSlotEvenAfterTheTeamIsSentAgain)
+{
+    Pilot player(Start::Veteran, {.screen = GetParam()});
+    const auto nameAt = [](int position) {
+        return findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(position)->getPartnerData()->getName();
+    };
+    player.expectText(nameAt(1));
+    player.shot(fmt::format("home_{}", GetParam().height));
+    player.tap("onNodeClicked", {.nth = 3});
+    player.expectText(nameAt(4));
+    player.expectNoText(nameAt(1));
+
+    QOR_FunctionFormation::send_partner_pos_list();
+    player.settle();
+    player.tap("onNodeClicked", {.nth = 1});
+    player.expectText(nameAt(2));
+    player.tap("onMoreClicked");
+    player.shot(fmt::format("home_more_{}", GetParam().height));
+}
+
+TEST(Home, TheHangPagesTurnAndSayWhereTheyEnd)
+{
+    Pilot player(Start::Veteran);
+    std::string rows;
+    for (int type = int(Sign); type <= int(ActivityLogin); ++type) {
+        Hanging::install(FunctionType(type));
+        rows += fmt::format("<button functiontype='{}'/>", type);
+    }
+    reopenHomeWith(player, "<hangbutton>" + rows + "</hangbutton>");
+    EXPECT_EQ(hangingIcons(player).size(), 6u);
+    player.shot("home_hang_page");
+    player.tap("onPreviousPageClicked");
+    player.expectText("first page");
+
+    player.tap("onNextPageClicked");
+    player.tap("onNextPageClicked");
+    player.expectText("last page");
+    EXPECT_THAT(hangingIcons(player), ElementsAre(testing::Key(LevelRush), testing::Key(ActivityLogin)));
+
+    player.open(Gift);
+    player.expectText("Feature 306");
+    player.open(ActivityLogin);
+    player.expectText("Feature 308");
+}
+
+TEST(Home, FloatingIconsCloseRanksWhenAnActivityEnds)
+{
+    Pilot player(Start::Veteran);
+    Hanging& first = Hanging::install(LevelRush);
+    Hanging::install(ActivityLogin).open = false;
+    Hanging::install(ActivityEgg);
+    reopenHomeWith(player, "<activity><node functiontype='307'/><node functiontype='308'/>"
+                           "<node functiontype='999'/><node functiontype='311'/></activity>");
+    EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(LevelRush, 570), std::pair(ActivityEgg, 470)));
+    player.shot("home_activities");
+
+    first.open = false;
+    player.wait(1.1f);
+    EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(ActivityEgg, 570)));
+}
+
+TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)
+{
+    Pilot player(Start::Veteran);
+    Hanging::install(Absolved);
+    const auto& banner = player.window<QOR_HomeNodeBanner>();
+    const Vec2 middle = banner.toWorld({304, 64});
+    const auto swipe = [&](float distance) {
+        player.fling(middle, middle + Vec2{distance, 0});
+        player.wait(0.5f);
+        return banner.currentPage();
+    };
+
+    EXPECT_EQ(swipe(150), 0);
+    EXPECT_EQ(swipe(-150), 1);
+    EXPECT_EQ(swipe(-250), 2);
+    player.shot("home_banner");
+    EXPECT_EQ(swipe(-150), 3);
+    EXPECT_EQ(swipe(-150), 3);
+    player.wait(5);
+    EXPECT_EQ(banner.currentPage(), 0);
+
+    engine::touches::begin(middle);
+    player.wait(6);
+    engine::touches::cancel();
+    EXPECT_EQ(banner.currentPage(), 0);
+    player.wait(5.5f);
+    player.tapAt(middle);
+    player.expectText("Feature 103");
+}
+
+TEST(Home, AYoungRoleWithEnergyIsPromptedToFight)
+{
+    constexpr auto kPrompt = "Ready for battle!";
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& role) {
+                     role.setLevel(19);
+                     role.role.pub = 1;
+                 }});
+    enterFunction(Home);
+    player.wait(5.8f);
+    EXPECT_FALSE(player.sees(kPrompt));
+    player.wait(1);
+    EXPECT_TRUE(player.sees(kPrompt));
+    player.shotNow("home_prompt");
+    player.wait(6);
+    EXPECT_FALSE(player.sees(kPrompt));
+    player.wait(2);
+    EXPECT_TRUE(player.sees(kPrompt));
+
+    player.sandbox().adjust([](sandbox::Player& role) {
+        EXPECT_TRUE(role.spend(sandbox::Stamina::Energy, sandbox::u16(role.role.energy.value - 4)));
+    });
+    player.settle();
+    EXPECT_FALSE(player.sees(kPrompt));
+}

@@ -1,7 +1,7 @@
 #include "Engine/gfx/ProgressBar.h"
-#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/dialogs/QOR_ShowLoadingWindow.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"

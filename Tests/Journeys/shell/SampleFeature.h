@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/Ui.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 
 /// A controller that a test puts in a feature's place. Its window is the label "Feature <type>".
 template <class Entrance>

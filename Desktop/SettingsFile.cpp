@@ -29,6 +29,8 @@ constexpr Key kKeys[] = {
     {"displayName", &LaunchSettings::displayName, Kind::Text},
     {"channel", &LaunchSettings::channel, Kind::OptionalText},
     {"developerFolder", &LaunchSettings::developerFolder, Kind::OptionalText},
+    {"developerRecord", &LaunchSettings::developerRecord, Kind::OptionalText},
+    {"developerRecordTitle", &LaunchSettings::developerRecordTitle, Kind::OptionalText},
 };
 
 /// What is wrong with the text, if anything.

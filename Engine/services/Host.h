@@ -22,6 +22,9 @@ struct LaunchSettings {
     std::string channel;
     /// Where the developer tools write their code, ending in "/". Empty for none.
     std::string developerFolder;
+    /// The file of a battle record for the developer to replay, and the name over its defenders.
+    std::string developerRecord;
+    std::string developerRecordTitle;
 };
 
 struct AppFacts {

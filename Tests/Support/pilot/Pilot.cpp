@@ -4,9 +4,9 @@
 #include "Engine/loop/Clock.h"
 #include "Engine/loop/Loop.h"
 #include "Engine/services/Http.h"
+#include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/core/net/QOR_ClientSocket.h"
 #include "Game/core/scene/QOR_SceneMain.h"
-#include "Game/shell/login/QOR_RoleLayerCreate.h"
 #include "QOR_GameApplication.h"
 
 #include <cxxabi.h>
@@ -104,8 +104,10 @@ void Pilot::logIn(Where where)
     const bool isLoggedIn = find<QOR_RoleLayerCreate>() || QOR_SceneMain::getCurrentInstance();
     if (!isLoggedIn && !tap("onLoginClicked", {}, where))
         abandonTest();
-    if (find<QOR_RoleLayerCreate>())
+    if (find<QOR_BattleScene>()) {
+        finishBattle(where);
         tap("onOkClicked", {}, where);
+    }
     requireWindow([] { return QOR_SceneMain::getCurrentInstance() != nullptr; }, typeid(QOR_SceneMain), where);
     settle();
     if (!m_keepsNotice)

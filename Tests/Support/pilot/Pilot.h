@@ -57,6 +57,10 @@ public:
     /// Taps its way to the feature's entrance, wherever that is, and then the entrance.
     bool open(FunctionType type, Where where = Where::current());
 
+    /// Sees the battle that has just begun through to its result window, skipping where that is allowed. Leave a
+    /// victory with "onOkClicked" and a defeat with "onCenterClicked".
+    void finishBattle(Where where = Where::current());
+
     /// The topmost window of this class, given a moment to appear. Without one the test ends here, as a failure.
     template <class Window>
     Window& window(Where where = Where::current())

@@ -20,6 +20,8 @@ public:
     void setResultWinProxy(std::shared_ptr<QOR_ResultLayerProxy> proxy) { m_proxy = std::move(proxy); }
     /// How many actions have started.
     int getActionIndex() const { return m_actionIndex; }
+    /// Whether the result window, or what follows the prologue, has been opened.
+    bool isOver() const { return m_over; }
 
     void onReadyComplate() override;
     bool skipBattle() override;
@@ -60,5 +62,7 @@ private:
     int m_actionIndex = 0;
     /// How many actions still start at once, as the other targets' reactions to one attack.
     int m_pendingCount = 0;
+    bool m_started = false;
     bool m_stopped = false;
+    bool m_over = false;
 };

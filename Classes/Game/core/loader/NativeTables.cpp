@@ -3,6 +3,8 @@
 #include "Game/arena/titles/QOR_TitleManager.h"
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
+#include "Game/battle/record/QOR_ActionData.h"
+#include "Game/battle/story/QOR_SynopsisConfig.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/loader/QOR_DataCenter.h"
@@ -60,12 +62,14 @@ constexpr Table kTables[] = {
     // Titles
     table<QOR_TitleManager>(),
     // Story
+    table<QOR_SynopsisConfig>(),
     // Suits
     table<QOR_SuitEquipmentData>(),
     // Functions
     table<QOR_FunctionConfigure>(),
     table<QOR_IconDecorationData>(),
     // Battle actions
+    table<QOR_ActionData>(),
     {[] { QOR_Attribute::load(); }},
     // Items
     table<QOR_ItemTemplateData>(),

@@ -3,6 +3,7 @@
 #include "Engine/loop/Events.h"
 #include "Engine/loop/Loop.h"
 #include "Engine/services/Host.h"
+#include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/loader/QOR_DataCenter.h"
 #include "Game/core/net/NetIds.h"
@@ -14,7 +15,6 @@
 #include "Game/core/text/Texts.h"
 #include "Game/shell/account/AccountServer.h"
 #include "Game/shell/login/QOR_LayerLogin.h"
-#include "Game/shell/login/QOR_RoleLayerCreate.h"
 #include "Game/shell/login/QOR_ServerList.h"
 #include "Game/shell/startup/QOR_LoginBackground.h"
 
@@ -515,7 +515,7 @@ void QOR_UserManager::onRecvAccountLogin(QOR_MsgBuffer& reply)
     } else if (!reconnected) {
         m_hasCreatedRole = false;
         QOR_ResWindow::showLoading();
-        engine::scenes::replace(QOR_RoleLayerCreate::scene());
+        showPrologue();
     }
 }
 

@@ -15,5 +15,7 @@ constexpr bool getIsDebug()
 engine::RefPtr<engine::Scene> scene();
 /// Writes a window class into the developer's folder; nothing when the settings name none.
 void generalCode();
+/// Replays the record that the settings name and gives its scene; an empty scene when the file does not open.
+engine::RefPtr<engine::Scene> battle_record();
 
 } // namespace NSCodeDebug

@@ -1,0 +1,28 @@
+#include "Game/battle/replay/QOR_BattleLayerMain.h"
+#include "Game/battle/replay/QOR_BattleScene.h"
+#include "Tests/Support/pilot/Pilot.h"
+
+namespace {
+
+constexpr float kEntryLimit = 10;
+constexpr float kBattleLimit = 600;
+
+} // namespace
+
+void Pilot::finishBattle(Where where)
+{
+    const RefPtr<QOR_BattleLayerMain> field = &window<QOR_BattleLayerMain>(where);
+    if (!waitUntil([&] { return field->isReplaying(); }, kEntryLimit, where))
+        return;
+    const RefPtr<QOR_BattleScene> battle = engine::as<QOR_BattleScene>(&scene());
+    // The prologue offers its skip button only after a while.
+    if (battle->getBattleInfo()->getCanSkipBattle()) {
+        for (int second = 0; second < kEntryLimit && !canTap("onSkipClicked"); ++second)
+            wait(1);
+        tap("onSkipClicked", {}, where);
+    }
+    waitUntil([&] { return battle->isOver(); }, kBattleLimit, where);
+    step();
+    waitUntil([] { return !engine::scenes::isInTransition(); }, kEntryLimit, where);
+    settle();
+}

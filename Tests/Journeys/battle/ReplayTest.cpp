@@ -8,6 +8,7 @@
 #include "Game/battle/result/QOR_ResultArenaProxy.h"
 #include "Game/battle/result/QOR_ResultLayerLose.h"
 #include "Game/battle/result/QOR_ResultLayerWin.h"
+#include "Game/battle/result/QOR_ResultTrainerProxy.h"
 #include "Game/battle/result/QOR_ResultWorldBossProxy.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
@@ -142,6 +143,7 @@ TEST(Prologue, PlaysItsStoryAndEveryActionThenOpensRoleCreation)
         player.wait(0.3f);
         player.shotNow(fmt::format("prologue_{:02}", action));
     }
+    EXPECT_TRUE(player.canTap("onSkipClicked"));
     player.waitUntil([&] { return battle->isOver(); }, 20);
     EXPECT_EQ(battle->getActionIndex(), 26);
     EXPECT_EQ(battle->getBattleInfo()->getBattleData()->getCurActorNum(), 1);
@@ -320,6 +322,21 @@ TEST_F(Replay, ACampaignVictoryShowsEightIconsAndTheAmountsBehindThem)
     EXPECT_EQ(QOR_FunctionManager::getInstance()->getCurrentFunction(), FunctionType::Partner);
 }
 
+TEST_F(Replay, TheRoadShowsReputationInPlaceOfExperience)
+{
+    for (const u32 reputation : {0, 50}) {
+        const auto item = [](u16 id, u32 count) { return std::tuple(id, u8{1}, u8{0}, u16(count)); };
+        const std::vector items{item(currency::Exp, 120), item(currency::Berry, reputation), item(currency::Gold, 5)};
+        const auto proxy = std::make_shared<QOR_ResultTrainerProxy>();
+        proxy->setMailReward(QOR_MsgBuffer(sandbox::encode(items, u16{0})).next<RefPtr<QOR_MailReward>>());
+        showResult(true, proxy);
+        player.shot("result_road");
+        EXPECT_EQ(player.sees("+120"), reputation == 0);
+        EXPECT_EQ(player.sees("+50"), reputation != 0);
+        leave();
+    }
+}
+
 TEST_F(Replay, ABossResultLeavesByItself)
 {
     const auto proxy = std::make_shared<QOR_ResultWorldBossProxy>();
@@ -363,7 +380,7 @@ protected:
 
 TEST_F(TallReplay, TheDeveloperReplaysARecordFromAFile)
 {
-    EXPECT_FALSE(engine::as<QOR_BattleScene>(NSCodeDebug::battle_record()));
+    EXPECT_FALSE(engine::as<QOR_BattleScene>(NSCodeDebug::battle_record().get()));
 
     const sandbox::Bytes bytes = sandbox::encode(evenFight(6));
     std::ofstream(kRecordFile, std::ios::binary) << std::string(bytes.begin(), bytes.end());

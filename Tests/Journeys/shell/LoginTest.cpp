@@ -34,6 +34,7 @@ TEST(Login, ANewPlayerComesInAsAGuestAndCreatesARole)
     player.shot("login");
     player.tap("onLoginClicked");
 
+    player.finishBattle();
     player.window<QOR_RoleLayerCreate>();
     const std::string offered = player.window<engine::EditBox>().text();
     player.tap("onRandomNameClicked");

@@ -101,7 +101,7 @@ Pilot::Pilot(Start start, const PilotOptions& options) : Pilot(playerKind(start,
 void Pilot::logIn(Where where)
 {
     // One channel logs in without being asked.
-    const bool isLoggedIn = find<QOR_RoleLayerCreate>() || QOR_SceneMain::getCurrentInstance();
+    const bool isLoggedIn = find<QOR_BattleScene>() || QOR_SceneMain::getCurrentInstance();
     if (!isLoggedIn && !tap("onLoginClicked", {}, where))
         abandonTest();
     if (find<QOR_BattleScene>()) {

@@ -53,7 +53,7 @@ void QOR_ResultLayerWin::showRewardItems(const RewardList& rewards)
         makeRoomForRewards(shown);
 }
 
-/// The layout is drawn for one row of icons, and with the summary and the buttons closed up over it.
+/// In the layout the panel holds one row of icons, and the summary and the buttons leave no room for it.
 void QOR_ResultLayerWin::makeRoomForRewards(std::size_t count)
 {
     constexpr std::size_t kPerRow = 4;

@@ -244,6 +244,18 @@ TEST_F(Replay, DoubleSpeedEndsWithTheBattleAndReturnsInTheNext)
     EXPECT_EQ(engine::loop::timeScale(), 1);
 }
 
+TEST_F(Replay, DoubleSpeedIsRefusedToABeginner)
+{
+    player.sandbox().adjust([](sandbox::Player& role) {
+        role.setVipLevel(0);
+        role.setLevel(1);
+    });
+    player.settle();
+    begin(setupFor(evenFight(1)));
+    player.tap("onSpeedUpClick");
+    EXPECT_EQ(engine::loop::timeScale(), 1);
+}
+
 TEST_F(Replay, SurvivesActorsWithoutAPlaceACardOrHp)
 {
     Fight fight = staged({{0, 1, {-1}}, {7, 6, {}, 0, -5}, {-2, 1, {7, 5}}, {-3, 6, {}, 0, -5}, {-1, 6, {}, 0, -5}});
@@ -325,8 +337,7 @@ TEST_F(Replay, ACampaignVictoryShowsEightIconsAndTheAmountsBehindThem)
 TEST_F(Replay, TheRoadShowsReputationInPlaceOfExperience)
 {
     for (const u32 reputation : {0, 50}) {
-        const auto item = [](u16 id, u32 count) { return std::tuple(id, u8{1}, u8{0}, u16(count)); };
-        const std::vector items{item(currency::Exp, 120), item(currency::Berry, reputation), item(currency::Gold, 5)};
+        const std::map<u16, u32> items{{currency::Exp, 120}, {currency::Berry, reputation}, {currency::Gold, 5}};
         const auto proxy = std::make_shared<QOR_ResultTrainerProxy>();
         proxy->setMailReward(QOR_MsgBuffer(sandbox::encode(items, u16{0})).next<RefPtr<QOR_MailReward>>());
         showResult(true, proxy);

@@ -199,6 +199,7 @@ TEST(Login, ADroppedLinkLogsInAgainWithoutLeavingTheScene)
         player.settle();
     };
     player.tap("onLoginClicked");
+    player.finishBattle();
     player.fill(0, "Robin7");
     dropLink();
     player.tap("onOkClicked");

@@ -33,9 +33,10 @@ TEST(BattleRecord, IsReadWithItsLastActionFirstAndAtMostSixTargets)
 
     std::ostringstream dump;
     record->print(dump);
-    EXPECT_THAT(dump.str(), testing::StartsWith("result:1\n------------actors-----------\n"
-                                                "m_nPetId=4294967298\tm_nPetTypeId=4040\tm_nPetPos=2\tm_nPetHp=4294967296\t"
-                                                "m_nPetHpMax=8589934592\tm_nPetSp=50\tm_nPetRank=3\n"));
+    EXPECT_THAT(dump.str(),
+                testing::StartsWith("result:1\n------------actors-----------\n"
+                                    "m_nPetId=4294967298\tm_nPetTypeId=4040\tm_nPetPos=2\tm_nPetHp=4294967296\t"
+                                    "m_nPetHpMax=8589934592\tm_nPetSp=50\tm_nPetRank=3\n"));
     EXPECT_THAT(dump.str(), testing::EndsWith("m_nPetPos=2\tm_nActionId=207\tm_nTargetPos=[-1,-2,-3,-4,-5,-6,]\t"
                                               "m_nAddSp=-100\tm_nAddHp=0\tm_nState=0\n"
                                               "m_nPetPos=-1\tm_nActionId=6\tm_nTargetPos=[]\t"

@@ -166,10 +166,10 @@ TEST_F(Replay, PacesItsActionsByTheTables)
         {2, 1, {-3}},
     })));
     const std::pair<int, float> gaps[] = {
-        {2, 0.36f},        // the attack's own time
-        {3, 0.3f + 0.2f},  // a reaction's, and the pause before a skill
-        {4, 1 + 0.55f},    // the cut-in comes on top
-        {6, 0},            // all three targets react at once
+        {2, 0.36f},       // the attack's own time
+        {3, 0.3f + 0.2f}, // a reaction's, and the pause before a skill
+        {4, 1 + 0.55f},   // the cut-in comes on top
+        {6, 0},           // all three targets react at once
         {7, 0.55f + 0.05f},
         {8, 0},  // equal ids
         {10, 0}, // before and after a change of rage
@@ -204,9 +204,18 @@ TEST_F(Replay, SkippedEndsLikeWatched)
 TEST_F(Replay, ShowsEachKindOfAction)
 {
     begin(setupFor(staged({
-        {2, 1, {-3}, 100},  {-3, 6, {}, 0, -483, 0x40}, {-1, 24, {2}},      {2, 25, {}, 0, -300, 0x20},
-        {-2, 23, {-3}},     {-3, 12, {}, 0, 200},       {-3, 22, {1, 2}},   {1, 7, {}, 0, 0, 0x04},
-        {2, 26, {}, 0, -90}, {-1, 4},                   {-1, 9, {}, 0, 400}, {2, 5},
+        {2, 1, {-3}, 100},
+        {-3, 6, {}, 0, -483, 0x40},
+        {-1, 24, {2}},
+        {2, 25, {}, 0, -300, 0x20},
+        {-2, 23, {-3}},
+        {-3, 12, {}, 0, 200},
+        {-3, 22, {1, 2}},
+        {1, 7, {}, 0, 0, 0x04},
+        {2, 26, {}, 0, -90},
+        {-1, 4},
+        {-1, 9, {}, 0, 400},
+        {2, 5},
     })));
     for (const int started : {1, 2, 4, 6, 7, 9, 10, 11}) {
         player.waitUntil([&] { return battle->getActionIndex() >= started; });
@@ -384,8 +393,7 @@ protected:
                       settings.developerRecord = kRecordFile;
                       settings.developerRecordTitle = "From a file";
                   }})
-    {
-    }
+    {}
     ~TallReplay() override { std::remove(kRecordFile.c_str()); }
 };
 

@@ -10,7 +10,8 @@ namespace {
 RewardList showAmounts(ResultWindow& window, const QOR_RewardInfo& rewards)
 {
     const Spoils spoils(rewards.getRewardArray(), Spoils::Reputation::AsIcon);
-    window.showBanners(QOR_ResultBannerReward::craeteCoin(spoils.coin), QOR_ResultBannerReward::createExp(spoils.experience.value_or(0)));
+    window.showBanners(QOR_ResultBannerReward::craeteCoin(spoils.coin),
+                       QOR_ResultBannerReward::createExp(spoils.experience.value_or(0)));
     return spoils.icons;
 }
 

@@ -8,7 +8,10 @@ public:
     explicit QOR_ResultBannerReward(std::string layoutPath);
 
     static RefPtr<QOR_ResultBannerReward> craeteCoin(i64 value) { return create("res/result_node_03.ccbi", value); }
-    static RefPtr<QOR_ResultBannerReward> createReputation(i64 value) { return create("res/result_node_02.ccbi", value); }
+    static RefPtr<QOR_ResultBannerReward> createReputation(i64 value)
+    {
+        return create("res/result_node_02.ccbi", value);
+    }
     static RefPtr<QOR_ResultBannerReward> createExp(i64 value) { return create("res/result_node_01.ccbi", value); }
 
     void setValue(i64 value) { setString(fmt::format("{:+}", value)); }

@@ -5,10 +5,12 @@
 
 void QOR_ResultChanllengeProxy::onWinRefresh(QOR_ResultLayerWin& window)
 {
-    window.showBanners(QOR_ResultBannerReward::craeteCoin(m_coin), QOR_ResultBannerReward::createReputation(m_reputation));
+    window.showBanners(QOR_ResultBannerReward::craeteCoin(m_coin),
+                       QOR_ResultBannerReward::createReputation(m_reputation));
 }
 
 void QOR_ResultChanllengeProxy::onLoseRefresh(QOR_ResultLayerLose& window)
 {
-    window.showBanners(QOR_ResultBannerReward::craeteCoin(m_coin), QOR_ResultBannerReward::createReputation(m_reputation));
+    window.showBanners(QOR_ResultBannerReward::craeteCoin(m_coin),
+                       QOR_ResultBannerReward::createReputation(m_reputation));
 }

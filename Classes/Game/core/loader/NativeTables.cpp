@@ -1,10 +1,10 @@
 // The configuration tables, in the order in which they are loaded and dropped.
 
 #include "Game/arena/titles/QOR_TitleManager.h"
-#include "Game/commerce/recharge/QOR_BuyTimesManager.h"
-#include "Game/commerce/recharge/QOR_RechargeSystem.h"
 #include "Game/battle/record/QOR_ActionData.h"
 #include "Game/battle/story/QOR_SynopsisConfig.h"
+#include "Game/commerce/recharge/QOR_BuyTimesManager.h"
+#include "Game/commerce/recharge/QOR_RechargeSystem.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/loader/QOR_DataCenter.h"

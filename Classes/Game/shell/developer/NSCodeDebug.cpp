@@ -41,7 +41,9 @@ RefPtr<engine::Scene> battle_record()
     const auto proxy = std::make_shared<QOR_ResultChanllengeProxy>();
     proxy->setCoin(kSampleReward);
     proxy->setReputation(kSampleReward);
-    return showBattle(make<QOR_BattleInfo>(record, BattleType::Campaign, settings.developerRecordTitle, getMsg(battle::text::OwnSide)), proxy);
+    return showBattle(make<QOR_BattleInfo>(record, BattleType::Campaign, settings.developerRecordTitle,
+                                           getMsg(battle::text::OwnSide)),
+                      proxy);
 }
 
 } // namespace NSCodeDebug

@@ -2,6 +2,7 @@
 
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
 #include "Game/commerce/recharge/QOR_ItemUseData.h"
+#include "Game/commerce/recharge/QOR_RechargeLayerMain.h"
 #include "Game/commerce/recharge/RechargeIds.h"
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/function/QOR_FunctionManager.h"
@@ -34,12 +35,14 @@ constexpr u32 kDiscoveryPriceStep = 10;
 struct RestoreItems {
     Purchase kind;
     std::array<u16, 3> templateIds;
+    TextId title;
+    TextId description;
 };
 
 constexpr RestoreItems kRestoreItems[] = {
-    {Purchase::Energy, {30011, 30010, 30009}},
-    {Purchase::DiscoveryTimes, {30014, 30013, 30012}},
-    {Purchase::ArenaTimes, {30017, 30016, 30015}},
+    {Purchase::Energy, {30011, 30010, 30009}, text::RestoreEnergy, text::RestoreEnergyHint},
+    {Purchase::DiscoveryTimes, {30014, 30013, 30012}, text::RestoreDiscovery, text::RestoreDiscoveryHint},
+    {Purchase::ArenaTimes, {30017, 30016, 30015}, text::RestoreArena, text::RestoreArenaHint},
 };
 
 struct Refusal {
@@ -73,6 +76,18 @@ void showLimitReached(TextId title, TextId reason, TextId atTopVip)
         QOR_ResWindow::showMessage(atTopVip);
     else
         suggestPayShop(title, cutToBytes(getMsg(reason), kOfferBytes));
+}
+
+void showRestorePopup(Purchase kind, ItemList items, Node& parent)
+{
+    const auto popup = make<QOR_RechargeLayerMain>();
+    if (!popup)
+        return;
+    const RestoreItems& row = *std::ranges::find(kRestoreItems, kind, &RestoreItems::kind);
+    popup->setTitle(row.title);
+    popup->setDescription(row.description);
+    popup->showRechargeItems(std::move(items), kind);
+    parent.addChild(popup);
 }
 
 } // namespace
@@ -185,8 +200,12 @@ bool QOR_RechargeSystem::getUsableItem(RechargeType kind, ItemList& items) const
     return found;
 }
 
-bool QOR_RechargeSystem::goRecharge(RechargeType kind, engine::Node*)
+bool QOR_RechargeSystem::goRecharge(RechargeType kind, engine::Node* parent)
 {
+    if (ItemList items; parent && getUsableItem(kind, items)) {
+        showRestorePopup(kind, std::move(items), *parent);
+        return true;
+    }
     if (kind == Purchase::Energy)
         goBuyEnergy();
     else if (kind == Purchase::DiscoveryTimes)

@@ -22,6 +22,14 @@ inline constexpr TextId EnergyOffer = 10618;
 inline constexpr TextId DiscoveryOffer = 10614;
 inline constexpr TextId ArenaOffer = 10621;
 
+// The popup of restore items.
+inline constexpr TextId RestoreEnergy = 10821;
+inline constexpr TextId RestoreDiscovery = 10822;
+inline constexpr TextId RestoreArena = 10823;
+inline constexpr TextId RestoreEnergyHint = 10824;
+inline constexpr TextId RestoreDiscoveryHint = 10825;
+inline constexpr TextId RestoreArenaHint = 10863;
+
 // What the client says before it asks the server.
 inline constexpr TextId EnergyFull = 10615;
 inline constexpr TextId NoEnergyOfferTitle = 10826;

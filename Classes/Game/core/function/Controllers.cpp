@@ -1,4 +1,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/items/bag/QOR_FunctionStoreHouse.h"
+#include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
+#include "Game/items/compose/QOR_FunctionCompose.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/partners/list/QOR_FunctionPartner.h"
 #include "Game/shell/home/QOR_FunctionHome.h"
@@ -16,7 +19,9 @@ void QOR_FunctionManager::initFunctions()
     // Home
     add<QOR_FunctionHome>();
     // StoreHouse
+    add<QOR_FunctionStoreHouse>();
     // StoreHouseEquip
+    add<QOR_FunctionStoreHouseEquip>();
     // Friend
     // Chat
     // Mail
@@ -26,6 +31,7 @@ void QOR_FunctionManager::initFunctions()
     // World
     add<QOR_FunctionWorld>();
     // Compose
+    add<QOR_FunctionCompose>();
     // TrainerRoad
     // BattleCoin
     // Pvp

@@ -47,6 +47,8 @@ public:
     void setNum(u32 count);
     void setNameText(const UiText& name);
     void setNameColor(Color color);
+    /// For a unit with room beside it: how wide the name may be before it shrinks.
+    void setNameWidth(float width) { m_pText->setMaxWidth(width); }
 
     void setIconNode(const RefPtr<Node>& node);
     /// Null when the unit holds no icon.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr u16 kMostBoxesAtOnce = 10;
 constexpr int kSuitPageOnly = 32;
-constexpr float kAttributeWidth = 122;
+constexpr float kAttributeWidth = 130;
 
 } // namespace
 
@@ -49,7 +49,7 @@ void QOR_NodeItemUnit::loadAttributes()
     for (std::size_t index = 0; index < m_attributes.size(); ++index) {
         const Vec2 position{kTextLeft + float(index % 2) * kAttributeWidth, index < 2 ? 2.0f : -34.0f};
         m_attributes[index] = addLabel(*m_attributeNode, position, {0, 0.5f}, theme::Text);
-        m_attributes[index]->setMaxWidth(kAttributeWidth - 6);
+        m_attributes[index]->setMaxWidth(kAttributeWidth - 14);
     }
     m_wearer = addLabel(*m_attributeNode, {kTextRight, kNoteY}, {1, 0.5f}, theme::Green);
     m_wearer->setFontSize(18);

@@ -1,0 +1,233 @@
+#include "Game/items/bag/QOR_LayerStoreHouse.h"
+
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/helper/Fitting.h"
+#include "Game/core/helper/NumberFormats.h"
+#include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/items/bag/BagIds.h"
+#include "Game/items/bag/BagRules.h"
+#include "Game/items/data/QOR_ItemDataCenter.h"
+#include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/items/list/QOR_NodeDebrisUnit.h"
+#include "Game/items/list/QOR_NodeItemUnit.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
+
+namespace msg = item::msg;
+using NSGameHelper::reloadTableViewNoChangePos;
+
+namespace {
+
+const QOR_ItemDataCenter& owned()
+{
+    return instance<QOR_ItemDataCenter>();
+}
+
+int usageOf(const QOR_ItemData& treasure)
+{
+    switch (treasure.getItemTemplate()->getType()) {
+    case ItemType::Usable: return item::usage::Use;
+    case ItemType::Box: return item::usage::Open;
+    default: return item::usage::None;
+    }
+}
+
+} // namespace
+
+QOR_LayerStoreHouse::QOR_LayerStoreHouse() : QOR_FunctionWindow("res/item_layer_debrislist.ccbi")
+{
+    setHeaderVisible(false);
+    QOR_BIND(m_pPageEquipBtn, m_pPageDebrisBtn, m_pPageItemBtn, m_pNodeDebrisNum, m_pNodeItemNum, m_pItemCount,
+             m_pScrollsize);
+    QOR_TAP(onEquipPageClicked);
+    QOR_TAP(onItemDebrisClicked);
+    QOR_TAP(onItemPageClicked);
+    bindTap("onCloseClick", [] { enterFunction(FunctionType::Home); });
+    msgRegister(msg::UseReply, msg::OpenBoxReply, msg::EquipReply, msg::StrengthenReply, msg::AutoStrengthenReply,
+                msg::CombineReply, msg::EnhanceReply);
+}
+
+void QOR_LayerStoreHouse::onFinishedInitialize()
+{
+    NSGameHelper::adjustScrollNode(m_pScrollsize);
+    m_table = m_pScrollsize->emplaceChild<TableView>(nullptr, m_pScrollsize->size());
+    initializeDataSource();
+    showFirstPage();
+}
+
+void QOR_LayerStoreHouse::showFirstPage()
+{
+    onItemPageClicked();
+    startTimer(&QOR_LayerStoreHouse::holdListWhileGuiding);
+}
+
+void QOR_LayerStoreHouse::initializeDataSource()
+{
+    m_selector.use = onItemUseClicked;
+    m_selector.openBox = onBoxOpen;
+    m_selector.compose = onCombineCallBack;
+
+    for (Source& source : m_sources)
+        source.setUnitSize(ItemCell::getNodeSize());
+    sourceOf(Page::Equipment).setCreateUnit([this](const RefPtr<QOR_ItemData>& piece, int) {
+        return QOR_NodeItemUnit::createRow(piece, item::Display::Equipment, item::usage::Improve, &m_selector);
+    });
+    sourceOf(Page::Debris).setCreateUnit([this](const RefPtr<QOR_ItemData>& debris, int index) {
+        const auto cell = QOR_NodeDebrisUnit::create(debris, index == instance<QOR_TutorialManager>().getCellIndex());
+        cell->setSelector(&m_selector);
+        cell->centerInRow();
+        return cell;
+    });
+    sourceOf(Page::Items).setCreateUnit([this](const RefPtr<QOR_ItemData>& treasure, int) {
+        return QOR_NodeItemUnit::createRow(treasure, item::Display::Treasure, usageOf(*treasure), &m_selector);
+    });
+    refreshAll();
+}
+
+void QOR_LayerStoreHouse::holdListWhileGuiding()
+{
+    const bool guiding = instance<QOR_TutorialManager>().getIsGuiding();
+    m_table->setTouchEnabled(!guiding);
+    if (!guiding)
+        stopTimer(&QOR_LayerStoreHouse::holdListWhileGuiding);
+}
+
+void QOR_LayerStoreHouse::turnTo(Page page)
+{
+    if (m_page == page)
+        return;
+    setPage(page);
+    onResetWnd();
+}
+
+void QOR_LayerStoreHouse::setPage(Page page)
+{
+    m_page = page;
+    m_table->setSource(&sourceOf(page));
+    m_pPageEquipBtn->setEnabled(page != Page::Equipment);
+    m_pPageDebrisBtn->setEnabled(page != Page::Debris);
+    m_pPageItemBtn->setEnabled(page != Page::Items);
+}
+
+void QOR_LayerStoreHouse::onResetWnd()
+{
+    const std::size_t count = m_page == Page::Debris  ? owned().getDebris().size()
+                              : m_page == Page::Items ? owned().getTreasures().size()
+                                                      : sourceOf(Page::Equipment).getCount();
+    NSGameHelper::setNumber(m_pItemCount, count);
+    m_pNodeItemNum->setVisible(bag::hasBox());
+    m_pNodeDebrisNum->setVisible(bag::hasDebrisToCombine());
+}
+
+void QOR_LayerStoreHouse::refreshAll()
+{
+    refreshTreasure();
+    refreshDebris();
+    refreshEquip();
+}
+
+void QOR_LayerStoreHouse::refreshEquip()
+{
+    sourceOf(Page::Equipment).setGroupDataSource(bag::sortedEquipment(owned().getEquips()));
+}
+
+void QOR_LayerStoreHouse::refreshDebris()
+{
+    sourceOf(Page::Debris).setGroupDataSource(bag::sortedDebris(owned().getDebris()));
+}
+
+void QOR_LayerStoreHouse::refreshTreasure()
+{
+    sourceOf(Page::Items).setGroupDataSource(bag::sortedTreasures(owned().getTreasures()));
+}
+
+void QOR_LayerStoreHouse::onEquipPageClicked()
+{
+    turnTo(Page::Equipment);
+}
+
+void QOR_LayerStoreHouse::onItemDebrisClicked()
+{
+    instance<QOR_TutorialManager>().trigpetComplete();
+    turnTo(Page::Debris);
+}
+
+void QOR_LayerStoreHouse::onItemPageClicked()
+{
+    instance<QOR_TutorialManager>().trigpetComplete();
+    turnTo(Page::Items);
+}
+
+void QOR_LayerStoreHouse::onItemUseClicked(QOR_ItemData& item)
+{
+    showLoading();
+    QOR_ItemDataCenter::send_item_use(item.getUid(), 1);
+}
+
+void QOR_LayerStoreHouse::onBoxOpen(QOR_ItemData& box, u16 count)
+{
+    showLoading();
+    QOR_ItemDataCenter::send_box_item(box.getTypeID(), u8(count));
+}
+
+void QOR_LayerStoreHouse::onCombineCallBack(QOR_ItemData& debris)
+{
+    instance<QOR_TutorialManager>().trigpetComplete();
+    showLoading();
+    QOR_ItemDataCenter::send_item_combine(debris.getTypeID());
+}
+
+void QOR_LayerStoreHouse::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    switch (id) {
+    case msg::UseReply: onUsed(buffer); break;
+    case msg::OpenBoxReply: onBoxesOpened(buffer); break;
+    case msg::CombineReply: onCombined(buffer); break;
+    default:
+        refreshEquip();
+        reloadTableViewNoChangePos(m_table);
+        break;
+    }
+    onResetWnd();
+}
+
+void QOR_LayerStoreHouse::onUsed(QOR_MsgBuffer& reply)
+{
+    removeLoading();
+    const u8 result = reply.next<u8>();
+    showResult(result, bag::kUseResults);
+    if (result != item::kSuccess)
+        return;
+    refreshTreasure();
+    reloadTableViewNoChangePos(m_table);
+}
+
+void QOR_LayerStoreHouse::onBoxesOpened(QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kRefusals[] = {{2, bag::text::TooFewBoxes}, {3, bag::text::NotABox}};
+
+    removeLoading();
+    if (const u8 result = reply.next<u8>(); result != item::kSuccess)
+        return showResult(result, kRefusals);
+
+    const auto contents = make<QOR_RewardInfo>();
+    reply.forEach([&] { contents->readMsgBufferRewardView(reply); });
+    pushWindow(QOR_LayerIconRewardMore::create(contents->getRewardArray()));
+    refreshAll();
+    reloadTableViewNoChangePos(m_table);
+}
+
+void QOR_LayerStoreHouse::onCombined(QOR_MsgBuffer& reply)
+{
+    removeLoading();
+    if (reply.next<u8>() != item::kSuccess)
+        return showMessage(bag::text::TooLittleMaterial);
+
+    if (const QOR_ItemTemplate* debris = findItemTemplate(reply.next<u16>())) {
+        const RewardList whole{QOR_RewardData::create(RewardType::Item, debris->getComposeID(), 1)};
+        pushWindow(QOR_LayerIconRewardMore::create(whole));
+    }
+    refreshDebris();
+    refreshEquip();
+    reloadTableViewNoChangePos(m_table);
+}

@@ -22,7 +22,7 @@ enum : MessageId {
 };
 }
 
-enum class EquipResult : u8 { Done = 1, Refused = 2 };
+enum class EquipResult : u8 { Done = 1, Refused = 2, WornAlready = 5 };
 
 struct Piece {
     u16 templateId = 0;
@@ -127,6 +127,8 @@ void equip(Session& session, Reader& request)
         fail("item {} is worn by {}, not by {}", item->uid, item->wearer, wearer);
     if (!item || position == 0 || item->position() != position || teamPosition(session.player(), partnerUid) == 0)
         return session.send(msg::EquipReply, EquipResult::Refused);
+    if (item->wearer == partnerUid)
+        return session.send(msg::EquipReply, EquipResult::WornAlready);
 
     session.state<Items>().equip(*item, partnerUid);
     updateTeam(session.player());

@@ -3,6 +3,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/items/detail/QOR_ItemLayerDetail.h"
 
 void QOR_ItemNodeIcon::onFinishedInitialize()
 {
@@ -43,6 +44,20 @@ void QOR_ItemNodeIcon::invokeIconClick()
         TemplateHandler{m_onTemplateClicked}(*this, *itemTemplate, m_level, m_rank);
 }
 
-void QOR_ItemNodeIcon::onItemTemplateClicked(QOR_ItemNodeIcon&, QOR_ItemTemplate&, u16, u16) {}
+void QOR_ItemNodeIcon::showInList(QOR_ItemData& item)
+{
+    if (item.getItemTemplate()->getSuitID() == 0)
+        return setItemTemplate(item.getItemTemplate(), item.getLevel(), item.getRank());
+    setItemData(&item);
+    setEnterType(ItemPage::SuitOnly);
+}
 
-void QOR_ItemNodeIcon::onItemDataClicked(QOR_ItemNodeIcon&, QOR_ItemData&) {}
+void QOR_ItemNodeIcon::onItemTemplateClicked(QOR_ItemNodeIcon&, QOR_ItemTemplate& itemTemplate, u16 level, u16 rank)
+{
+    pushDetailWindow(QOR_ItemLayerDetail::craeteByItemTemplate(itemTemplate, level, rank));
+}
+
+void QOR_ItemNodeIcon::onItemDataClicked(QOR_ItemNodeIcon& icon, QOR_ItemData& item)
+{
+    pushDetailWindow(QOR_ItemLayerDetail::createByItemData(item, icon.getEnterType()));
+}

@@ -2,6 +2,7 @@
 
 #include "Game/core/icons/QOR_IconNodeBase.h"
 #include "Game/items/data/QOR_ItemAblity.h"
+#include "Game/items/detail/ItemPage.h"
 
 /// The icon of an owned item or an item template; a tap opens its details. It is 96 x 96 and centred on its
 /// origin; a name hangs below it, down to -90.
@@ -19,8 +20,10 @@ public:
     static void onItemDataClicked(QOR_ItemNodeIcon& icon, QOR_ItemData& item);
 
     /// The page at which the details of an owned item open.
-    int getEnterType() const { return m_enterType; }
-    void setEnterType(int type) { m_enterType = type; }
+    ItemPage getEnterType() const { return m_enterType; }
+    void setEnterType(ItemPage page) { m_enterType = page; }
+    /// Shows an owned item whose tap only informs: of its suit, or else of its template.
+    void showInList(QOR_ItemData& item);
 
     void setItemName(const UiText& name);
     Label* getNameLabel() const { return m_name; }
@@ -32,7 +35,7 @@ private:
     void onRefresh() override { onResetWnd(); }
     void invokeIconClick() override;
 
-    int m_enterType = 2;
+    ItemPage m_enterType = ItemPage::Suit;
     TemplateHandler m_onTemplateClicked = onItemTemplateClicked;
     DataHandler m_onDataClicked = onItemDataClicked;
     RefPtr<Label> m_name;

@@ -9,8 +9,10 @@
 #include "Game/items/bag/BagRules.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/items/detail/QOR_ItemLayerDetail.h"
 #include "Game/items/list/QOR_NodeDebrisUnit.h"
 #include "Game/items/list/QOR_NodeItemUnit.h"
+#include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 namespace msg = item::msg;
@@ -30,6 +32,17 @@ int usageOf(const QOR_ItemData& treasure)
     case ItemType::Box: return item::usage::Open;
     default: return item::usage::None;
     }
+}
+
+void onEquipLevelUpCallBack(QOR_ItemData& piece)
+{
+    pushDetailWindow(QOR_ItemLayerDetail::createByItemData(piece, ItemPage::Strengthen));
+}
+
+void onEnhanceEquipCallBack(QOR_ItemData& piece)
+{
+    if (instance<QOR_FunctionUnlockManager>().isOpen(unlock::Refine))
+        pushDetailWindow(QOR_ItemLayerDetail::createByItemData(piece, ItemPage::Enhance));
 }
 
 } // namespace
@@ -63,6 +76,8 @@ void QOR_LayerStoreHouse::showFirstPage()
 
 void QOR_LayerStoreHouse::initializeDataSource()
 {
+    m_selector.levelUp = onEquipLevelUpCallBack;
+    m_selector.enhance = onEnhanceEquipCallBack;
     m_selector.use = onItemUseClicked;
     m_selector.openBox = onBoxOpen;
     m_selector.compose = onCombineCallBack;

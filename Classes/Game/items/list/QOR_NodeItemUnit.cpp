@@ -13,7 +13,6 @@ using namespace item;
 namespace {
 
 constexpr u16 kMostBoxesAtOnce = 10;
-constexpr int kSuitPageOnly = 32;
 constexpr float kAttributeWidth = 130;
 
 } // namespace
@@ -111,12 +110,7 @@ void QOR_NodeItemUnit::onResetWnd()
 void QOR_NodeItemUnit::resetBaseInfo()
 {
     QOR_ItemNodeIcon& icon = showHeading();
-    if (m_item->getItemTemplate()->getSuitID() == 0) {
-        icon.setItemTemplate(m_item->getItemTemplate(), m_item->getLevel(), m_item->getRank());
-    } else {
-        icon.setItemData(m_item);
-        icon.setEnterType(kSuitPageOnly);
-    }
+    icon.showInList(*m_item);
 
     if (m_display == Display::Equipment) {
         showWearer();

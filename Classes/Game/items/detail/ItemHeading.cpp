@@ -1,0 +1,21 @@
+#include "Game/items/detail/ItemHeading.h"
+
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/widgets/QOR_NodeStar.h"
+
+#include <fmt/format.h>
+
+void item::showGrade(Node& holder, Label& name, u8 stars)
+{
+    holder.removeAllChildren();
+    QOR_NodeStar* row = holder.emplaceChild<QOR_NodeStar>();
+    row->setAlignment(QOR_NodeStar::Alignment::Left);
+    row->setStars(stars);
+    instance<QOR_IconDecorationData>().setTextColor(&name, stars);
+}
+
+std::string item::levelTitle(u16 level)
+{
+    return level == 0 ? std::string() : fmt::format("Lv.{}", level);
+}

@@ -1,0 +1,98 @@
+#include "Game/items/exchange/QOR_LayerEquipExchange.h"
+
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/items/bag/BagRules.h"
+#include "Game/items/data/QOR_ItemDataCenter.h"
+#include "Game/items/data/QOR_ItemTemplate.h"
+#include "Game/items/detail/ItemDetailIds.h"
+#include "Game/items/detail/QOR_ItemLayerMain.h"
+#include "Game/items/exchange/QOR_ItemNodeExchangeEquip.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
+
+using namespace item;
+
+QOR_LayerEquipExchange::QOR_LayerEquipExchange(ItemType type) : m_type(type)
+{
+    msgRegister(msg::EquipReply);
+}
+
+bool QOR_LayerEquipExchange::init()
+{
+    if (!QOR_ItemTemplate::getIsEquip(m_type))
+        return false;
+
+    m_source.setUnitSize(QOR_ItemNodeExchangeEquip::getNodeSize());
+    m_source.setCreateUnit([this](const RefPtr<QOR_ItemData>& piece, int index) { return createNode(piece, index); });
+    takeEquipment();
+    m_table = addTableView(*this, m_source);
+    if (m_source.getCount() == 0)
+        addEmptyNote();
+    return true;
+}
+
+void QOR_LayerEquipExchange::takeEquipment()
+{
+    m_source.setGroupDataSource(bag::sortedEquipment(instance<QOR_ItemDataCenter>().getItemsByType(m_type)));
+}
+
+void QOR_LayerEquipExchange::addEmptyNote()
+{
+    m_emptyNote = emplaceChild<Node>();
+    m_emptyNote->emplaceChild<NineSlice>("item_detail/parchment.png")->setSize({500, 110});
+    m_emptyNote->emplaceChild<Label>(getMsg(text::NothingToWear), 48.0f)->setTextColor(Color::hex(0x353535));
+}
+
+void QOR_LayerEquipExchange::setSize(Size size)
+{
+    Layer::setSize(size);
+    m_table->setSize(size);
+    if (m_emptyNote)
+        m_emptyNote->setPosition({size.width / 2, size.height / 3});
+}
+
+void QOR_LayerEquipExchange::refresh()
+{
+    m_table->reload();
+}
+
+RefPtr<Node> QOR_LayerEquipExchange::createNode(QOR_ItemData* piece, int index)
+{
+    const auto cell = QOR_ItemNodeExchangeEquip::create(index == instance<QOR_TutorialManager>().getCellIndex());
+    if (!cell)
+        return make<Node>();
+    cell->setData(piece);
+    cell->setExchangeProc(guarded([this](QOR_ItemData& chosen) { onEquipExchange(chosen); }));
+    cell->setPosition({cell->size().width / 2, cell->size().height / 2});
+    return cell;
+}
+
+void QOR_LayerEquipExchange::onEquipExchange(const QOR_ItemData& piece) const
+{
+    instance<QOR_TutorialManager>().trigpetComplete();
+    QOR_ResWindow::showLoading();
+    QOR_ItemDataCenter::send_item_up_equip(m_partnerUid, QOR_ItemDataCenter::getEquipPosByType(m_type), piece.getUid(),
+                                           piece.getTargetPartnerID());
+}
+
+void QOR_LayerEquipExchange::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kRefusals[] = {{2, text::CannotWear},
+                                               {3, text::WearerNotInTeam},
+                                               {4, text::WrongPosition},
+                                               {5, text::InUse},
+                                               {7, text::ExchangeFailed}};
+    QOR_ResWindow::removeLoading();
+    if (const u8 result = reply.next<u8>(); result != kSuccess)
+        return QOR_ResWindow::showResult(result, kRefusals);
+    onExchanged();
+}
+
+void QOR_LayerEquipExchange::onExchanged()
+{
+    for (Node* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        if (auto* window = engine::as<QOR_ItemLayerMain>(ancestor))
+            return window->popWindow();
+    }
+    takeEquipment();
+    refresh();
+}

@@ -1,9 +1,12 @@
 #include "Game/commerce/recharge/QOR_RechargeLayerMain.h"
+#include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/items/bag/QOR_NodeStoreHouseEntrance.h"
 #include "Game/items/bag/QOR_NodeStoreHouseEntranceEquip.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
+#include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/items/detail/QOR_ItemLayerMain.h"
 #include "Game/items/list/ItemCell.h"
 #include "Sandbox/features/items/RestoreUses.h"
 #include "Sandbox/world/Items.h"
@@ -89,6 +92,12 @@ TEST(Bag, RedPointsFollowBoxesAndCompleteDebris)
     EXPECT_EQ(points(), std::pair(0, 0));
     changeItems(player, [](Items& items) { items.add(kTridentShard, 1); });
     EXPECT_EQ(points(), std::pair(1, 1));
+
+    // Debris whose template asks for no pieces at all lights nothing.
+    const auto table = QOR_XmlFile::parse(R"(<Item Id="21404" Type="11" Star="4" ComposeNeedNum="0"/>)");
+    findItemTemplate(kTridentShard)->readXmlNode(*table.selectFirst("Item"));
+    changeItems(player, [](Items& items) { items.add(kTridentShard, 1); });
+    EXPECT_EQ(points(), std::pair(0, 0));
 }
 
 TEST(Bag, BoxesOpenByTheTenOrSingly)
@@ -125,6 +134,20 @@ TEST(Bag, CombinedDebrisJoinsTheEquipment)
     player.tap("onCommitClicked");
     player.expectText("15/10");
     EXPECT_EQ(tridents(), before + 1);
+}
+
+TEST(Bag, EnhancingWaitsForItsLevelAndDebrisShowsWhatItMakes)
+{
+    Pilot player(Start::NewPlayer, {.adjust = [](sandbox::Player& p) { p.state<Items>().add(kTridentShard); }});
+    player.open(FunctionType::StoreHouseEquip);
+    player.tap("onEnhanceClicked");
+    player.expectText("from level 14");
+    EXPECT_FALSE(player.find<QOR_ItemLayerMain>());
+
+    player.tap("onItemDebrisClicked");
+    player.tap("onIconClicked", {.row = "1/10"});
+    EXPECT_TRUE(player.window<QOR_ItemLayerMain>().isShown());
+    EXPECT_THAT(player.texts(), testing::Contains("Tide Trident"));
 }
 
 TEST(Bag, UsingAnItemKeepsTheListInPlace)

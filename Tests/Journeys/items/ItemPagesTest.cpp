@@ -1,6 +1,10 @@
+#include "Engine/services/Files.h"
+#include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/helper/Preferences.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/items/data/QOR_SuitEquipmentData.h"
 #include "Game/items/detail/QOR_ItemLayerDetail.h"
 #include "Game/items/detail/QOR_ItemNodeEnhance.h"
 #include "Game/items/detail/QOR_LayerListItemEnhance.h"
@@ -129,6 +133,22 @@ TEST(ItemDetail, TheSuitPageLightsWhatTheWearerHasOn)
     pushDetailWindow(QOR_ItemLayerDetail::craeteByItemTemplate(*findItemTemplate(kWand), 1, 0));
     player.expectText("Starfall Regalia");
     EXPECT_FALSE(player.canTap("onStrengthenClicked"));
+}
+
+TEST(ItemDetail, ASuitShowsItsFirstFiveSteps)
+{
+    Pilot player(Start::Veteran);
+    std::string table = R"(<suits><set id="3" name="Long" group="20501,20502,20503,20504,20505,20506">)";
+    for (int need = 1; need <= 6; ++need)
+        table += fmt::format(R"(<activate needAmount="{0}"><attr type="1" value="{0}"/></activate>)", need);
+    const std::string folder = NSGameHelper::getExtenalPath();
+    engine::files::makeFolder(folder + "config");
+    engine::files::write(folder + "config/suit.cb", QOR_XmlFile::encrypt_stream(table + "</set></suits>"));
+    ASSERT_TRUE(instance<QOR_SuitEquipmentData>().load());
+
+    openPage(player, pieceOf(kEmberHelm), ItemPage::Suit);
+    EXPECT_THAT(reachedSuitSteps(player), SizeIs(5));
+    player.expectNoText("6 pieces");
 }
 
 TEST(ItemDetail, EnhancingWaitsForItsUnlock)

@@ -5,10 +5,12 @@
 #include "Game/partners/card/QOR_LayerRotateMenu.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
+#include "Game/partners/formation/QOR_FormationLayerMain.h"
 
 namespace {
 
 constexpr int kFilledTagBase = 9;
+constexpr int kTeamScreenZ = 1000;
 
 int unlockLevelOf(int position)
 {
@@ -70,4 +72,16 @@ QOR_PartnerData* QOR_LayerRotateMenuInstantiation::occupantOf(int position) cons
     return slot ? slot->getPartnerData() : nullptr;
 }
 
-void QOR_LayerRotateMenuInstantiation::menuItemCallback(int) {}
+void QOR_LayerRotateMenuInstantiation::menuItemCallback(int position)
+{
+    Node* holder = parent() ? parent()->parent() : nullptr;
+    const auto screen = holder && m_controller ? m_controller->makeWindow<QOR_FormationLayerMain>() : nullptr;
+    if (!screen)
+        return;
+    screen->syncData();
+    const QOR_TeamPartner* slot = m_controller->getTeamMemberByPos(position);
+    screen->setShowPartner(slot ? slot->getIndex() : 0);
+    holder->addChild(screen, kTeamScreenZ);
+    if (!slot && isUnlocked(position))
+        screen->goSelectPartner(u8(position));
+}

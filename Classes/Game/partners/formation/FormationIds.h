@@ -18,11 +18,16 @@ inline constexpr MessageId StarUp = 10477;
 inline constexpr MessageId StarUpReply = 10478;
 inline constexpr MessageId StarUpPreview = 10479;
 inline constexpr MessageId StarUpPreviewReply = 10480;
+inline constexpr MessageId ChainStep = 10481;
+inline constexpr MessageId PowerGained = 10482;
 inline constexpr MessageId OneKeyEquip = 10640;
 inline constexpr MessageId OneKeyEquipReply = 10641;
 inline constexpr MessageId AutoReinforce = 10642;
 inline constexpr MessageId AutoReinforceReply = 10643;
 } // namespace msg
+
+/// The result byte of a stand-up, a move or an auto reinforce that was carried out.
+inline constexpr u8 kSuccess = 1;
 
 /// Team positions and equip positions both count from 1.
 inline constexpr u8 kPositionCount = 6;

@@ -3,6 +3,11 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
+#include "Game/partners/formation/QOR_FormationLayerAdjust.h"
+#include "Game/partners/formation/QOR_FormationLayerMain.h"
+#include "Game/partners/formation/QOR_FormationLayerSelectItem.h"
+#include "Game/partners/formation/QOR_FormationLayerSelectPartner.h"
+#include "Game/partners/formation/QOR_FormationNodeEntrance.h"
 
 #include <algorithm>
 
@@ -10,7 +15,6 @@ using namespace formation;
 
 namespace {
 
-constexpr u8 kSuccess = 1;
 constexpr u32 kHighestUpgradeStep = 8;
 constexpr u8 kReinforceOrder[kEquipPositionCount] = {4, 1, 5, 2, 6, 3};
 
@@ -34,7 +38,35 @@ QOR_FunctionFormation* QOR_FunctionFormation::getInstance()
 
 RefPtr<engine::Node> QOR_FunctionFormation::createMainWindow(const std::any&)
 {
-    return nullptr;
+    const auto window = makeWindow<QOR_FormationLayerMain>();
+    if (window) {
+        window->syncData();
+        window->setShowPartner(0);
+    }
+    return window;
+}
+
+RefPtr<engine::Node> QOR_FunctionFormation::createEntrance()
+{
+    return makeWindow<QOR_FormationNodeEntrance>();
+}
+
+RefPtr<QOR_FormationLayerAdjust> QOR_FunctionFormation::createTeamSetting()
+{
+    return makeWindow<QOR_FormationLayerAdjust>();
+}
+
+RefPtr<QOR_FormationLayerSelectPartner> QOR_FunctionFormation::createSelectPartnerWindow(u8 pos)
+{
+    const auto chooser = makeWindow<QOR_FormationLayerSelectPartner>();
+    if (chooser && isPosition(pos))
+        chooser->setSourcePos(pos);
+    return chooser;
+}
+
+RefPtr<QOR_FormationLayerSelectItem> QOR_FunctionFormation::createSelectEquipWindow(ItemType type)
+{
+    return makeWindow<QOR_FormationLayerSelectItem>(type);
 }
 
 void QOR_FunctionFormation::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)

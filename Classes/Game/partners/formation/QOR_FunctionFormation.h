@@ -5,6 +5,11 @@
 
 #include <array>
 
+class QOR_FormationLayerAdjust;
+class QOR_FormationLayerSelectItem;
+class QOR_FormationLayerSelectPartner;
+enum class ItemType : u8;
+
 /// Holds the player's team of six, keeps it in step with the server and sends the requests that change it.
 class QOR_FunctionFormation : public QOR_Function {
 public:
@@ -20,6 +25,11 @@ public:
     void onDestroy() override { m_team = {}; }
     void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
+    RefPtr<engine::Node> createEntrance() override;
+    /// The position screen.
+    RefPtr<QOR_FormationLayerAdjust> createTeamSetting();
+    RefPtr<QOR_FormationLayerSelectPartner> createSelectPartnerWindow(u8 pos);
+    RefPtr<QOR_FormationLayerSelectItem> createSelectEquipWindow(ItemType type);
 
     const Team& getTeam() const { return m_team; }
     /// Null for a position that is empty or does not exist.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Game/items/list/QOR_ItemSelector.h"
+#include "Game/partners/formation/FormationChooser.h"
+#include "Game/partners/formation/QOR_ItemDataSource.h"
+
+/// Lets the player pick a piece of one type for a team member. The opener names the equip position and the partner.
+class QOR_FormationLayerSelectItem : public FormationChooser {
+public:
+    explicit QOR_FormationLayerSelectItem(ItemType type);
+
+    bool init() override;
+    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
+
+    u64 getTargetUid() const { return m_targetUid; }
+    void setTargetUid(u64 uid) { m_targetUid = uid; }
+
+private:
+    void onSelectItem(const QOR_ItemData& piece) const;
+
+    QOR_ItemSelector m_selector;
+    QOR_ItemDataSource m_source;
+    u64 m_targetUid = 0;
+};

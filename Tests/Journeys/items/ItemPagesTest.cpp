@@ -20,8 +20,10 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr u16 kTideHat = 20401;
+constexpr u16 kTideSkates = 20403;
 constexpr u16 kTrident = 20404;
 constexpr u16 kEmberHelm = 20501;
+constexpr u16 kEmberBoots = 20503;
 constexpr u16 kEmberBlade = 20504;
 constexpr u16 kWand = 20604;
 constexpr u16 kDawnblades = 20704;
@@ -345,22 +347,31 @@ TEST(Exchange, TakesAPieceFromAnotherPartner)
     expectItemsInStep(player);
 }
 
-TEST(Exchange, FillsAnEmptyPositionOrSaysThatNothingFits)
+TEST(Exchange, TheTeamWindowFillsAnEmptyPositionOrSaysThatNothingFits)
 {
-    Pilot player(Start::Veteran);
-    pushDetailWindow(QOR_ItemLayerDetail::createEquipChangePanel(nullptr, ItemType::Boots, partnerAt(2)));
+    constexpr u8 kBoots = 3;
+    constexpr u8 kRing = 5;
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
+                     auto& items = p.state<Items>();
+                     for (const sandbox::Item& item : std::list(items.all())) {
+                         if (item.position() == kRing || item.templateId == kEmberBoots)
+                             items.remove(item.uid);
+                     }
+                 }});
+    player.open(FunctionType::Formation);
+    player.tap("onEquipClicked", {.tag = kBoots});
     player.shot("exchange_empty_position");
     EXPECT_FALSE(player.canTap("onStrengthenClicked"));
     player.tap("onExchangeClicked", {.row = "Tide Skates"});
-    EXPECT_EQ(pieceOf(20403).getTargetPartnerID(), partnerAt(2));
+    EXPECT_EQ(pieceOf(kTideSkates).getTargetPartnerID(), partnerAt(1));
 
-    adjust(player, [](sandbox::Player& p) {
-        for (const sandbox::Item& item : std::list(p.state<Items>().all())) {
-            if (item.position() == 5)
-                p.state<Items>().remove(item.uid);
-        }
-    });
-    pushDetailWindow(QOR_ItemLayerDetail::createEquipChangePanel(nullptr, ItemType::Ring, partnerAt(4)));
+    player.tap("onEquipClicked", {.tag = kBoots});
+    player.expectText("Lv.8 Tide Skates");
+    player.tap("onExchangeClicked", {.row = "Ranger's Boots"});
+    EXPECT_EQ(pieceOf(kTideSkates, false).getTargetPartnerID(), 0u);
+    expectItemsInStep(player);
+
+    player.tap("onEquipClicked", {.tag = kRing});
     player.expectText("Nothing to wear");
     player.shot("exchange_nothing");
 }

@@ -63,7 +63,8 @@ void QOR_LayerDialogMessage::setShowDetail(std::string_view left, std::string_vi
 {
     showButtons(true);
     m_pBtnLeft->setTitle(left);
-    m_pBtnRight->setTitle(right);
+    if (!right.empty())
+        m_pBtnRight->setTitle(right);
     m_onLeft = std::move(onLeft);
     m_onRight = std::move(onRight);
     m_onClose = std::move(onClose);

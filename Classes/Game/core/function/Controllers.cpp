@@ -1,3 +1,4 @@
+#include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
@@ -37,6 +38,7 @@ void QOR_FunctionManager::initFunctions()
     // Pvp
     // Sign
     // Absolved
+    add<QOR_FunctionAbsolved>();
     // HandBook
     // RechargeRanking
     // WorldBoss

@@ -1,5 +1,6 @@
 #include "Game/core/function/QOR_Function.h"
 
+#include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
@@ -40,7 +41,6 @@ RefPtr<Node> QOR_Function::enter(const std::any& param, QOR_ResultDetail* detail
 
 void QOR_Function::onRoleLevelUp(int level)
 {
-    QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
-    if (scene && level == instance<QOR_FunctionConfigure>().getFunctionLimitLevel(m_type))
-        scene->pushMsg(QOR_TutorialLayerFunction::create(m_type));
+    if (QOR_SceneMain::getCurrentInstance() && level == instance<QOR_FunctionConfigure>().getFunctionLimitLevel(m_type))
+        QOR_AbsolvedLayerMain::announce(QOR_TutorialLayerFunction::create(m_type));
 }

@@ -1,6 +1,8 @@
 // The configuration tables, in the order in which they are loaded and dropped.
 
 #include "Game/arena/titles/QOR_TitleManager.h"
+#include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
+#include "Game/battle/campaign/config/QOR_AbsolvedConfigure.h"
 #include "Game/battle/record/QOR_ActionData.h"
 #include "Game/battle/story/QOR_SynopsisConfig.h"
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
@@ -93,6 +95,7 @@ constexpr Table kTables[] = {
     table<QOR_RechargeSystem>(),
     table<QOR_LocalConfig>(),
     // Campaign
+    table<QOR_AbsolvedConfigure>(),
     // Bought times
     table<QOR_BuyTimesManager>(),
     // Tutorial
@@ -111,7 +114,7 @@ void resetRememberedChoices()
 {
     QOR_ResourcesPackageUpdate::removeVersionCache();
     QOR_WorldLayerMain::m_nLastFunction = FunctionType::CheckCase;
-    // Campaign difficulty
+    QOR_AbsolvedLayerMain::m_nDifficulty = campaign::Difficulty::Normal;
     instance<QOR_GameController>().setBattleSpeed(QOR_GameController::kNormalSpeed);
 }
 

@@ -1,5 +1,6 @@
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
+#include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/QOR_RoleData.h"
@@ -13,7 +14,8 @@ namespace {
 
 bool campaignShowsChapter()
 {
-    return false;
+    const QOR_AbsolvedLayerMain* window = QOR_AbsolvedLayerMain::current();
+    return window && window->isChapterDetailShow();
 }
 
 RefPtr<Node> createStepLayer(const QOR_TutorialTemplete& step, Node& target)

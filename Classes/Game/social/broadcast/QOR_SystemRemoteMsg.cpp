@@ -1,5 +1,6 @@
 #include "Game/social/broadcast/QOR_SystemRemoteMsg.h"
 
+#include "Game/battle/campaign/config/QOR_AbsolvedConfigure.h"
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/text/Texts.h"
@@ -32,9 +33,12 @@ std::string readGain(QOR_MsgBuffer& buffer, TextId text)
 }
 
 /// "Chapter-Stage"; empty when the campaign has no such stage.
-std::string stageName(u32 /*chapterId*/, u32 /*dungeonId*/)
+std::string stageName(u32 chapterId, u32 dungeonId)
 {
-    return {};
+    auto& table = instance<QOR_AbsolvedConfigure>();
+    const QOR_ChapterData* chapter = table.getChapterDataByChapterID(chapterId);
+    const QOR_DungeonTemplate* stage = table.getChapterDungeonDataById(chapterId, dungeonId);
+    return chapter && stage ? chapter->getName() + "-" + stage->getName() : "";
 }
 
 std::string readDrop(QOR_MsgBuffer& buffer)

@@ -1,0 +1,32 @@
+#include "Game/battle/campaign/QOR_AbsolvedNodeEntrance.h"
+
+#include "Game/battle/campaign/StageRules.h"
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/role/RoleIds.h"
+#include "Game/shell/tutorial/QOR_TutorialManager.h"
+
+QOR_AbsolvedNodeEntrance::QOR_AbsolvedNodeEntrance()
+{
+    msgRegister(role::msg::BuyTimesReply, role::msg::Level, role::msg::Energy);
+}
+
+void QOR_AbsolvedNodeEntrance::onFinishedInitialize()
+{
+    QOR_FunctionEntrance::onFinishedInitialize();
+    setPressedPicture(MenuItem::State::Normal);
+    setMenuStyle(0);
+    adjustFlag();
+}
+
+void QOR_AbsolvedNodeEntrance::onResetWnd()
+{
+    QOR_FunctionEntrance::onResetWnd();
+    if (m_pNodeFlag1)
+        m_pNodeFlag1->setVisible(campaign::hasFightEnergy());
+}
+
+void QOR_AbsolvedNodeEntrance::onEntranceClicked()
+{
+    instance<QOR_TutorialManager>().reportTap(tutorial::tag::Campaign);
+    QOR_FunctionEntrance::onEntranceClicked();
+}

@@ -1,0 +1,102 @@
+#include "Game/battle/campaign/chapter/QOR_AbsolvedLayerSweep.h"
+
+#include "Game/battle/campaign/CampaignIds.h"
+#include "Game/battle/campaign/StageRules.h"
+#include "Game/core/icons/QOR_NodeIconUnit.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kRoundSeconds = 1;
+/// A shorter sweep has run out of something.
+constexpr std::size_t kFullSweep = 5;
+constexpr std::size_t kColumns = 3;
+
+} // namespace
+
+QOR_AbsolvedLayerSweep::QOR_AbsolvedLayerSweep() : QOR_ResWindow("res/pve_layer_sweep.ccbi", Modal::FullScreen)
+{
+    QOR_BIND(m_pNodeEnd, m_pOver, m_pLabelProcess, m_pCoinLabel, m_pExpLabel, m_pNodeContainer);
+    bindClose("onCloseClick");
+    bindClose("onOverClick");
+}
+
+void QOR_AbsolvedLayerSweep::onFinishedInitialize()
+{
+    m_view = m_pNodeContainer->emplaceChild<ScrollView>(m_pNodeContainer->size());
+    m_pNodeEnd->setVisible(false);
+    showTotals();
+}
+
+void QOR_AbsolvedLayerSweep::RecvBattleDungeonRaids(QOR_MsgBuffer& reply)
+{
+    reply.skip<u8>();
+    reply.forEach([&] { m_rounds.emplace_back(make<QOR_RewardInfo>())->readMsgBufferReward(reply); });
+    showTotals();
+    if (!m_rounds.empty())
+        startTimer(&QOR_AbsolvedLayerSweep::showNextRound, Timing::every(kRoundSeconds).times(getRewardLength()));
+}
+
+void QOR_AbsolvedLayerSweep::showNextRound()
+{
+    for (const auto& reward : m_rounds[m_shownRounds++]->getRewardArray())
+        collect(reward);
+    showTotals();
+    showItems();
+    if (m_shownRounds == m_rounds.size())
+        showEnd();
+}
+
+void QOR_AbsolvedLayerSweep::collect(const RefPtr<QOR_RewardData>& reward)
+{
+    const auto isA = [](const RefPtr<QOR_RewardData>& entry, RewardType type, u32 templateId) {
+        return entry->getType() == type && entry->getValue() == templateId;
+    };
+    const auto same = std::ranges::find_if(
+        m_items, [&](const auto& item) { return isA(item, reward->getType(), reward->getValue()); });
+
+    if (isA(reward, RewardType::Item, currency::Coin))
+        m_coin += reward->getCount();
+    else if (isA(reward, RewardType::Item, currency::Exp))
+        m_exp += reward->getCount();
+    else if (same != m_items.end())
+        (*same)->setCount((*same)->getCount() + reward->getCount());
+    else if (reward->getCount() != 0)
+        m_items.push_back(reward);
+}
+
+void QOR_AbsolvedLayerSweep::showTotals()
+{
+    m_pLabelProcess->setText(fmt::format("{}/{}", m_shownRounds, m_rounds.size()));
+    m_pCoinLabel->setText(std::to_string(m_coin));
+    m_pExpLabel->setText(std::to_string(m_exp));
+}
+
+void QOR_AbsolvedLayerSweep::showItems()
+{
+    const Size cell = QOR_NodeIconUnit::getNodeSize();
+    const float height = float((m_items.size() + kColumns - 1) / kColumns) * cell.height;
+    m_view->container().removeAllChildren();
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        const auto unit = QOR_NodeIconUnit::createForReward(*m_items[index]);
+        if (!unit)
+            continue;
+        const Vec2 corner{float(index % kColumns) * cell.width, height - float(index / kColumns + 1) * cell.height};
+        unit->setPosition(corner + cell.center());
+        m_view->container().addChild(unit);
+    }
+    m_view->setContentSize({m_view->size().width, height});
+    m_view->scrollToTop();
+}
+
+void QOR_AbsolvedLayerSweep::showEnd()
+{
+    using namespace campaign;
+    m_pNodeEnd->setVisible(true);
+    if (m_rounds.size() < kFullSweep)
+        m_pOver->setText(getMsg(hasFightEnergy() ? text::SweptAllTimes : text::SweptAllEnergy));
+}

@@ -2,13 +2,22 @@
 
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/Sprites.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/partners/detail/QOR_CardLayerDetail.h"
 
 namespace {
 
 constexpr int kShapeEffectTag = 99;
 constexpr std::array kAwakeningEffects{"res/eff_node_1stbreakthrough.ccbi", "res/eff_node_2ndbreakthrough.ccbi",
                                        "res/eff_node_3stbreakthrough.ccbi", "res/eff_node_4ndbreakthrough.ccbi"};
+
+/// Null when no further card may open: bonds lead from card to card, and would pile them up without end.
+QOR_SceneMain* sceneForCard()
+{
+    constexpr int kMostCards = 2;
+    return QOR_CardLayerDetail::s_iPartnerUICount < kMostCards ? QOR_SceneMain::getCurrentInstance() : nullptr;
+}
 
 } // namespace
 
@@ -55,6 +64,15 @@ void QOR_PartnerNodeIcon::invokeIconClick()
         TemplateHandler{m_onTemplateClicked}(*this, *partnerTemplate, m_level, m_rank);
 }
 
-void QOR_PartnerNodeIcon::onPartnerTemplateClicked(QOR_PartnerNodeIcon&, QOR_PartnerTemplate&, u16, u16) {}
+void QOR_PartnerNodeIcon::onPartnerTemplateClicked(QOR_PartnerNodeIcon&, QOR_PartnerTemplate& partnerTemplate,
+                                                   u16 level, u16 rank)
+{
+    if (QOR_SceneMain* scene = sceneForCard())
+        scene->pushDetailWindow(QOR_CardLayerDetail::craeteByPartnerTemplate(&partnerTemplate, level, rank));
+}
 
-void QOR_PartnerNodeIcon::onPartnerDataClicked(QOR_PartnerNodeIcon&, QOR_PartnerData&) {}
+void QOR_PartnerNodeIcon::onPartnerDataClicked(QOR_PartnerNodeIcon&, QOR_PartnerData& partner)
+{
+    if (QOR_SceneMain* scene = sceneForCard())
+        scene->pushDetailWindow(QOR_CardLayerDetail::createByPartnerData(&partner));
+}

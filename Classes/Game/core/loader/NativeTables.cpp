@@ -24,6 +24,7 @@
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 #include "Game/partners/data/QOR_RankCost.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
+#include "Game/partners/starup/QOR_UpgradeDataConfig.h"
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/gates/QOR_GameController.h"
@@ -102,6 +103,7 @@ constexpr Table kTables[] = {
     table<QOR_TutorialManager>(),
     // Expedition
     // Star upgrades
+    {[] { instance<QOR_UpgradeDataConfig>().load(); }},
     // Tomorrow's sign-in
     table<QOR_GlobalPicData>(),
     // Home

@@ -3,8 +3,11 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/partners/evolve/QOR_CardLayerEnhance.h"
+#include "Game/partners/levelup/QOR_CardLayerLevelUp.h"
 #include "Game/partners/list/PartnerListIds.h"
 #include "Game/partners/list/QOR_PartnerLayerMain.h"
+#include "Game/partners/starup/QOR_UpgradeLayerMain.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 
 #include <tuple>
@@ -16,6 +19,15 @@ auto standing(const QOR_PartnerData& partner)
     const QOR_PartnerTemplate* kind = partner.getPartnerTemplate();
     return std::tuple(partner.getIsInTeam(), kind ? kind->getStar() : 0, partner.getRank(), partner.getLevel(),
                       partner.getTypeId());
+}
+
+template <class Window>
+RefPtr<Window> windowFor(QOR_PartnerData& partner)
+{
+    const auto window = Window::create();
+    if (window)
+        window->setPartnerData(RefPtr<QOR_PartnerData>(&partner));
+    return window;
 }
 
 } // namespace
@@ -65,16 +77,19 @@ bool QOR_PartnerLayerStore::sortPartners(const QOR_PartnerData& a, const QOR_Par
     return standing(a) < standing(b);
 }
 
-void QOR_PartnerLayerStore::onUpdateClicked(QOR_PartnerData&) {}
-
-void QOR_PartnerLayerStore::onEnhanceClicked(QOR_PartnerData&)
+void QOR_PartnerLayerStore::onUpdateClicked(QOR_PartnerData& partner)
 {
-    if (!instance<QOR_FunctionUnlockManager>().isOpen(unlock::Enhance))
-        return;
+    pushWindow(windowFor<QOR_CardLayerLevelUp>(partner));
 }
 
-void QOR_PartnerLayerStore::onUpgradeClicked(QOR_PartnerData&)
+void QOR_PartnerLayerStore::onEnhanceClicked(QOR_PartnerData& partner)
 {
-    if (!instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
-        return;
+    if (instance<QOR_FunctionUnlockManager>().isOpen(unlock::Enhance))
+        pushWindow(windowFor<QOR_CardLayerEnhance>(partner));
+}
+
+void QOR_PartnerLayerStore::onUpgradeClicked(QOR_PartnerData& partner)
+{
+    if (instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
+        pushWindow(windowFor<QOR_UpgradeLayerMain>(partner));
 }

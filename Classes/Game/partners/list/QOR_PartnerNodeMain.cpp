@@ -5,6 +5,8 @@
 #include "Game/core/widgets/QOR_NodeStar.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/partners/evolve/QOR_CardLayerEnhance.h"
+#include "Game/partners/list/PartnerListIds.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 QOR_PartnerNodeMain::QOR_PartnerNodeMain() : QOR_ResWindow("res/card_node_unit.ccbi")
@@ -25,6 +27,17 @@ RefPtr<QOR_PartnerNodeMain> QOR_PartnerNodeMain::create(bool isTutorialTarget)
     if (cell && !isTutorialTarget)
         cell->ignoreTutorialNodes();
     return cell;
+}
+
+RefPtr<QOR_PartnerNodeMain> QOR_PartnerNodeMain::createForChooser(const RefPtr<QOR_PartnerData>& partner, int usage)
+{
+    const auto row = create();
+    if (!row)
+        return nullptr;
+    row->setData(partner);
+    row->setUsage(usage);
+    row->setPosition({row->size().width / 2, row->size().height / 2});
+    return row;
 }
 
 void QOR_PartnerNodeMain::setData(const RefPtr<QOR_PartnerData>& partner)
@@ -95,6 +108,9 @@ void QOR_PartnerNodeMain::onSelectChooseClicked()
     if (!m_onChoose)
         return;
     const bool chosen = !m_pSpriteChoose->isVisible();
+    const QOR_CardLayerEnhance* evolveWindow = QOR_CardLayerEnhance::getInstance();
+    if (chosen && evolveWindow && evolveWindow->getChooseNum() >= evolve::kMostMaterials)
+        return showMessage(partner::text::TooManyChosen);
     setSelectedChoose(chosen);
     report(m_onChoose, chosen ? this : nullptr);
 }

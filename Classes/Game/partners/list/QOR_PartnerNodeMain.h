@@ -21,6 +21,8 @@ public:
     QOR_PartnerNodeMain();
 
     static RefPtr<QOR_PartnerNodeMain> create(bool isTutorialTarget = false);
+    /// A row for `QOR_SelectLayerList`, placed in the middle of its cell.
+    static RefPtr<QOR_PartnerNodeMain> createForChooser(const RefPtr<QOR_PartnerData>& partner, int usage);
     static Size getNodeSize() { return nodeSizeOf<QOR_PartnerNodeMain>(); }
 
     void setData(const RefPtr<QOR_PartnerData>& partner);

@@ -1,0 +1,40 @@
+#include "Game/partners/detail/QOR_CardNodeTenlent.h"
+
+#include "Game/partners/data/QOR_PartnerDestiny.h"
+#include "Game/partners/detail/QOR_CardNodeTenlentUnit.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
+
+namespace {
+
+bool holds(const QOR_PartnerDestiny& destiny, u64 uid)
+{
+    const QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance();
+    if (uid == 0 || !team)
+        return false;
+    switch (destiny.getType()) {
+    case QOR_PartnerDestiny::Type::Partner: return team->checkInTeamByType(destiny.getNeedTypeID());
+    case QOR_PartnerDestiny::Type::Item: return team->partnerHasEquip(uid, destiny.getNeedTypeID());
+    }
+    return false;
+}
+
+} // namespace
+
+QOR_CardNodeTenlent::QOR_CardNodeTenlent() : QOR_ResWindow("res/card_node_tenlent.ccbi")
+{
+    bindSize();
+    bindMembers("m_pNodeTenlent{}", m_slots);
+}
+
+void QOR_CardNodeTenlent::setPartnerDestinies(const RefList<QOR_PartnerDestiny>& destinies, u64 uid)
+{
+    for (std::size_t index = 0; index < std::min(destinies.size(), m_slots.size()); ++index) {
+        m_slots[index]->removeAllChildren();
+        auto* unit = m_slots[index]->emplaceChild<QOR_CardNodeTenlentUnit>();
+        if (!unit)
+            return;
+        unit->setData(*destinies[index]);
+        if (holds(*destinies[index], uid))
+            unit->activate();
+    }
+}

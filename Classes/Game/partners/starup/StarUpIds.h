@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Game/core/Types.h"
+
+namespace starup::text {
+
+inline constexpr TextId TooFewCoins = 10083;
+inline constexpr TextId Select = 10220;
+inline constexpr TextId Failed = 10282;
+inline constexpr TextId LastForm = 10475;
+inline constexpr TextId NoSuchPartner = 10477;
+inline constexpr TextId CannotUpgrade = 10478;
+inline constexpr TextId NoPreview = 10479;
+inline constexpr TextId LevelRefused = 10483;
+inline constexpr TextId WrongCardCount = 10484;
+inline constexpr TextId NoSuchCard = 10485;
+inline constexpr TextId TooFewStones = 10486;
+inline constexpr TextId CardInTeam = 10487;
+inline constexpr TextId WrongCard = 10488;
+inline constexpr TextId CardLevelled = 10489;
+inline constexpr TextId CardEvolved = 10490;
+inline constexpr TextId OwnMaterial = 10491;
+inline constexpr TextId ChooserTitle = 10492;
+inline constexpr TextId LevelTooLow = 10494;
+inline constexpr TextId WarningTitle = 10495;
+inline constexpr TextId BetterCardWarning = 10496;
+inline constexpr TextId TooFewCards = 10497;
+inline constexpr TextId Cancel = 10736;
+inline constexpr TextId Confirm = 10860;
+
+} // namespace starup::text

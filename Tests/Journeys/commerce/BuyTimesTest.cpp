@@ -65,7 +65,7 @@ TEST(BuyTimes, EachKindHasItsOwnCountAndPriceAndFullEnergyIsNotOffered)
     }
     const auto& me = instance<QOR_RoleData>();
     EXPECT_THAT((std::array<u32, 3>{me.getPvpArenaTimes(), me.getDiscoveryTimes(), me.getGoldBonus()}),
-                ElementsAre(15, 30, 70));
+                ElementsAre(20, 30, 70));
 
     recharge().goRecharge(Purchase::Energy, &player.scene());
     player.expectText("already full");

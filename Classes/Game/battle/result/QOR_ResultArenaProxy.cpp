@@ -1,5 +1,7 @@
 #include "Game/battle/result/QOR_ResultArenaProxy.h"
 
+#include "Game/arena/ladder/QOR_PvpRewardChoose.h"
+#include "Game/battle/result/Comparison.h"
 #include "Game/battle/result/QOR_ResultLayerLose.h"
 #include "Game/battle/result/QOR_ResultLayerWin.h"
 
@@ -9,11 +11,21 @@ void QOR_ResultArenaProxy::onWinRefresh(QOR_ResultLayerWin& window)
     window.showRank(m_currentRank, m_upRank);
     window.showBanners(QOR_ResultBannerReward::createReputation(m_reputation));
     window.showButtons(QOR_ResultLayerWin::Buttons::None);
-    window.runAfter(kSecondsToBoxes, [&window] { window.showButtons(QOR_ResultLayerWin::Buttons::CompareAndOk); });
+    window.setCompareCallback([this, &window] { onCompareTeamClicked(window); });
+    window.runAfter(kSecondsToBoxes, [&window] {
+        window.pushWindow(make<QOR_PvpRewardChoose>());
+        window.showButtons(QOR_ResultLayerWin::Buttons::CompareAndOk);
+    });
 }
 
 void QOR_ResultArenaProxy::onLoseRefresh(QOR_ResultLayerLose& window)
 {
     window.showBanners(QOR_ResultBannerReward::createReputation(m_reputation));
     window.showOnceMoreButton();
+    window.setOnceMoreCallback([this, &window] { onCompareTeamClicked(window); });
+}
+
+void QOR_ResultArenaProxy::onCompareTeamClicked(ResultWindow& window) const
+{
+    window.pushWindow(createComparison(m_record));
 }

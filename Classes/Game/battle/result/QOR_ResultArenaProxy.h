@@ -3,6 +3,8 @@
 #include "Game/battle/record/QOR_BattleData.h"
 #include "Game/battle/result/QOR_ResultLayerProxy.h"
 
+class ResultWindow;
+
 /// An arena fight's result: the new rank and the reputation, with the two lineups to compare.
 class QOR_ResultArenaProxy : public QOR_ResultLayerProxy {
 public:
@@ -19,6 +21,8 @@ public:
     void onLoseRefresh(QOR_ResultLayerLose& window) override;
 
 private:
+    void onCompareTeamClicked(ResultWindow& window) const;
+
     RefPtr<QOR_BattleData> m_record;
     u32 m_currentRank = 0;
     int m_upRank = 0;

@@ -1,4 +1,6 @@
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
+#include "Game/arena/ladder/QOR_FunctionPvp.h"
+#include "Game/arena/ranking/QOR_FunctionRanking.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
@@ -36,6 +38,7 @@ void QOR_FunctionManager::initFunctions()
     // TrainerRoad
     // BattleCoin
     // Pvp
+    add<QOR_FunctionPvp>();
     // Sign
     // Absolved
     add<QOR_FunctionAbsolved>();
@@ -62,6 +65,7 @@ void QOR_FunctionManager::initFunctions()
     // Crusade
     // RechargeShop
     // Ranking
+    add<QOR_FunctionRanking>();
     // AprCard
     // BattleDaily
 }

@@ -1,5 +1,6 @@
 // The stores that hold one account's data, in the three orders in which the loader visits them.
 
+#include "Game/arena/champion/QOR_RaceChampion.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/loader/QOR_DataCenter.h"
@@ -21,7 +22,7 @@ void QOR_DataCenter::destroyLoadingInstance()
     QOR_Singleton<QOR_GameController>::destroyInstance();
     QOR_FunctionManager::destroyInstance();
     QOR_Singleton<QOR_NoticeData>::destroyInstance();
-    // Tournament champion
+    QOR_Singleton<QOR_RaceChampion>::destroyInstance();
 }
 
 void QOR_DataCenter::loadNetworkData()
@@ -42,7 +43,7 @@ void QOR_DataCenter::loadNetworkData()
     instance<QOR_TutorialManager>().onLoading();
     // Recharge
     QOR_FunctionManager::getInstance()->onLoading();
-    // Tournament champion
+    instance<QOR_RaceChampion>().onLoading();
     send_message_notice();
 }
 
@@ -56,5 +57,5 @@ void QOR_DataCenter::tellStoresOfDestruction()
     // Chat
     instance<QOR_GameController>().onDestroy();
     QOR_FunctionManager::getInstance()->onDestroy();
-    // Tournament champion
+    instance<QOR_RaceChampion>().onDestroy();
 }

@@ -1,5 +1,6 @@
 #include "Game/shell/home/QOR_HomeNodeBanner.h"
 
+#include "Game/arena/champion/QOR_RaceChampion.h"
 #include "Game/shell/home/HomeIds.h"
 #include "Game/shell/home/QOR_HomeNodeBannerBG.h"
 #include "Game/shell/home/QOR_LayerHomeData.h"
@@ -36,7 +37,8 @@ void QOR_HomeNodeBanner::addBannerPages()
     float x = 0;
     for (const auto& row : instance<QOR_LayerHomeData>().getBanners()) {
         const bool isFirst = x == 0;
-        if (auto* page = m_view->container().emplaceChild<QOR_HomeNodeBannerBG>(row, isFirst)) {
+        const auto champion = isFirst ? instance<QOR_RaceChampion>().getChampionData() : nullptr;
+        if (auto* page = m_view->container().emplaceChild<QOR_HomeNodeBannerBG>(row, champion, isFirst)) {
             page->setX(x);
             x += size().width;
         }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game/arena/champion/QOR_RaceChampionData.h"
+#include "Game/core/net/QOR_MsgDeliver.h"
+
+/// Fetches the tournament's last champion once per login, for the home screen's banner.
+class QOR_RaceChampion : public QOR_MsgDeliver {
+public:
+    QOR_RaceChampion();
+
+    void onLoading() override { send_race_champion(); }
+    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
+
+    static void send_race_champion();
+    /// Null before the reply, and when there is no champion.
+    RefPtr<QOR_RaceChampionData> getChampionData() const;
+
+private:
+    RefPtr<QOR_RaceChampionData> m_champion;
+};

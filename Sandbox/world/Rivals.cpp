@@ -13,8 +13,7 @@ constexpr u32 kTopLevel = 66;
 constexpr u32 kBottomLevel = 5;
 
 // The two lengths share no factor, so that counting through both gives every pair once.
-constexpr const char* kNameStarts[] = {"Ash",  "Bram", "Cor",  "Dun",  "Elm", "Fen",
-                                       "Gale", "Hol",  "Ivy", "Juni", "Kes"};
+constexpr const char* kNameStarts[] = {"Ash", "Bram", "Cor", "Dun", "Elm", "Fen", "Gale", "Hol", "Ivy", "Juni", "Kes"};
 constexpr const char* kNameEnds[] = {"wick", "ley", "mora", "dell", "ric", "wyn", "stow", "beth", "mund", "lark"};
 constexpr const char* kFamilies[] = {"Dawn Wardens", "Moss Lanterns", "", "Iron Kettle", "Night Herons"};
 constexpr u32 kRivalCount = std::size(kNameStarts) * std::size(kNameEnds);

@@ -195,7 +195,8 @@ void openBox(Session& session, Reader&)
 
     constexpr u16 kEvolveStone = 30001;
     constexpr u16 kApple = 30101;
-    std::vector<Reward> boxes = {{.coin = 2000}, {.gold = 10}, {.items = {{kEvolveStone, 3}}}, {.items = {{kApple, 2}}}};
+    std::vector<Reward> boxes = {
+        {.coin = 2000}, {.gold = 10}, {.items = {{kEvolveStone, 3}}}, {.items = {{kApple, 2}}}};
     session.random().shuffle(boxes);
     boxes.resize(3);
     grant(session.player(), boxes.back());

@@ -1,9 +1,10 @@
 // The four ranking lists, and the tournament's champion.
 
 #include "Sandbox/features/arena/Ladder.h"
+#include "Sandbox/features/battle/Campaign.h"
 #include "Sandbox/game/Feature.h"
 
-#include <algorithm>
+#include <map>
 
 namespace sandbox {
 namespace {
@@ -18,14 +19,10 @@ enum class ListType : u8 { Level, Power, Arena, Stars };
 u64 score(ListType type, const Rival& who, const Ladder& ladder)
 {
     switch (type) {
-    case ListType::Level:
-        return who.side.level;
-    case ListType::Power:
-        return who.side.power();
-    case ListType::Arena:
-        return ladder.size() - ladder.rankOf(who.id);
-    default:
-        return who.campaignStars;
+    case ListType::Level: return who.side.level;
+    case ListType::Power: return who.side.power();
+    case ListType::Arena: return ladder.size() - ladder.rankOf(who.id);
+    default: return who.campaignStars;
     }
 }
 
@@ -44,7 +41,9 @@ void list(Session& session, Reader& request)
     if (type > ListType::Stars)
         return fail("there is no ranking of type {}", int(type));
 
-    const Rival self = asRival(session.player());
+    Rival self = asRival(session.player());
+    for (const auto& [id, stage] : session.state<Campaign>().stages)
+        self.campaignStars += stage.stars;
     const Ladder& ladder = session.state<Ladder>();
     std::multimap<u64, const Rival*, std::greater<>> byScore{{score(type, self, ladder), &self}};
     for (const Rival& rival : rivals())

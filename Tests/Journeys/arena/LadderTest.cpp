@@ -1,3 +1,5 @@
+#include "Sandbox/features/arena/Ladder.h"
+
 #include "Game/arena/ladder/QOR_PvpLayerMain.h"
 #include "Game/arena/ladder/QOR_PvpRankNode.h"
 #include "Game/arena/ladder/QOR_PvpRewardChoose.h"
@@ -9,7 +11,6 @@
 #include "Game/partners/compare/QOR_TeamLayerCompare.h"
 #include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/shell/world/QOR_WorldLayerMain.h"
-#include "Sandbox/features/arena/Ladder.h"
 #include "Sandbox/world/Reward.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -43,7 +44,8 @@ void pushLadder(Pilot& player, u16 ownRank, const std::vector<u16>& ranks)
 {
     std::vector<Writer> rows;
     for (const u16 rank : ranks)
-        rows.emplace_back().put(u32{500u + rank}, true, u8{9}, u8{0}, "Seat " + std::to_string(rank), u64{1}, rank, u32{0});
+        rows.emplace_back().put(u32{500u + rank}, true, u8{9}, u8{0}, "Seat " + std::to_string(rank), u64{1}, rank,
+                                u32{0});
     player.sandbox().push(10802, ownRank, rows);
     player.settle();
 }
@@ -293,7 +295,8 @@ TEST(ArenaBoxes, ThePrizeIsTheThirdRewardAndLiesAtThePickedBox)
     std::vector<Writer> views;
     for (const u32 coins : {111, 222, 333})
         views.push_back(sandbox::Reward{.coin = coins}.asViews().front());
-    const std::vector<std::string> leftToRight[] = {{"333", "222", "111"}, {"111", "333", "222"}, {"111", "222", "333"}};
+    const std::vector<std::string> leftToRight[] = {
+        {"333", "222", "111"}, {"111", "333", "222"}, {"111", "222", "333"}};
 
     for (int box = 1; box <= 3; ++box) {
         player.scene().addChild(make<QOR_PvpRewardChoose>(), 50);

@@ -83,16 +83,11 @@ void QOR_FunctionPvp::SendHistReplay(u64 uid, ReportKind kind)
 void QOR_FunctionPvp::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
 {
     switch (id) {
-    case msg::LadderReply:
-        return RecvPvpList(buffer);
-    case msg::FightReply:
-        return RecvPvpFight(buffer);
-    case msg::ReportsReply:
-        return RecvHistGetList(buffer);
-    case msg::NewReports:
-        return RecvHistNew(buffer, m_arenaReports.list);
-    case msg::UnreadReports:
-        return RecvHistUnReadNum(buffer);
+    case msg::LadderReply: return RecvPvpList(buffer);
+    case msg::FightReply: return RecvPvpFight(buffer);
+    case msg::ReportsReply: return RecvHistGetList(buffer);
+    case msg::NewReports: return RecvHistNew(buffer, m_arenaReports.list);
+    case msg::UnreadReports: return RecvHistUnReadNum(buffer);
     }
 }
 

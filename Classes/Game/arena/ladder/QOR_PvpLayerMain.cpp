@@ -21,8 +21,9 @@
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 using namespace arena;
 
@@ -236,22 +237,16 @@ void QOR_PvpLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
         return;
     switch (id) {
     case role::msg::BuyTimesReply:
-    case item::msg::UsesLeftReply:
-        return dirtyWindow();
+    case item::msg::UsesLeftReply: return dirtyWindow();
     case formation::msg::ViewOtherReply:
         if (const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
             QOR_TeamLayerCompare::recv_team_view(buffer, 0, scene->getBattleLayer());
         return;
-    case msg::LadderReply:
-        return RecvPvpList();
-    case msg::FightReply:
-        return RecvPvpFight(buffer);
-    case msg::ReportsReply:
-        return RecvHistGetList();
-    case msg::ReplayReply:
-        return RecvHistReplay(buffer);
-    case msg::UnreadReports:
-        return onResetWnd();
+    case msg::LadderReply: return RecvPvpList();
+    case msg::FightReply: return RecvPvpFight(buffer);
+    case msg::ReportsReply: return RecvHistGetList();
+    case msg::ReplayReply: return RecvHistReplay(buffer);
+    case msg::UnreadReports: return onResetWnd();
     }
 }
 
@@ -273,8 +268,11 @@ void QOR_PvpLayerMain::RecvHistGetList()
 
 void QOR_PvpLayerMain::RecvPvpFight(QOR_MsgBuffer& buffer)
 {
-    static constexpr ResultText kRefusals[] = {{2, text::RankChanged}, {3, text::NoChallenges},
-                                               {4, text::OpponentBusy}, {5, text::OwnRow}, {6, text::EmptyTeam}};
+    static constexpr ResultText kRefusals[] = {{2, text::RankChanged},
+                                               {3, text::NoChallenges},
+                                               {4, text::OpponentBusy},
+                                               {5, text::OwnRow},
+                                               {6, text::EmptyTeam}};
     if (const u8 result = buffer.next<u8>(); result != kAccepted)
         return showResult(result, kRefusals);
 

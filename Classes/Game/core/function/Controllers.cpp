@@ -1,6 +1,6 @@
-#include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/arena/ranking/QOR_FunctionRanking.h"
+#include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"

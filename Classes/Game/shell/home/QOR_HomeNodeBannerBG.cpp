@@ -6,8 +6,10 @@
 #include "Game/core/helper/Sprites.h"
 #include "Game/shell/home/HomeRows.h"
 
-QOR_HomeNodeBannerBG::QOR_HomeNodeBannerBG(RefPtr<QOR_HomeBannerData> banner, RefPtr<QOR_RaceChampionData> champion, bool showInfo)
-    : QOR_ResWindow("res/main_layer_node_banner_bg.ccbi"), m_banner(std::move(banner)), m_champion(std::move(champion)), m_showInfo(showInfo)
+QOR_HomeNodeBannerBG::QOR_HomeNodeBannerBG(RefPtr<QOR_HomeBannerData> banner, RefPtr<QOR_RaceChampionData> champion,
+                                           bool showInfo)
+    : QOR_ResWindow("res/main_layer_node_banner_bg.ccbi"), m_banner(std::move(banner)), m_champion(std::move(champion)),
+      m_showInfo(showInfo)
 {
     QOR_BIND(m_pSpriteBG, m_pSpriteHead, m_pLabelTitle, m_pLabelName, m_pLabelGuild, m_pLabelFightPower);
     QOR_TAP(onBannerClicked);

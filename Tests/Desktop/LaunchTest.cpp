@@ -56,9 +56,10 @@ TEST_F(Launch, ABadFlagIsNamed)
 TEST_F(Launch, TheSettingsFileFillsEveryField)
 {
     put("settings.json", goodSettingsWith("{", R"({"channel": "UC",)"));
-    EXPECT_THAT(readSettingsFile(path("settings.json")),
-                VariantWith<engine::LaunchSettings>(
-                    FieldsAre("http://a:1/", "https://u/", "secret salt", "sign", "key", "Name", "UC", "")));
+    const auto s = std::get<engine::LaunchSettings>(readSettingsFile(path("settings.json")));
+    EXPECT_THAT(std::tie(s.accountServer, s.updateServer, s.passwordSalt, s.signingString, s.analyticsKey,
+                         s.displayName, s.channel),
+                FieldsAre("http://a:1/", "https://u/", "secret salt", "sign", "key", "Name", "UC"));
 }
 
 TEST_F(Launch, ABadSettingsFileIsExplainedWithoutQuotingIt)

@@ -5,6 +5,7 @@
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
 #include "Game/items/compose/QOR_FunctionCompose.h"
+#include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/partners/list/QOR_FunctionPartner.h"
 #include "Game/shell/home/QOR_FunctionHome.h"
@@ -63,6 +64,7 @@ void QOR_FunctionManager::initFunctions()
     // Achievement
     // TacticalDeploymentTroops
     // Crusade
+    add<QOR_FunctionCrusade>();
     // RechargeShop
     // Ranking
     add<QOR_FunctionRanking>();

@@ -7,6 +7,7 @@
 #include "Game/battle/story/QOR_SynopsisConfig.h"
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
+#include "Game/battle/expedition/QOR_CrusadeConfigure.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/loader/QOR_DataCenter.h"
@@ -102,6 +103,7 @@ constexpr Table kTables[] = {
     // Tutorial
     table<QOR_TutorialManager>(),
     // Expedition
+    {[] { instance<QOR_CrusadeConfigure>().load(); }},
     // Star upgrades
     {[] { instance<QOR_UpgradeDataConfig>().load(); }},
     // Tomorrow's sign-in

@@ -1,0 +1,246 @@
+#include "Game/battle/expedition/QOR_CrusadeLayerMain.h"
+
+#include "Game/battle/expedition/QOR_CrusadeChapterDataSourceEx.h"
+#include "Game/battle/expedition/QOR_CrusadeLayerCardInfo.h"
+#include "Game/battle/expedition/QOR_CrusadeLayerSkip.h"
+#include "Game/battle/expedition/QOR_CrusadeNewDay.h"
+#include "Game/battle/expedition/QOR_CrusadeNodePage.h"
+#include "Game/battle/expedition/QOR_CrusadeServerChapterData.h"
+#include "Game/battle/expedition/QOR_FunctionCrusade.h"
+#include "Game/battle/record/QOR_BattleData.h"
+#include "Game/battle/replay/QOR_BattleInfo.h"
+#include "Game/battle/replay/QOR_BattleScene.h"
+#include "Game/battle/result/QOR_ResultRecordProxy.h"
+#include "Game/core/dialogs/QOR_LayerFunctionRule.h"
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/partners/formation/QOR_FormationLayerAdjust.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
+
+using namespace expedition;
+
+QOR_CrusadeLayerMain::QOR_CrusadeLayerMain() : QOR_FunctionWindowOf("res/crusade_main_layer.ccbi")
+{
+    QOR_BIND(m_pNodeContainer, m_pRestartBtn, m_pTTFResetTime, m_pTTFTodayCount, m_pBornAmition);
+    QOR_TAP(onCloseClicked, onHelpClicked, onRestartCliceked, onRebornCliceked, onAdjustFormationClicked,
+            onSetSkipClicked);
+    msgRegister(msg::FightReply, msg::ListReply, msg::ResetReply, msg::RewardReply, msg::OpenReply, msg::RebirthReply);
+}
+
+void QOR_CrusadeLayerMain::onFinishedInitialize()
+{
+    if (const auto beacon = loadSingleCcb("res/QV_UI_tx_Expedition_fuhuo.ccbi")) {
+        beacon->setScale(0.5f);
+        m_pBornAmition->addChild(beacon);
+    }
+    m_pBornAmition->setVisible(false);
+
+    showLoading();
+    QOR_FunctionCrusade::SendCrusadeList();
+}
+
+void QOR_CrusadeLayerMain::onEnter()
+{
+    QOR_FunctionWindowOf::onEnter();
+    const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
+    if (m_fightReturned && today && today->getIsAlive()) {
+        m_fightReturned = false;
+        runAfter(0.1f, openBornLayer);
+    }
+}
+
+void QOR_CrusadeLayerMain::onResetWnd()
+{
+    const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
+    if (!today)
+        return;
+    QOR_CrusadeChapterDataSourceEx* source = controller()->getDataSource();
+    if (!source)
+        return showMessage("远征的xml数据为空!!!");
+    if (today->getIsFirst())
+        pushWindow(QOR_CrusadeNewDay::create());
+
+    if (m_table) {
+        m_table->reload();
+    } else {
+        source->setUnitSize(QOR_CrusadeNodePage::getUnitSize());
+        source->setCreateUnit(createCrusadePageUnit);
+        source->setMaxCount(kPageCount);
+        m_table = addTableView(*m_pNodeContainer, *source);
+        m_table->setBounces(false);
+    }
+    ContentOffset(today->getCurBattleID());
+
+    m_pTTFTodayCount->setText(std::to_string(today->getAttrAdd()));
+    m_pTTFResetTime->setText(std::to_string(today->getKeyNum()));
+    m_pBornAmition->setVisible(today->getIsAlive());
+}
+
+RefPtr<Node> QOR_CrusadeLayerMain::createCrusadePageUnit(const RefPtr<QOR_CrusadePageData>& page, int)
+{
+    return QOR_CrusadeNodePage::create(page);
+}
+
+void QOR_CrusadeLayerMain::ContentOffset(int battleNumber)
+{
+    const auto stagesBefore = std::size_t(std::clamp(battleNumber, 1, kLastStage) - 1);
+    const std::size_t page = stagesBefore / kStagesPerPage;
+    const QOR_CrusadeChapterDataSourceEx& source = *controller()->getDataSource();
+    const Size unit = source.getUnitSize();
+
+    float height = float(page) * unit.height;
+    if (const auto* chapter = source.getPageList().getChapter(page, stagesBefore % kStagesPerPage))
+        height += std::trunc(chapter->positionOn(unit).y);
+    const float centred = std::trunc(m_pNodeContainer->size().height / 2 - std::trunc(height));
+    m_table->setOffset({0, std::max(m_table->minOffset().y, std::min(centred, 0.0f))});
+}
+
+void QOR_CrusadeLayerMain::showOpponent(QOR_CrusadeChapterData* chapter)
+{
+    const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
+    const QOR_CrusadeServerChapterData* stage = today ? today->currentStage() : nullptr;
+    if (!chapter || !stage)
+        return;
+    controller()->setCurChapterData(chapter);
+    QOR_FunctionCrusade::SendCrusadeCardInfo(stage->getRoleID());
+    pushWindow(QOR_CrusadeLayerCardInfo::create(*chapter));
+    showLoading();
+}
+
+void QOR_CrusadeLayerMain::openBornLayer()
+{
+    if (const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today()) {
+        showMessage(text::Rebirth, fillMsg(text::RebirthOffer, today->getReBornNeed(), today->getReBornAttr()),
+                    text::Cancel, text::Rebirth, {}, QOR_FunctionCrusade::SendCrusadeBorn);
+    }
+}
+
+void QOR_CrusadeLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    if (!controller())
+        return;
+    switch (id) {
+    case msg::ListReply: return onListReply(buffer);
+    case msg::FightReply: return onFightReply(buffer);
+    case msg::RewardReply: return onRewardReply(buffer);
+    case msg::ResetReply: return onResetReply(buffer);
+    case msg::RebirthReply: return onRebirthReply(buffer);
+    case msg::OpenReply: return onOpenReply();
+    }
+}
+
+void QOR_CrusadeLayerMain::onListReply(QOR_MsgBuffer& reply)
+{
+    if (controller()->recvCrusadeList(reply))
+        return onResetWnd();
+    showMessage(text::ListFailed);
+    enterFunction(FunctionType::World);
+}
+
+void QOR_CrusadeLayerMain::onFightReply(QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kRefusals[] = {{2, 10284}, {3, 10285}, {4, 10286}, {5, 10287}, {6, 10288}};
+    constexpr u8 kFought = 1;
+    if (const u8 result = reply.next<u8>(); result != kFought)
+        return showResult(result, kRefusals);
+    if (reply.next<u16>() == 0)
+        return;
+
+    m_fightReturned = true;
+    const auto record = reply.next<RefPtr<QOR_BattleData>>();
+    if (const auto* chapter = controller()->getCurChapterData(); chapter && !chapter->getBattleBG().empty())
+        record->setBattleBG(chapter->getBattleBG());
+    showBattle(QOR_BattleInfo::betweenOwners(record, BattleType::Campaign),
+               std::make_shared<QOR_ResultRecordProxy>(record));
+
+    if (QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today(); today && record->getSuccessed()) {
+        today->setCurBattleID(u16(today->getCurBattleID() + 1));
+        onResetWnd();
+    }
+}
+
+void QOR_CrusadeLayerMain::onRewardReply(QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kRefusals[] = {{1, 10271}, {2, 10272}, {3, 10273}, {4, 10274}, {5, 10275}};
+    if (CrusadeResult result; !result.readMsgBuffer(reply))
+        return showResult(result.getResult(), kRefusals);
+
+    const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
+    const QOR_CrusadeServerChapterData* stage = today ? today->currentStage() : nullptr;
+    if (!stage)
+        return;
+    if (const auto prize = reply.next<Prize>(); prize == Prize::Bonus)
+        showMessage(fillMsg(text::Bonus, stage->getAttrAdd()));
+    else if (prize != Prize::Box || stage->getAttrAdd() == 0)
+        pushWindow(QOR_LayerIconRewardMore::create(stage->rewardsFor(prize)));
+}
+
+void QOR_CrusadeLayerMain::onResetReply(QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kTexts[] = {{0, 10276}, {1, 10277}, {2, 10278}, {3, 10279}, {4, 10280}, {5, 10281}};
+    controller()->recvCrusadeReset(reply);
+    showResult(controller()->getResetReply().getResult(), kTexts);
+}
+
+void QOR_CrusadeLayerMain::onRebirthReply(QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kTexts[] = {{0, 10900}, {1, 10901}, {2, 10902}, {3, 10903}, {4, 10904}};
+    reply.skip<u8>();
+    const auto gifts = make<QOR_RewardInfo>();
+    reply.forEach([&] { gifts->readMsgBufferRewardView(reply); });
+    pushWindow(QOR_LayerIconRewardMore::create(gifts->getRewardArray()));
+    showResult(controller()->getBornReply().getResult(), kTexts);
+}
+
+void QOR_CrusadeLayerMain::onOpenReply()
+{
+    static constexpr ResultText kTexts[] = {{0, 10907}, {1, 10908}, {2, 10909}, {3, 10910}, {4, 10911}};
+    const QOR_CrusadeOpenProtocol& reply = controller()->getOpenReply();
+    if (const auto* source = controller()->getDataSource(); source && reply.succeeded())
+        showOpponent(source->getPageList().getChapter(0, 0));
+    showResult(reply.getResult(), kTexts);
+}
+
+void QOR_CrusadeLayerMain::onCloseClicked()
+{
+    enterFunction(FunctionType::World);
+}
+
+void QOR_CrusadeLayerMain::onHelpClicked()
+{
+    pushWindow(QOR_LayerFunctionRule::create(FunctionType::Crusade));
+}
+
+void QOR_CrusadeLayerMain::onAdjustFormationClicked()
+{
+    if (auto* formation = QOR_FunctionFormation::getInstance())
+        pushWindow(formation->createTeamSetting());
+}
+
+void QOR_CrusadeLayerMain::onSetSkipClicked()
+{
+    pushWindow(QOR_CrusadeLayerSkip::create());
+}
+
+void QOR_CrusadeLayerMain::onRestartCliceked()
+{
+    const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
+    if (!today)
+        return;
+    if (today->getCurBattleID() >= kLastStage)
+        return QOR_FunctionCrusade::sendCrusadeReset();
+    showMessage(text::Restart, text::RestartWarning, text::Cancel, text::Restart, {},
+                QOR_FunctionCrusade::sendCrusadeReset);
+}
+
+void QOR_CrusadeLayerMain::onRebornCliceked()
+{
+    const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
+    if (!today)
+        return;
+    if (today->getIsAlive())
+        openBornLayer();
+    else
+        showMessage(text::NotFallen);
+}

@@ -1,0 +1,88 @@
+#include "Game/battle/expedition/QOR_CrusadeLayerSkip.h"
+
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/widgets/QOR_RichText.h"
+
+using namespace expedition;
+
+QOR_CrusadeLayerSkip::QOR_CrusadeLayerSkip() : CrusadePopup("res/crusade_skip_set.ccbi")
+{
+    QOR_BIND(m_pSprNo, m_pSprYes, m_pLabelSet, m_pSprContion, m_pBtnGet);
+    QOR_TAP(onChooseYes, onChooseNO, onCommitClicked);
+    msgRegister(msg::SetSkipReply, msg::CollectSkipReply);
+}
+
+bool QOR_CrusadeLayerSkip::hasSkipVip() const
+{
+    return instance<QOR_RoleData>().getVipLevel() >= today().getSkipVip();
+}
+
+void QOR_CrusadeLayerSkip::onResetWnd()
+{
+    m_pSprNo->setVisible(!today().getAllowSkip());
+    m_pSprYes->setVisible(today().getAllowSkip());
+    m_pLabelSet->setText(getMsg(text::AllowSkip));
+    m_pBtnGet->setTitle(hasSkipVip() ? getMsg(text::Collect) : fillMsg(text::CollectFromVip, today().getSkipVip()));
+    m_pBtnGet->setEnabled(hasSkipVip());
+    showEarnings();
+}
+
+void QOR_CrusadeLayerSkip::showEarnings()
+{
+    const int skips = today().getSkipCount();
+    const int energy = today().getSkipEnerger();
+    const Size room = m_pSprContion->size();
+
+    m_pSprContion->removeAllChildren();
+    auto* earnings = m_pSprContion->emplaceChild<QOR_RichText>(room.width);
+    earnings->setRichText(fillMsg(text::SkipEarnings, skips, (skips - today().getSkipGetCount()) * energy, energy,
+                                  today().getSkipGetMaxCount() * energy));
+    earnings->setAnchor({0.5f, 0.5f});
+    earnings->setPosition({room.width / 2, room.height / 2});
+}
+
+void QOR_CrusadeLayerSkip::onMsgDeliver(MessageId id, QOR_MsgBuffer&)
+{
+    static constexpr ResultText kSetTexts[] = {{0, 11109}, {1, text::VipTooLow}, {2, 11111}};
+    static constexpr ResultText kCollectTexts[] = {{0, 11112}, {1, 11113}, {2, 11114}, {3, 11111}, {4, 11140}};
+    removeLoading();
+    const QOR_FunctionCrusade* controller = QOR_FunctionCrusade::getInstance();
+    if (!controller)
+        return;
+    if (id == msg::SetSkipReply)
+        showOutcome(controller->getSetSkipReply(), kSetTexts);
+    else
+        showOutcome(controller->getCollectReply(), kCollectTexts);
+}
+
+void QOR_CrusadeLayerSkip::showOutcome(const CrusadeResult& reply, std::span<const ResultText> texts)
+{
+    showResult(reply.getResult(), texts);
+    if (reply.succeeded())
+        onResetWnd();
+}
+
+void QOR_CrusadeLayerSkip::onChooseYes()
+{
+    if (today().getAllowSkip())
+        return;
+    if (!hasSkipVip())
+        return showMessage(text::VipTooLow);
+    showLoading();
+    QOR_FunctionCrusade::sendCrusadeSetSkip(true);
+}
+
+void QOR_CrusadeLayerSkip::onChooseNO()
+{
+    if (!today().getAllowSkip())
+        return;
+    showLoading();
+    QOR_FunctionCrusade::sendCrusadeSetSkip(false);
+}
+
+void QOR_CrusadeLayerSkip::onCommitClicked()
+{
+    showLoading();
+    QOR_FunctionCrusade::sendCrusadeGetSkip();
+}

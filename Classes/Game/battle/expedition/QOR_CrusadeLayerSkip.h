@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Game/battle/expedition/CrusadePopup.h"
+
+/// Switches the expedition's skipping on or off, and collects the energy that skips have earned.
+class QOR_CrusadeLayerSkip : public CrusadePopup {
+public:
+    QOR_CrusadeLayerSkip();
+
+    static RefPtr<QOR_CrusadeLayerSkip> create() { return make<QOR_CrusadeLayerSkip>(); }
+
+    void onResetWnd() override;
+    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
+
+private:
+    bool hasSkipVip() const;
+    void showEarnings();
+    void showOutcome(const CrusadeResult& reply, std::span<const ResultText> texts);
+
+    void onChooseYes();
+    void onChooseNO();
+    void onCommitClicked();
+
+    RefPtr<Sprite> m_pSprNo;
+    RefPtr<Sprite> m_pSprYes;
+    RefPtr<Label> m_pLabelSet;
+    RefPtr<NineSlice> m_pSprContion;
+    RefPtr<Button> m_pBtnGet;
+};

@@ -1,3 +1,5 @@
+#include "Sandbox/features/battle/Expedition.h"
+
 #include "Game/battle/expedition/QOR_CrusadeLayerCardInfo.h"
 #include "Game/battle/expedition/QOR_CrusadeLayerMain.h"
 #include "Game/battle/expedition/QOR_CrusadeLayerSkip.h"
@@ -10,7 +12,6 @@
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
 #include "Game/shell/world/QOR_WorldLayerMain.h"
-#include "Sandbox/features/battle/Expedition.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,18 @@
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
+#include "Game/items/detail/QOR_ItemLayerMain.h"
 #include "Game/partners/compare/QOR_TeamLayerCompare.h"
 #include "Game/partners/data/QOR_PartnerDestiny.h"
+#include "Game/partners/detail/QOR_CardLayerMain.h"
+#include "Game/partners/evolve/QOR_CardLayerEnhance.h"
 #include "Game/partners/formation/QOR_FormationEnhance.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
 #include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/partners/formation/QOR_FormationLayerSelectItem.h"
 #include "Game/partners/formation/QOR_FormationLayerSelectPartner.h"
 #include "Game/partners/formation/QOR_FormationNodeAdjustPartner.h"
+#include "Game/partners/levelup/QOR_CardLayerLevelUp.h"
+#include "Game/partners/starup/QOR_UpgradeLayerMain.h"
 #include "Sandbox/features/partners/OtherLineups.h"
 #include "Tests/Journeys/partners/PartnerChecks.h"
 
@@ -188,6 +194,10 @@ TEST(Formation, ThePositionScreenFillsAnEmptyPosition)
     awaitScreen(player);
     player.drag(placeOfCard(player, 5), placeOfCard(player, 1) + Vec2{400, 0});
     EXPECT_NE(team().getTeamMemberByPos(3), nullptr);
+
+    // The team screen hides the role header and this one shows it: leaving both at once must bring it back.
+    player.open(FunctionType::Home);
+    EXPECT_TRUE(QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible());
 }
 
 TEST(Formation, OneKeyEquipAndAutoReinforceBuildTheChain)
@@ -251,6 +261,56 @@ TEST(Formation, AutoReinforceAsksNothingAtLowLevelsAndPairsOnlyUidsThatHaveALeve
                                std::vector<u16>(9, 1));
     player.tap("onEnhanceAutoClicked");
     player.expectText("Lv.77");
+}
+
+TEST(Formation, AnEquipPositionIsFilledAndChangedByTaps)
+{
+    Pilot player(Start::Veteran);
+    const auto& screen = openTeam(player);
+    showCard(player, 4);
+    const QOR_TeamPartner& slot = *screen.getShownSlot();
+    constexpr u8 kRingPos = 5;
+    ASSERT_EQ(slot.getEquipDataByPos(kRingPos), nullptr);
+
+    const QOR_ItemData* worn = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        player.tap("onEquipClicked", {.tag = kRingPos});
+        player.tap("onExchangeClicked", {.nth = round});
+        awaitScreen(player);
+        ASSERT_NE(slot.getEquipDataByPos(kRingPos), worn);
+        worn = slot.getEquipDataByPos(kRingPos);
+        EXPECT_EQ(player.find<QOR_ItemLayerMain>(), nullptr);
+        player.expectText(worn->getName());
+        player.expectText(std::to_string(slot.getPower()));
+    }
+}
+
+template <class Window>
+void visit(Pilot& player, std::string_view handler)
+{
+    player.tap(handler);
+    player.window<Window>().popWindow();
+}
+
+TEST(Formation, TheShownPartnerIsInspectedAndUpgradedFromHere)
+{
+    Pilot player(Start::Veteran);
+    const auto& screen = openTeam(player);
+    showCard(player, 1);
+    visit<QOR_CardLayerMain>(player, "onCardClicked");
+    visit<QOR_CardLayerMain>(player, "onCardTeamSkillClicked");
+    visit<QOR_CardLayerLevelUp>(player, "onLevelUpClicked");
+    visit<QOR_CardLayerEnhance>(player, "onEnhanceClicked");
+
+    player.tap("onUpgradeClicked");
+    auto& upgrade = player.window<QOR_UpgradeLayerMain>();
+    player.tap("onUpgradeClicked");
+    player.wait(3);
+    upgrade.popWindow();
+    const QOR_PartnerData& upgraded = *screen.getShownSlot()->getPartnerData();
+    EXPECT_EQ(upgraded.getTypeId(), 14040u);
+    player.expectText(upgraded.getName());
+    player.expectText(std::to_string(upgraded.getFightPower()));
 }
 
 TEST(Formation, TheEquipmentChooserPutsAPieceOn)
@@ -320,6 +380,10 @@ TEST(TeamComparison, AFighterOpensItsOwnersLineupReadOnly)
     player.shot("formation_guest");
     for (const char* handler : {"onAdjustFormationClicked", "onPartnerReplaceClicked", "onOnekeyEquipClicked"})
         EXPECT_FALSE(player.canTap(handler));
+    player.tap("onEquipClicked", {.tag = 1});
+    player.window<QOR_ItemLayerMain>();
+    player.shot("formation_guest_item");
+    player.tap("onCloseClicked");
     swipe(player, -80);
     EXPECT_EQ(lineup.getShownSlot()->getPartnerData()->getTypeId(), 4090u);
 

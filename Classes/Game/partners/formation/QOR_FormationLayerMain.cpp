@@ -5,7 +5,7 @@
 #include "Game/core/icons/QOR_IconNodeBase.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/role/QOR_RoleData.h"
-#include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/core/scene/DetailWindows.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
@@ -13,6 +13,9 @@
 #include "Game/partners/card/QOR_NodePartnerCard.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/partners/data/QOR_PartnerDestiny.h"
+#include "Game/partners/detail/QOR_CardLayerDetail.h"
+#include "Game/partners/detail/QOR_CardLayerMain.h"
+#include "Game/partners/evolve/QOR_CardLayerEnhance.h"
 #include "Game/partners/formation/FormationTexts.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
 #include "Game/partners/formation/QOR_FormationEnhance.h"
@@ -20,6 +23,8 @@
 #include "Game/partners/formation/QOR_FormationLayerSelectPartner.h"
 #include "Game/partners/formation/QOR_FormationNodeSelect.h"
 #include "Game/partners/formation/WornIcon.h"
+#include "Game/partners/levelup/QOR_CardLayerLevelUp.h"
+#include "Game/partners/starup/QOR_UpgradeLayerMain.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
@@ -59,10 +64,12 @@ void reportTutorialTap()
     instance<QOR_TutorialManager>().trigpetComplete();
 }
 
-void showDetailWindow(const RefPtr<Node>& window)
+template <class Window>
+RefPtr<Window> withPartner(RefPtr<Window> window, QOR_PartnerData* partner)
 {
-    if (QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
-        scene->pushDetailWindow(window);
+    if (window)
+        window->setPartnerData(partner);
+    return window;
 }
 
 } // namespace
@@ -271,6 +278,7 @@ void QOR_FormationLayerMain::resetPartner()
     const QOR_PartnerTemplate* kind = partner->getPartnerTemplate();
     if (!kind)
         return;
+    m_pNodeBattleType->addChild(QOR_CardLayerMain::getBattleTypeSprite(kind->getBattleType()));
     if (!m_stars)
         m_stars = m_pNodeStar->emplaceChild<QOR_NodeStar>();
     m_stars->setStars(kind->getStar());
@@ -365,7 +373,7 @@ void QOR_FormationLayerMain::goSelectEquip(u8 equipPos)
         return;
     const ItemType type = QOR_ItemDataCenter::getTypeByEquipPos(equipPos);
     if (type != ItemType::None)
-        showDetailWindow(QOR_ItemLayerDetail::createEquipChangePanel(nullptr, type, m_shown->getUid()));
+        pushDetailWindow(QOR_ItemLayerDetail::createEquipChangePanel(nullptr, type, m_shown->getUid()));
 }
 
 void QOR_FormationLayerMain::onCloseClicked()
@@ -376,9 +384,21 @@ void QOR_FormationLayerMain::onCloseClicked()
         enterFunction(FunctionType::Home);
 }
 
-void QOR_FormationLayerMain::onCardClicked() {}
+void QOR_FormationLayerMain::onCardClicked()
+{
+    if (!m_guestMode && shownPartner())
+        pushDetailWindow(QOR_CardLayerDetail::createByPartnerData(shownPartner()));
+}
 
-void QOR_FormationLayerMain::onCardTeamSkillClicked() {}
+void QOR_FormationLayerMain::onCardTeamSkillClicked()
+{
+    if (m_guestMode || !shownPartner())
+        return;
+    if (const auto card = QOR_CardLayerDetail::createByPartnerData(shownPartner())) {
+        card->onTeamSkillClicked();
+        pushDetailWindow(card);
+    }
+}
 
 void QOR_FormationLayerMain::onEquipClicked(Node& sender)
 {
@@ -391,7 +411,7 @@ void QOR_FormationLayerMain::onEquipClicked(Node& sender)
         return pushWindow(piece ? QOR_ItemLayerDetail::createViewOnly(*piece) : nullptr);
     if (!piece)
         return goSelectEquip(pos);
-    showDetailWindow(QOR_ItemLayerDetail::createEquipChangePanel(piece, piece->getItemTemplate()->getType(),
+    pushDetailWindow(QOR_ItemLayerDetail::createEquipChangePanel(piece, piece->getItemTemplate()->getType(),
                                                                  piece->getTargetPartnerID()));
 }
 
@@ -430,18 +450,27 @@ void QOR_FormationLayerMain::requestAutoReinforce()
 void QOR_FormationLayerMain::onLevelUpClicked()
 {
     reportTutorialTap();
+    if (shownPartner())
+        pushWindow(withPartner(QOR_CardLayerLevelUp::create(), shownPartner()));
 }
 
 void QOR_FormationLayerMain::onEnhanceClicked()
 {
-    if (!shownPartner() || !instance<QOR_FunctionUnlockManager>().isOpen(unlock::Enhance))
-        return;
+    if (shownPartner() && instance<QOR_FunctionUnlockManager>().isOpen(unlock::Enhance))
+        pushWindow(withPartner(QOR_CardLayerEnhance::create(), shownPartner()));
 }
 
 void QOR_FormationLayerMain::onUpgradeClicked()
 {
-    if (!shownPartner() || !instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
+    if (!shownPartner() || !controller() || !instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
         return;
+    const auto window = withPartner(controller()->createUpgradeWindow(), shownPartner());
+    if (!window)
+        return;
+    window->setPartnerUpdateCallback(
+        guarded([this](u64 uid) { m_shown = controller()->getTeamMemberByPartnerUid(uid); }));
+    window->setOncloseCallBack(guarded([this](QOR_PartnerData&) { onResetWnd(); }));
+    pushWindow(window);
 }
 
 void QOR_FormationLayerMain::onAdjustFormationClicked()

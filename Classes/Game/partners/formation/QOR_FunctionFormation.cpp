@@ -8,6 +8,7 @@
 #include "Game/partners/formation/QOR_FormationLayerSelectItem.h"
 #include "Game/partners/formation/QOR_FormationLayerSelectPartner.h"
 #include "Game/partners/formation/QOR_FormationNodeEntrance.h"
+#include "Game/partners/starup/QOR_UpgradeLayerMain.h"
 
 #include <algorithm>
 
@@ -67,6 +68,11 @@ RefPtr<QOR_FormationLayerSelectPartner> QOR_FunctionFormation::createSelectPartn
 RefPtr<QOR_FormationLayerSelectItem> QOR_FunctionFormation::createSelectEquipWindow(ItemType type)
 {
     return makeWindow<QOR_FormationLayerSelectItem>(type);
+}
+
+RefPtr<QOR_UpgradeLayerMain> QOR_FunctionFormation::createUpgradeWindow()
+{
+    return makeWindow<QOR_UpgradeLayerMain>();
 }
 
 void QOR_FunctionFormation::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)

@@ -8,6 +8,7 @@
 class QOR_FormationLayerAdjust;
 class QOR_FormationLayerSelectItem;
 class QOR_FormationLayerSelectPartner;
+class QOR_UpgradeLayerMain;
 enum class ItemType : u8;
 
 /// Holds the player's team of six, keeps it in step with the server and sends the requests that change it.
@@ -30,6 +31,7 @@ public:
     RefPtr<QOR_FormationLayerAdjust> createTeamSetting();
     RefPtr<QOR_FormationLayerSelectPartner> createSelectPartnerWindow(u8 pos);
     RefPtr<QOR_FormationLayerSelectItem> createSelectEquipWindow(ItemType type);
+    RefPtr<QOR_UpgradeLayerMain> createUpgradeWindow();
 
     const Team& getTeam() const { return m_team; }
     /// Null for a position that is empty or does not exist.

@@ -85,4 +85,11 @@ TEST(Channel, TheFirstPresentOneIsTakenWithItsPluginsAndLoginPath)
     EXPECT_EQ(Channel::detect(device).userPluginClass(), "");
 }
 
+TEST(Channel, AStoresValueCannotAddAParameterOrCutTheAddress)
+{
+    const Channel channel{.name = "Any", .loginPattern = "login?name={username}&token={token}"};
+    const auto params = JsonObject::parse(R"({"username": "a b&uid=1#\n", "token": "x%2By+/="})").value();
+    EXPECT_EQ(channel.loginPath(params), "login?name=a+b%26uid=1%23%0A&token=x%2By+/=");
+}
+
 } // namespace

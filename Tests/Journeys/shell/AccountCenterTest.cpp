@@ -160,9 +160,13 @@ TEST(AccountCenter, AnotherAccountDoesNotInheritTheTicketOfARefusedOne)
     player.tap("onClickInputAccount");
     player.wait(3);
     player.shot("account_tall");
+    player.sandbox().replyNext(account::msg::Login, account::msg::LoginReply, u16{4});
     EXPECT_EQ(requestAfter(player, "onGuestAccountLoginClicked").url,
               "/guest?macaddr=02%3A00%3A00%3A00%3A00%3A01&devid=pilot-device&version=1.0.0" + kDevice);
     EXPECT_EQ(manager.getAccid(), guest);
+    player.tap("onReturnBackClicked");
+    player.expectText("guest");
+    player.expectNoText("wren");
     EXPECT_EQ(player.sandbox().httpRequests().front().url, "/server_list?srctype=0&version=1.0.0");
 }
 

@@ -50,6 +50,21 @@ TEST(ChannelLogin, TheStoreLogsInByItselfAndHearsOfTheRole)
     EXPECT_THAT(reports.at(Report::LevelUp), Contains(Pair("Level", "2")));
 }
 
+TEST(ChannelLogin, AStoreThatLogsInUnaskedUsesTheRememberedAccount)
+{
+    PilotOptions options = through("AppStore");
+    options.prepare = [](Pilot& pilot) {
+        pilot.sandbox().addAccount("robin", "Abc123");
+        AccountFile{{"robin", "Abc123"}, 6, 2}.save();
+    };
+    Pilot player(Start::Launch, options);
+    player.window<QOR_SceneMain>();
+
+    const auto stored = AccountFile::load().value();
+    EXPECT_EQ(stored.login.account, "robin");
+    EXPECT_EQ(stored.lastServer, 6);
+}
+
 TEST(ChannelLogin, ALogoutInTheBackgroundWaitsForTheForeground)
 {
     Pilot player(Start::Veteran, through("UC"));
@@ -93,6 +108,9 @@ TEST(ChannelLogin, AChannelOfSeveralStoresHoldsItsButtonAndNamesTheRealStore)
 {
     Pilot player(Start::Launch, through("Jingling"));
     EXPECT_FALSE(player.host().userPlugin()->isLoggedIn());
+    EXPECT_THAT(player.sandbox().httpRequests(),
+                testing::ElementsAre(testing::Field(&sandbox::HttpRequest::url, testing::HasSubstr("?srctype=5&")),
+                                     testing::Field(&sandbox::HttpRequest::url, EndsWith("&src_type=55"))));
     player.tap("onLoginClicked");
     EXPECT_FALSE(player.canTap("onLoginClicked"));
     player.wait(1.5f);

@@ -191,7 +191,7 @@ TEST(Login, AnUnreachableAccountServerIsTold)
 
 TEST(Login, ADroppedLinkLogsInAgainWithoutLeavingTheScene)
 {
-    Pilot player(Start::Launch);
+    Pilot player(Start::Launch, {.screen = {640, 1136}});
     const auto dropLink = [&] {
         const std::size_t logins = player.sandbox().requests(msg::Login).size();
         player.sandbox().dropLink();
@@ -201,6 +201,7 @@ TEST(Login, ADroppedLinkLogsInAgainWithoutLeavingTheScene)
     player.tap("onLoginClicked");
     player.finishBattle();
     player.fill(0, "Robin7");
+    player.shot("role_create_tall");
     dropLink();
     player.tap("onOkClicked");
     const RefPtr<QOR_SceneMain> scene = &player.window<QOR_SceneMain>();

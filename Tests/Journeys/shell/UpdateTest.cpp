@@ -54,6 +54,24 @@ TEST(Update, TheCheckFollowsTheServerListAndItsNoticeStaysAboveTheLogin)
     player.shot("update_notice");
 }
 
+TEST(Update, ALongNoticeScrollsToItsEnd)
+{
+    std::string notice;
+    for (int day = 1; day <= 12; ++day)
+        notice += fmt::format("\nDay {}: a gift for all who log in.", day);
+    PilotOptions options = offering({.notice = "The harvest festival" + notice});
+    options.screen = {768, 1024};
+    Pilot player(Start::Launch, options);
+    player.shot("update_notice_tablet");
+
+    const ScrollView& view = player.window<ScrollView>();
+    const Vec2 middle{384, 600};
+    player.drag(middle, middle + Vec2{0, 400});
+    player.wait(1);
+    EXPECT_LT(view.minOffset().y, 0);
+    EXPECT_EQ(view.offset().y, 0);
+}
+
 TEST(Update, DecliningAnOptionalAppSkipsThePackagesToo)
 {
     Pilot player(Start::Launch, offering({.app = UpdateOffer::App::Optional, .packages = {packageOfVersion("2")}}));
@@ -146,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Update, NothingToUpdate,
 TEST(Update, ARefusedCheckKeepsTheLoginHidden)
 {
     Pilot player(Start::Launch, answering(503, {}));
+    player.expectText("update server cannot be reached");
+    player.wait(5);
     player.expectText("update server cannot be reached");
     player.shot("update_refused");
     EXPECT_FALSE(player.find<QOR_LayerLogin>());

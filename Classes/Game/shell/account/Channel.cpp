@@ -52,11 +52,22 @@ std::string className(std::string_view prefix, std::string_view channel)
     return channel.empty() ? std::string() : std::string(prefix).append(channel);
 }
 
+/// A store may have encoded its value already, so only what would end the value, or the address, is touched.
+std::string escapeDelimiters(std::string_view value)
+{
+    std::string escaped;
+    for (const char byte : value) {
+        const bool isDelimiter = byte == '&' || byte == '#' || static_cast<unsigned char>(byte) <= ' ';
+        escaped += isDelimiter ? engine::http::urlEncode({&byte, 1}) : std::string(1, byte);
+    }
+    return escaped;
+}
+
 std::string valueFor(std::string_view placeholder, const JsonObject& params)
 {
     if (placeholder.starts_with('%'))
         return engine::http::urlEncode(params.text(std::string(placeholder.substr(1))));
-    return params.text(std::string(placeholder));
+    return escapeDelimiters(params.text(std::string(placeholder)));
 }
 
 } // namespace

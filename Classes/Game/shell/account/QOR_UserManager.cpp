@@ -386,6 +386,8 @@ void QOR_UserManager::onRecvGuestLogin(const http::Response& response)
     }
     m_accountName = reply->fields.text("account");
     setLoginData({m_accountName, reply->fields.text("password"), true});
+    if (m_delegate)
+        m_delegate->setAccount(m_accountName);
     host().analytics().setAccount(m_accountName);
     doSendAccountVerify();
 }

@@ -1,6 +1,7 @@
 #include "Game/shell/login/QOR_ServerList.h"
 
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/helper/Lookup.h"
 #include "Game/core/window/QOR_ResWindow.h"
 #include "Game/shell/account/AccountServer.h"
 #include "Game/shell/account/QOR_UserManager.h"
@@ -78,9 +79,7 @@ const QOR_ServerZoneDetail* QOR_ServerList::getServerZoneDetailByIndex(std::size
 
 const QOR_ServerZoneDetail* QOR_ServerList::getServerZoneDetailByServerID(i32 id) const
 {
-    const auto found =
-        std::ranges::find_if(m_servers, [id](const auto& server) { return server->getServerID() == id; });
-    return found == m_servers.end() ? nullptr : found->get();
+    return findBy(m_servers, &QOR_ServerZoneDetail::getServerID, id);
 }
 
 const QOR_ServerZoneDetail* QOR_ServerList::getLastServerZone() const

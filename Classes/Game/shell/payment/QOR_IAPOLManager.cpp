@@ -3,6 +3,7 @@
 #include "Engine/loop/Clock.h"
 #include "Engine/services/Host.h"
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/helper/Lookup.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/window/QOR_ResWindow.h"
@@ -100,8 +101,7 @@ void QOR_IAPOLManager::reloadConfig()
 
 QOR_PayTemplate* QOR_IAPOLManager::getPayTemplate(int id) const
 {
-    const auto found = std::ranges::find(m_packages, id, &QOR_PayTemplate::getID);
-    return found != m_packages.end() ? found->get() : nullptr;
+    return findBy(m_packages, &QOR_PayTemplate::getID, id);
 }
 
 void QOR_IAPOLManager::doPay(int packageId)

@@ -19,7 +19,7 @@ constexpr std::size_t kLongestVersionLine = 31;
 
 QOR_LoginBackground::QOR_LoginBackground() : QOR_ResWindow("res/login_layer_background.ccbi")
 {
-    QOR_BIND(m_pLabelVersion, m_pTTFDes, m_pNodeNotice);
+    QOR_BIND(m_pLabelVersion, m_pTTFDes, m_pNodeNotice, m_pScrollNotice);
     instance<QOR_UpdateSystem>().setDelegate(*this);
 }
 
@@ -125,9 +125,13 @@ void QOR_LoginBackground::onNoNoticeUpdate(const std::string& notice)
 {
     m_pNodeNotice->setVisible(true);
     m_pTTFDes->setText(notice);
+    m_pScrollNotice->setContentSize(m_pTTFDes->size());
+    m_pScrollNotice->scrollToTop();
 }
 
 void QOR_LoginBackground::onUpdateNetError()
 {
     showMessage(text::CheckFailed);
+    // The toast fades, and nothing else will ever happen on this scene.
+    m_updateView->setUpdateDetail(text::CheckFailed);
 }

@@ -39,6 +39,7 @@ private:
     RefPtr<Label> m_pLabelVersion;
     RefPtr<Label> m_pTTFDes;
     RefPtr<Node> m_pNodeNotice;
+    RefPtr<ScrollView> m_pScrollNotice;
     RefPtr<QOR_LayerResourceUpdate> m_updateView;
     RefPtr<QOR_LayerLogin> m_login;
     bool m_updatePending = true;

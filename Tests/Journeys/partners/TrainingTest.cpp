@@ -1,0 +1,281 @@
+#include "Game/core/reward/QOR_LayerReturnBack.h"
+#include "Game/core/scene/QOR_LayerUpgradeEffect.h"
+#include "Game/partners/evolve/QOR_CardLayerEnhance.h"
+#include "Game/partners/evolve/QOR_LayerCardEnhanceInfo.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
+#include "Game/partners/starup/QOR_UpgradeLayerMain.h"
+#include "Sandbox/world/Items.h"
+#include "Tests/Journeys/partners/PartnerChecks.h"
+
+namespace {
+
+using sandbox::Bytes;
+using Effect = QOR_LayerUpgradeEffect::Type;
+
+constexpr u32 kVulpa = 4040;
+constexpr u32 kCrumb = 1010;
+constexpr u16 kEvolveStone = 30001;
+constexpr u16 kApple = 30101;
+constexpr u16 kCake = 30104;
+
+struct Card {
+    u32 typeId;
+    u16 level = 1;
+    u16 rank = 0;
+};
+
+/// A veteran who owns only these partners, with the uids 1, 2, 3 and so on. The first is the whole team.
+PilotOptions owning(std::vector<Card> cards, engine::Size screen = {640, 960})
+{
+    return {.screen = screen, .adjust = [cards](sandbox::Player& p) {
+                auto& partners = p.state<sandbox::Partners>();
+                for (const u64 member : partners.team)
+                    p.state<sandbox::Items>().passEquipment(member, 0);
+                partners = {.team = {1}};
+                for (u64 uid = 0; const Card& card : cards) {
+                    partners.owned[++uid] = sandbox::makePartner(card.typeId, card.level, card.rank);
+                    partners.owned[uid].uid = uid;
+                }
+            }};
+}
+
+void openForLeader(Pilot& player, std::string_view button)
+{
+    player.open(FunctionType::Partner);
+    player.tap(button);
+}
+
+void setStock(Pilot& player, u16 templateId, u16 count)
+{
+    player.sandbox().adjust([=](sandbox::Player& p) {
+        auto& items = p.state<sandbox::Items>();
+        items.setCount(*items.findSpare(templateId), count);
+    });
+    player.settle();
+}
+
+void expectCelebration(Pilot& player, Effect type)
+{
+    EXPECT_EQ(player.window<QOR_LayerUpgradeEffect>().getAnimationType(), type);
+    player.waitUntil([&] { return !player.find<QOR_LayerUpgradeEffect>(); });
+}
+
+/// The store and the header's power both agree with the server.
+void expectInStep(Pilot& player)
+{
+    expectPartnersInStep(player);
+    const u64 power = player.sandbox().inspect(sandbox::fightPower);
+    EXPECT_EQ(QOR_FunctionFormation::getInstance()->getFightPower(), power);
+    player.expectText(std::to_string(power));
+}
+
+TEST(LevelUp, FeedsWhatWasPlacedAsOneEntryPerStack)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 20}}));
+    setStock(player, kCake, 1);
+    const auto uidOf = [&](u16 food) {
+        return player.sandbox().inspect(
+            [=](sandbox::Player& p) { return p.state<sandbox::Items>().findSpare(food)->uid; });
+    };
+    const u64 apples = uidOf(kApple);
+    const u64 cake = uidOf(kCake);
+    openForLeader(player, "onUpdateLvClicked");
+    player.tap("onLevelUpClicked");
+    player.expectText("Put some food in the slots first.");
+
+    player.tapText("Total 1");
+    player.expectNoText("Festival Cake");
+    player.tap("onIconClicked");
+    player.expectText("Festival Cake");
+    for (const auto* stack : {"Total 1", "Total 99", "Total 98", "Total 97"})
+        player.tapText(stack);
+    player.expectText("+10300");
+    player.wait(3);
+    player.shot("level_up");
+
+    player.sandbox().replyNext(10422, 10423, u8{3});
+    player.tap("onLevelUpClicked");
+    player.expectText("You do not have that much food.");
+    player.tap("onLevelUpClicked");
+    EXPECT_EQ(player.sandbox().requests(10422).back(), sandbox::encode(u64{1}, u16{2}, apples, u16{3}, cake, u16{1}));
+    player.expectText("29 / 60");
+    player.expectNoText("+10300");
+    expectInStep(player);
+    player.tap("onCloseClicked");
+    player.expectText("Lv.29 Vulpa");
+}
+
+TEST(LevelUp, AutoFillStopsAtEightUnitsOrAtTheRolesLevel)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 59}}, {640, 1136}));
+    setStock(player, kApple, 9);
+    openForLeader(player, "onUpdateLvClicked");
+    player.tap("onOnkeyClicked");
+    player.expectText("There is no room for more food.");
+    player.expectText("+800");
+    player.tap("onLevelUpClicked");
+
+    player.tap("onOnkeyClicked");
+    player.tap("onLevelUpClicked");
+    player.tap("onOnkeyClicked");
+    player.expectText("That is enough food");
+    player.wait(3);
+    player.shot("level_up_tall");
+    player.tap("onLevelUpClicked");
+    player.expectText("60 / 60");
+    player.tap("onOnkeyClicked");
+    player.expectText("already reached your own level");
+    expectInStep(player);
+}
+
+TEST(Evolve, UsesUpChosenPartnersAfterAWarningAndReturnsTheirStones)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 30, 3}, {kCrumb}, {4070, 20, 10}}));
+    openForLeader(player, "onEnhanceClicked");
+    player.tap("onBtnEvolveClick");
+    player.expectText("Add some materials first.");
+    player.wait(3);
+    player.tap("onShowInfo");
+    player.shot("evolve_info");
+    player.tapAt({8, 480});
+    EXPECT_FALSE(player.find<QOR_LayerCardEnhanceInfo>());
+
+    player.tap("onAddMeterial", {.tag = 7});
+    player.tap("onSelectChooseClicked");
+    player.tap("onSelectChooseClicked", {.nth = 1});
+    player.expectText("2/10");
+    player.shot("evolve_chooser");
+    player.tap("onCloseClicked");
+    player.expectText("Vulpa+9");
+    player.shot("evolve");
+
+    player.sandbox().replyNext(10424, 10425, u8{6});
+    player.tap("onBtnEvolveClick");
+    player.expectText("A trained partner of four stars");
+    player.tapText("Evolve");
+    player.expectText("not have enough coins");
+    player.tap("onBtnEvolveClick");
+    player.tapText("Evolve");
+    EXPECT_EQ(player.sandbox().requests(10424).back(),
+              (Bytes{0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 3}));
+    expectCelebration(player, Effect::Breakthrough);
+    player.window<QOR_LayerReturnBack>();
+    player.shot("evolve_returned");
+    EXPECT_EQ(instance<QOR_PartnerDataCenter>().getPartnerDataByUid(1)->getRank(), 9);
+    expectInStep(player);
+}
+
+TEST(Evolve, QuickAddTakesPlainPartnersAndTheChooserStopsAtTen)
+{
+    std::vector<Card> cards{{kVulpa, 30, 14}, {4070}, {kCrumb, 1, 2}};
+    cards.insert(cards.end(), 11, {kCrumb});
+    Pilot player(Start::Veteran, owning(cards, {640, 1136}));
+    openForLeader(player, "onEnhanceClicked");
+    const auto& window = player.window<QOR_CardLayerEnhance>();
+    player.tap("onBtnQuickAddClick");
+    EXPECT_EQ(window.getChooseNum(), 10);
+    player.shot("evolve_tall");
+
+    player.tap("onAddMeterial", {.tag = 4});
+    EXPECT_EQ(window.getChooseNum(), 9);
+    player.tap("onAddMeterial", {.tag = 4});
+    player.tap("onSelectChooseClicked");
+    player.tap("onSelectChooseClicked", {.nth = 1});
+    player.expectText("at most 10 materials");
+    player.tap("onCloseClicked");
+
+    player.tap("onBtnEvolveClick");
+    expectCelebration(player, Effect::Breakthrough);
+    EXPECT_EQ(window.getChooseNum(), 0);
+    expectInStep(player);
+    player.tap("onBtnQuickAddClick");
+    EXPECT_EQ(window.getChooseNum(), 1) << "neither the rare nor the evolved partner";
+}
+
+TEST(Evolve, AwakensAtRankNineWithStones)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 30, 9}}));
+    openForLeader(player, "onEnhanceClicked");
+    EXPECT_FALSE(player.canTap("onBtnEvolveClick"));
+    player.shot("awaken");
+    setStock(player, kEvolveStone, 9);
+    player.expectText("9/10");
+    player.tap("onBtnAwakenClick");
+    player.expectText("You lack the items");
+
+    setStock(player, kEvolveStone, 10);
+    player.tap("onBtnAwakenClick");
+    expectCelebration(player, Effect::Awakening);
+    EXPECT_FALSE(player.canTap("onBtnAwakenClick"));
+    expectInStep(player);
+    player.tap("onCloseClick");
+    player.expectText("Lv.30 Vulpara");
+}
+
+TEST(Evolve, RefusesTheTopRankAndAnAwakeningAboveTheRolesLevel)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 60, 40}, {4050, 60, 39}}));
+    openForLeader(player, "onEnhanceClicked");
+    player.shot("evolve_top");
+    player.tap("onAddMeterial");
+    player.expectText("reached the highest rank");
+    player.tap("onCloseClick");
+
+    player.tap("onEnhanceClicked", {.nth = 1});
+    player.tap("onBtnAwakenClick");
+    player.expectText("Your level is too low");
+    EXPECT_THAT(player.sandbox().requests(10424), testing::IsEmpty());
+}
+
+TEST(StarUp, ReplacesTheTeamMemberUntilItsLastForm)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 50, 3}, {kVulpa, 2}, {kVulpa}, {kVulpa}}));
+    openForLeader(player, "oUpgradeClicked");
+    player.expectText("+20%");
+    player.expectText("2/1");
+    player.shot("star_up");
+    player.tap("onUpgradeClicked");
+    EXPECT_EQ(player.sandbox().requests(10477).back(), (Bytes{0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3}));
+    expectCelebration(player, Effect::StarUpgrade);
+    EXPECT_EQ(QOR_FunctionFormation::getInstance()->getTeamMemberByPos(1)->getPartnerData()->getTypeId(), 14040u);
+    expectInStep(player);
+
+    player.tap("onUpgradeClicked");
+    player.expectText("You need more untrained copies");
+    player.sandbox().adjust([](sandbox::Player& p) { sandbox::addPartner(p, kVulpa); });
+    player.settle();
+    player.tap("onUpgradeClicked");
+    expectCelebration(player, Effect::StarUpgrade);
+    player.expectText("no further star upgrade");
+    EXPECT_FALSE(player.canTap("onUpgradeClicked"));
+    player.wait(3);
+    player.shot("star_up_last");
+    expectInStep(player);
+    player.tap("onCloseClicked");
+    player.expectText("Total 2");
+}
+
+TEST(StarUp, StaysOpenWhileItWaitsAndWorksAgainAfterALostReply)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 50}, {kVulpa}, {4050, 29}}, {640, 1136}));
+    openForLeader(player, "oUpgradeClicked");
+    player.shot("star_up_tall");
+    player.sandbox().answerNext(10477, [](sandbox::Session&, sandbox::Reader& request) {
+        request.get<u64>();
+        request.get<std::vector<u64>>();
+    });
+    player.tap("onUpgradeClicked");
+    EXPECT_FALSE(player.canTap("onCloseClicked"));
+    player.wait(16);
+    setStock(player, 30002, 9);
+    player.tap("onUpgradeClicked");
+    player.expectText("not have enough Star Stones");
+
+    player.window<QOR_UpgradeLayerMain>().onLeftCardClicked();
+    player.tap("onSelectClicked", {.row = "Lv.29 Greymane"});
+    player.expectText("29/30");
+    player.tap("onUpgradeClicked");
+    player.expectText("Raise this partner's level first.");
+}
+
+} // namespace

@@ -152,6 +152,19 @@ TEST_F(Icons, ATapPrefersTheOwnedPartnerAndFallsBackOnTheTemplate)
     EXPECT_THAT(taps, ElementsAre("Emberwyrm+3", "5010 56 13", "5010 1 0"));
 }
 
+TEST_F(Icons, OverAnotherSceneATapOpensTheCardOnThatScene)
+{
+    const auto icon = QOR_PartnerNodeIcon::create();
+    icon->setUid(leader()->getUid());
+    icon->setPosition({320, 480});
+    const auto battle = make<engine::Scene>();
+    battle->addChild(icon);
+    engine::scenes::push(battle);
+    player.step();
+    player.tap("onIconClicked");
+    player.expectText("Emberwyrm");
+}
+
 TEST_F(Icons, ACardReportsItsTapToTheWindowAroundIt)
 {
     auto& card = put(QOR_NodePartnerCard::createByTid(kVulpa));

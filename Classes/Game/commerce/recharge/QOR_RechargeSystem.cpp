@@ -78,16 +78,17 @@ void showLimitReached(TextId title, TextId reason, TextId atTopVip)
         suggestPayShop(title, cutToBytes(getMsg(reason), kOfferBytes));
 }
 
-void showRestorePopup(Purchase kind, ItemList items, Node& parent)
+bool showRestorePopup(Purchase kind, ItemList items, Node& parent)
 {
     const auto popup = make<QOR_RechargeLayerMain>();
     if (!popup)
-        return;
+        return false;
     const RestoreItems& row = *std::ranges::find(kRestoreItems, kind, &RestoreItems::kind);
     popup->setTitle(row.title);
     popup->setDescription(row.description);
     popup->showRechargeItems(std::move(items), kind);
     parent.addChild(popup);
+    return true;
 }
 
 } // namespace
@@ -99,14 +100,15 @@ QOR_RechargeSystem::QOR_RechargeSystem()
 
 bool QOR_RechargeSystem::load()
 {
-    const auto root = QOR_XmlFile::create("config/vip_limit.xml").selectFirst("rolevip");
-    if (!root)
+    const auto file = QOR_XmlFile::create("config/vip_limit.xml");
+    const auto roots = file.select("rolevip");
+    if (roots.empty())
         return false;
-    root->read("energyrecovery", m_energyRecovery);
-    root->read("dicoveryrecovery", m_discoveryRecovery);
-    root->read("pvprecovery", m_pvpRecovery);
-    root->read("coinrecovery", m_coinRecovery);
-    m_vipLevels = root->readNodesByName<QOR_VipConfig>("vip");
+    roots.back().read("energyrecovery", m_energyRecovery);
+    roots.back().read("dicoveryrecovery", m_discoveryRecovery);
+    roots.back().read("pvprecovery", m_pvpRecovery);
+    roots.back().read("coinrecovery", m_coinRecovery);
+    m_vipLevels = file.readNodesByName<QOR_VipConfig>("rolevip|vip");
     return true;
 }
 
@@ -202,10 +204,8 @@ bool QOR_RechargeSystem::getUsableItem(RechargeType kind, ItemList& items) const
 
 bool QOR_RechargeSystem::goRecharge(RechargeType kind, engine::Node* parent)
 {
-    if (ItemList items; parent && getUsableItem(kind, items)) {
-        showRestorePopup(kind, std::move(items), *parent);
-        return true;
-    }
+    if (ItemList items; parent && getUsableItem(kind, items))
+        return showRestorePopup(kind, std::move(items), *parent);
     if (kind == Purchase::Energy)
         goBuyEnergy();
     else if (kind == Purchase::DiscoveryTimes)

@@ -7,6 +7,13 @@ namespace {
 
 constexpr float kMessageFontSize = 24;
 
+/// Without a title the layout's stays.
+void retitle(Button& button, std::string_view title)
+{
+    if (!title.empty())
+        button.setTitle(title);
+}
+
 } // namespace
 
 QOR_LayerDialogMessage::QOR_LayerDialogMessage()
@@ -39,13 +46,21 @@ void QOR_LayerDialogMessage::setTitle(std::string_view title)
 
 Size QOR_LayerDialogMessage::getViewSize() const
 {
-    return m_view ? m_view->size() : Size();
+    return m_view ? m_pNodeContainer->size() : Size();
 }
 
 bool QOR_LayerDialogMessage::setShowMessage(const RefPtr<Node>& message)
 {
+    if (!message)
+        return false;
+    const Size room = getViewSize();
     if (auto* label = engine::as<Label>(message))
-        label->setBox({getViewSize().width, 0});
+        label->setBox({room.width, 0});
+    // The view closes in around a short message, which so stands midway between the title and the buttons.
+    const float height = std::min(message->size().height, room.height);
+    m_view->setSize({room.width, height});
+    m_view->setY((room.height - height) / 2);
+    m_view->setTouchEnabled(message->size().height > height);
     return NSGameHelper::showFromTop(*m_view, message);
 }
 
@@ -53,7 +68,7 @@ void QOR_LayerDialogMessage::setShowDetail(std::string_view button, const RefPtr
 {
     showButtons(false);
     m_pMenuClose->setVisible(false);
-    m_pBtnMiddle->setTitle(button);
+    retitle(*m_pBtnMiddle, button);
     m_onMiddle = std::move(onButton);
     setShowMessage(message);
 }
@@ -62,9 +77,8 @@ void QOR_LayerDialogMessage::setShowDetail(std::string_view left, std::string_vi
                                            Callback onLeft, Callback onRight, Callback onClose)
 {
     showButtons(true);
-    m_pBtnLeft->setTitle(left);
-    if (!right.empty())
-        m_pBtnRight->setTitle(right);
+    retitle(*m_pBtnLeft, left);
+    retitle(*m_pBtnRight, right);
     m_onLeft = std::move(onLeft);
     m_onRight = std::move(onRight);
     m_onClose = std::move(onClose);

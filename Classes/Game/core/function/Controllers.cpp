@@ -18,30 +18,21 @@ void QOR_FunctionManager::initFunctions()
 {
     // Dinner
     add<QOR_FunctionPartner>();
-    // Formation
     add<QOR_FunctionFormation>();
-    // Home
     add<QOR_FunctionHome>();
-    // StoreHouse
     add<QOR_FunctionStoreHouse>();
-    // StoreHouseEquip
     add<QOR_FunctionStoreHouseEquip>();
     // Friend
     // Chat
-    // Mail
     add<QOR_FunctionMail>();
     // Shop
     // PerfectRace
-    // World
     add<QOR_FunctionWorld>();
-    // Compose
     add<QOR_FunctionCompose>();
     // TrainerRoad
     // BattleCoin
-    // Pvp
     add<QOR_FunctionPvp>();
     // Sign
-    // Absolved
     add<QOR_FunctionAbsolved>();
     // HandBook
     // RechargeRanking
@@ -55,7 +46,6 @@ void QOR_FunctionManager::initFunctions()
     // LevelRush
     // ActivityLogin
     // ActivityFortuneCat
-    // UnlockPreview
     add<QOR_FunctionUnlockPreview>();
     // ActivityEgg
     // ActivityFund
@@ -63,10 +53,8 @@ void QOR_FunctionManager::initFunctions()
     // Task
     // Achievement
     // TacticalDeploymentTroops
-    // Crusade
     add<QOR_FunctionCrusade>();
     // RechargeShop
-    // Ranking
     add<QOR_FunctionRanking>();
     // AprCard
     // BattleDaily

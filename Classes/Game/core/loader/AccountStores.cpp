@@ -14,9 +14,7 @@
 void QOR_DataCenter::destroyLoadingInstance()
 {
     QOR_Singleton<QOR_RoleData>::destroyInstance();
-    // Partners
     QOR_Singleton<QOR_PartnerDataCenter>::destroyInstance();
-    // Items
     QOR_Singleton<QOR_ItemDataCenter>::destroyInstance();
     // Chat
     QOR_Singleton<QOR_GameController>::destroyInstance();
@@ -33,15 +31,11 @@ void QOR_DataCenter::loadNetworkData()
     registerMsgs();
 
     instance<QOR_GameController>().onLoading();
-    // Partners
     instance<QOR_PartnerDataCenter>().onLoading();
     instance<QOR_RoleData>().onLoading();
-    // Items
     instance<QOR_ItemDataCenter>().onLoading();
     // Chat
-    // Tutorial
     instance<QOR_TutorialManager>().onLoading();
-    // Recharge
     QOR_FunctionManager::getInstance()->onLoading();
     instance<QOR_RaceChampion>().onLoading();
     send_message_notice();
@@ -50,9 +44,7 @@ void QOR_DataCenter::loadNetworkData()
 void QOR_DataCenter::tellStoresOfDestruction()
 {
     instance<QOR_RoleData>().onDestroy();
-    // Partners
     instance<QOR_PartnerDataCenter>().onDestroy();
-    // Items
     instance<QOR_ItemDataCenter>().onDestroy();
     // Chat
     instance<QOR_GameController>().onDestroy();

@@ -52,63 +52,39 @@ constexpr Table table()
 }
 
 constexpr Table kTables[] = {
-    // Unlock preview
     table<QOR_UnlockPreviewConfig>(),
-    // Sub-feature unlocks
     table<QOR_FunctionUnlockManager>(),
     // Family
     table<QOR_MessageTemplateData>(),
     table<QOR_SystemAudio>(),
-    // Payment list
     {[] { QOR_IAPOLManager::getInstance()->reloadConfig(); }},
-    // Broadcasts
     table<QOR_SystemRemoteMsg>(),
-    // Titles
     table<QOR_TitleManager>(),
-    // Story
     table<QOR_SynopsisConfig>(),
-    // Suits
     table<QOR_SuitEquipmentData>(),
-    // Functions
     table<QOR_FunctionConfigure>(),
     table<QOR_IconDecorationData>(),
-    // Battle actions
     table<QOR_ActionData>(),
     {[] { QOR_Attribute::load(); }},
-    // Items
     table<QOR_ItemTemplateData>(),
-    // Partners
     table<QOR_PartnerTemplateData>(),
-    // Destinies
     table<QOR_DestinyData>(),
-    // Skills
     table<QOR_PartnerSkillData>(),
-    // Rank costs
     table<QOR_RankCost>(),
-    // Item rank costs
     table<QOR_ItemRankCostCoin>(),
-    // Item level costs
     table<QOR_ItemLevelUpCostData>(),
-    // Formation
     table<QOR_FormationConfigure>(),
     // Shop
     // Trainer road
-    // Recharge
     table<QOR_RechargeSystem>(),
     table<QOR_LocalConfig>(),
-    // Campaign
     table<QOR_AbsolvedConfigure>(),
-    // Bought times
     table<QOR_BuyTimesManager>(),
-    // Tutorial
     table<QOR_TutorialManager>(),
-    // Expedition
-    {[] { instance<QOR_CrusadeConfigure>().load(); }},
-    // Star upgrades
+    table<QOR_CrusadeConfigure>(),
     {[] { instance<QOR_UpgradeDataConfig>().load(); }},
     // Tomorrow's sign-in
     table<QOR_GlobalPicData>(),
-    // Home
     table<QOR_LayerHomeData>(),
     // Daily battles
 };

@@ -63,11 +63,8 @@ bool QOR_SceneMain::init()
 
 void QOR_SceneMain::fillFixedLayers()
 {
-    // Main menu
     m_mainMenuLayer->emplaceChild<QOR_LayerMainMenu>();
-    // Role header
     m_roleHeaderLayer->emplaceChild<QOR_RoleHeaderLayer>();
-    // Broadcast bar
     m_systemMsgLayer->emplaceChild<QOR_LayerSystemMsg>();
 }
 

@@ -150,7 +150,7 @@ TEST_F(Widgets, LookRightTogether)
     place(grey, {470, 200});
 
     const auto text = make<QOR_RichText>(560.f);
-    text->setRichText("{ffd76a|Wanderer} has summoned {a565e8|Vulpa} from the moonlit shrine!\\nGood luck.");
+    text->setRichText("{ffd76a|Wanderer} has summoned {d0a4ff|Vulpa} from the moonlit shrine!\\nGood luck.");
     EXPECT_EQ(text->lines().size(), 3u);
     place(text, {40, 830});
     const auto bar = make<QOR_ProgressUnit>();

@@ -89,6 +89,9 @@ TEST_F(Feedback, ADialogCanOpenTheNextWhoseLongTextScrolls)
     QOR_ResWindow::showMessage("Notice", "The connection was lost.", "Retry",
                                [&] { QOR_ResWindow::showMessage("Details", longText, "OK"); });
     shot("dialog-one-button");
+    const Node& line = find<ScrollView>()->container();
+    const Node& room = *line.parent()->parent();
+    EXPECT_NEAR(room.toLocal(line.worldPosition()).y + line.size().height / 2, room.size().height / 2, 1);
     EXPECT_FALSE(canTap("onCloseClick") || canTap("onConfirmClicked"));
     tapText("Retry");
     shot("dialog-long");

@@ -1,6 +1,7 @@
 #include "Sandbox/world/Items.h"
 
 #include "Sandbox/net/Errors.h"
+#include "Sandbox/world/Collection.h"
 #include "Sandbox/world/Tables.h"
 #include "Sandbox/world/World.h"
 
@@ -114,6 +115,8 @@ Item* Items::add(u16 templateId, u32 count, u8 level, u8 rank)
     for (Item& item : added)
         item = m_items.emplace_back(Item{m_player.world().newUid(), templateId, level, rank, each});
     m_player.send(push::Added, added);
+    if (added.back().position() != 0)
+        m_player.state<Collection>().add(Collection::Kind::Equipment, templateId);
     return &m_items.back();
 }
 

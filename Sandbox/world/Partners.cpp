@@ -1,6 +1,7 @@
 #include "Sandbox/world/Partners.h"
 
 #include "Sandbox/net/Errors.h"
+#include "Sandbox/world/Collection.h"
 #include "Sandbox/world/Items.h"
 #include "Sandbox/world/Tables.h"
 #include "Sandbox/world/World.h"
@@ -195,6 +196,7 @@ Partner& addPartner(Player& player, u32 typeId, u16 level, u16 rank)
     Partner partner = makePartner(typeId, level, rank);
     partner.uid = player.world().newUid();
     player.send(push::Added, partner);
+    player.state<Collection>().add(Collection::Kind::Partner, static_cast<u16>(basePartnerType(typeId)));
     return player.state<Partners>().owned[partner.uid] = partner;
 }
 

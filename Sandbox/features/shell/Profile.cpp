@@ -1,4 +1,5 @@
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Collection.h"
 #include "Sandbox/world/Items.h"
 #include "Sandbox/world/Reward.h"
 
@@ -17,7 +18,7 @@ enum : MessageId {
 }
 
 enum class RenameResult : u8 { Renamed = 0, TooPoor = 1, NameTaken = 3 };
-enum class HeadResult : u8 { Changed = 1 };
+enum class HeadResult : u8 { Changed = 1, NotCollected = 2 };
 enum class CodeResult : u8 { Redeemed = 1, Unknown = 2, Used = 3 };
 
 constexpr u16 kRenameCard = 50017;
@@ -50,6 +51,8 @@ void rename(Session& session, Reader& request)
 void changeHead(Session& session, Reader& request)
 {
     const auto head = request.get<u32>();
+    if (!session.state<Collection>().has(Collection::Kind::Partner, head))
+        return session.send(msg::ChangeHeadReply, HeadResult::NotCollected, head);
     session.player().role.head = head;
     session.send(msg::ChangeHeadReply, HeadResult::Changed, head);
 }

@@ -3,15 +3,12 @@
 #include "Game/core/dialogs/QOR_ShowLoadingWindow.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
-#include "Game/partners/data/QOR_PartnerData.h"
-#include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
-#include "Game/partners/formation/QOR_TeamPartner.h"
 #include "Game/shell/header/LevelProgress.h"
 #include "Game/shell/login/QOR_LayerLogin.h"
-#include "Game/shell/settings/QOR_LayerChangeHead.h"
 #include "Game/shell/settings/QOR_LayerChangeName.h"
 #include "Game/shell/settings/SettingsIds.h"
+#include "Sandbox/world/Collection.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <fmt/format.h>
@@ -106,18 +103,16 @@ TEST(RoleInformation, TheFaceNeedsALevelOrVipAndChangesOnlyWhenTheServerAgrees)
     player.wait(3);
     player.tap("onChangeHeadClicked");
 
-    RefList<QOR_PartnerTemplate> faces;
-    for (const auto& slot : findFunction<QOR_FunctionFormation>()->getTeam())
-        faces.emplace_back(slot->getPartnerData()->getPartnerTemplate());
-    player.window<QOR_LayerChangeHead>().showFaces(faces);
-
+    const auto faces = player.sandbox().inspect(
+        [](sandbox::Player& p) { return p.state<sandbox::Collection>().list(sandbox::Collection::Kind::Partner); });
+    ASSERT_GT(faces.size(), 5u);
     player.tap("onIconClicked", {.nth = 5});
-    EXPECT_EQ(instance<QOR_RoleData>().getHead(), faces[5]->getTypeID());
+    EXPECT_EQ(instance<QOR_RoleData>().getHead(), faces[5]);
     player.shot("change_face");
     player.sandbox().replyNext(msg::ChangeHead, msg::ChangeHeadReply, u8{2}, u32{7});
     player.tap("onIconClicked");
     player.expectText("not collected");
-    EXPECT_EQ(instance<QOR_RoleData>().getHead(), faces[5]->getTypeID());
+    EXPECT_EQ(instance<QOR_RoleData>().getHead(), faces[5]);
 }
 
 TEST(RoleInformation, AGiftCodeGivesAllItsListsOnce)

@@ -7,7 +7,9 @@
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
 #include "Game/items/compose/QOR_FunctionCompose.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
+#include "Game/partners/handbook/QOR_FunctionHandBook.h"
 #include "Game/partners/list/QOR_FunctionPartner.h"
+#include "Game/partners/troops/QOR_FunctionTacticalDeploymentTroops.h"
 #include "Game/shell/home/QOR_FunctionHome.h"
 #include "Game/shell/preview/QOR_FunctionUnlockPreview.h"
 #include "Game/shell/world/QOR_FunctionWorld.h"
@@ -35,6 +37,7 @@ void QOR_FunctionManager::initFunctions()
     // Sign
     add<QOR_FunctionAbsolved>();
     // HandBook
+    add<QOR_FunctionHandBook>();
     // RechargeRanking
     // WorldBoss
     // Activity
@@ -53,6 +56,8 @@ void QOR_FunctionManager::initFunctions()
     // Task
     // Achievement
     // TacticalDeploymentTroops
+    add<QOR_FunctionTacticalDeploymentTroops>();
+    // Crusade
     add<QOR_FunctionCrusade>();
     // RechargeShop
     add<QOR_FunctionRanking>();

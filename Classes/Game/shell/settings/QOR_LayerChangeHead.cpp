@@ -1,8 +1,9 @@
 #include "Game/shell/settings/QOR_LayerChangeHead.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
-#include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/partners/handbook/QOR_FunctionHandBook.h"
 #include "Game/shell/header/OwnFace.h"
 #include "Game/shell/settings/QOR_RoleInformationLayer.h"
 #include "Game/shell/settings/SettingsIds.h"
@@ -11,6 +12,19 @@ namespace {
 
 constexpr std::size_t kColumns = 5;
 constexpr float kCellSide = 110;
+
+RefList<QOR_PartnerTemplate> collectedPartners()
+{
+    const auto* book = findFunction<QOR_FunctionHandBook>();
+    if (!book)
+        return {};
+    RefList<QOR_PartnerTemplate> partners;
+    for (const auto& entry : book->getPartners()) {
+        if (entry->isCollected() && entry->getTemplate())
+            partners.emplace_back(entry->getTemplate());
+    }
+    return partners;
+}
 
 } // namespace
 
@@ -24,6 +38,7 @@ QOR_LayerChangeHead::QOR_LayerChangeHead() : QOR_MsgWindow("res/role_layer_headp
 void QOR_LayerChangeHead::onFinishedInitialize()
 {
     m_view = m_pNodeListPic->emplaceChild<ScrollView>(m_pNodeListPic->size());
+    showFaces(collectedPartners());
     onResetWnd();
 }
 

@@ -9,14 +9,13 @@ class QOR_LayerChangeHead : public QOR_MsgWindow {
 public:
     QOR_LayerChangeHead();
 
-    /// Lays the faces out in rows from the top.
-    void showFaces(const RefList<QOR_PartnerTemplate>& partners);
-
     void onResetWnd() override;
     void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
     void onFinishedInitialize() override;
+    /// Lays the faces out in rows from the top.
+    void showFaces(const RefList<QOR_PartnerTemplate>& partners);
     static void IconChoosed(const QOR_PartnerTemplate& partner);
 
     RefPtr<ScrollView> m_view;

@@ -1,0 +1,123 @@
+#include "Game/partners/troops/QOR_FunctionTacticalDeploymentTroops.h"
+
+#include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/helper/Lookup.h"
+#include "Game/partners/troops/QOR_LayerTacticalDeploymentTroopsMain.h"
+#include "Game/partners/troops/QOR_TacticalDeploymentTroopsNodeEntrance.h"
+#include "Game/partners/troops/TroopIds.h"
+
+QOR_FunctionTacticalDeploymentTroops::QOR_FunctionTacticalDeploymentTroops() : QOR_Function(kType)
+{
+    msgRegister(troop::msg::ListReply, troop::msg::ActivateReply, troop::msg::UpgradeReply, troop::msg::SpeedUpReply);
+}
+
+RefPtr<Node> QOR_FunctionTacticalDeploymentTroops::createMainWindow(const std::any&)
+{
+    return makeWindow<QOR_LayerTacticalDeploymentTroopsMain>();
+}
+
+RefPtr<Node> QOR_FunctionTacticalDeploymentTroops::createEntrance()
+{
+    return makeWindow<QOR_TacticalDeploymentTroopsNodeEntrance>();
+}
+
+void QOR_FunctionTacticalDeploymentTroops::onLoading()
+{
+    sendTacticalDeploymentTroopsData();
+}
+
+void QOR_FunctionTacticalDeploymentTroops::onRoleLevelUp(int level)
+{
+    // Only new records see that the level has opened them.
+    if (level >= troop::kOpeningRoleLevel)
+        sendTacticalDeploymentTroopsData();
+    QOR_Function::onRoleLevelUp(level);
+}
+
+void QOR_FunctionTacticalDeploymentTroops::onMsgDeliver(MessageId id, QOR_MsgBuffer& reply)
+{
+    switch (id) {
+    case troop::msg::ListReply: return readTacticalDeploymentTroopsData(reply);
+    case troop::msg::ActivateReply: return readTacticalDeploymentTroopsActive(reply);
+    case troop::msg::UpgradeReply: return readTacticalDeploymentTroopsTime(reply);
+    case troop::msg::SpeedUpReply: return readTacticalDeploymentTroopsSpeedUp(reply);
+    }
+}
+
+void QOR_FunctionTacticalDeploymentTroops::sendTacticalDeploymentTroopsData()
+{
+    sendRequest(troop::msg::List);
+}
+
+void QOR_FunctionTacticalDeploymentTroops::sendActivation(u32 tdtId)
+{
+    sendRequest(troop::msg::Activate, tdtId);
+}
+
+void QOR_FunctionTacticalDeploymentTroops::sendUpgrade(u32 tdtId)
+{
+    sendRequest(troop::msg::Upgrade, tdtId);
+}
+
+void QOR_FunctionTacticalDeploymentTroops::sendSpeedUp(u32 tdtId)
+{
+    sendRequest(troop::msg::SpeedUp, tdtId);
+}
+
+const TroopInfo* QOR_FunctionTacticalDeploymentTroops::findRow(u32 tdtId) const
+{
+    return findBy(m_rows, &TroopInfo::getTdtID, tdtId);
+}
+
+void QOR_FunctionTacticalDeploymentTroops::load()
+{
+    if (auto rows = readRows<TroopInfo>("config/zhenfa.xml", "roleZhenFa|uintZhenFa"); !rows.empty())
+        m_rows = std::move(rows);
+}
+
+void QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsData(QOR_MsgBuffer& reply)
+{
+    load();
+    if (m_rows.empty())
+        return;
+    m_troops = reply.readList<TroopInfo>();
+    for (const auto& record : m_troops) {
+        if (const TroopInfo* row = findRow(record->getTdtID()))
+            record->setMsgBuffer(*row);
+        if (record->getSecondsLeft() == 0)
+            record->setUpgradeTime(0);
+    }
+}
+
+void QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsActive(QOR_MsgBuffer& reply)
+{
+    const auto tdtId = reply.next<u32>();
+    for (const auto& record : m_troops)
+        record->setActive(record->getTdtID() == tdtId);
+}
+
+void QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsTime(QOR_MsgBuffer& reply)
+{
+    const auto tdtId = reply.next<u32>();
+    const auto endTime = reply.next<u32>();
+    if (tdtId == 0 || endTime == 0)
+        return QOR_ResWindow::showMessage(troop::text::UpgradeRefused);
+
+    TroopInfo* record = findBy(m_troops, &TroopInfo::getTdtID, tdtId);
+    const TroopInfo* next = findRow(tdtId + 1);
+    if (!record || !next)
+        return;
+    record->setMsgBuffer(*next);
+    record->setUpgradeTime(endTime);
+    QOR_ResWindow::showMessage(troop::text::UpgradeStarted);
+}
+
+void QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsSpeedUp(QOR_MsgBuffer& reply)
+{
+    const auto tdtId = reply.next<u32>();
+    if (tdtId == 0)
+        return QOR_ResWindow::showMessage(troop::text::SpeedUpRefused);
+    if (TroopInfo* record = findBy(m_troops, &TroopInfo::getTdtID, tdtId))
+        record->setUpgradeTime(0);
+    QOR_ResWindow::showMessage(troop::text::SpedUp);
+}

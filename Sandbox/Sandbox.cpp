@@ -2,6 +2,9 @@
 
 #include "Sandbox/game/GameServer.h"
 #include "Sandbox/web/HttpServer.h"
+#include "Sandbox/world/Agenda.h"
+
+#include <condition_variable>
 
 namespace sandbox {
 
@@ -11,8 +14,18 @@ struct Sandbox::Servers {
           http([this, &mutex](const HttpRequest& request) {
               const std::scoped_lock lock(mutex);
               return respond(request);
-          })
+          }),
+          timekeeper([this, &mutex](const std::stop_token& stop) { keepTime(stop, mutex); })
     {}
+
+    /// For the real clock. On a stepped one, `setTime` leaves nothing due.
+    void keepTime(const std::stop_token& stop, std::mutex& mutex)
+    {
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        while (!stopped.wait_for(lock, stop, std::chrono::milliseconds(200), [&] { return stop.stop_requested(); }))
+            runDueTasks(world);
+    }
 
     HttpReply respond(const HttpRequest& request)
     {
@@ -33,8 +46,9 @@ struct Sandbox::Servers {
     UpdateService updates;
     std::multimap<std::string, HttpReply> httpReplies;
     std::vector<HttpRequest> httpRequests;
-    /// Last, because its threads use everything above.
+    // Last, because their threads use everything above.
     HttpServer http;
+    std::jthread timekeeper;
 };
 
 Sandbox::Sandbox(PlayerKind playerKind, u64 seed) : m_servers(std::make_unique<Servers>(playerKind, seed, m_mutex)) {}
@@ -55,6 +69,7 @@ void Sandbox::setTime(u32 seconds)
 {
     const std::scoped_lock lock(m_mutex);
     m_servers->world.setTime(seconds);
+    runDueTasks(m_servers->world);
 }
 
 void Sandbox::addAccount(const std::string& name, std::string_view password)

@@ -150,6 +150,8 @@ void Pilot::beforeFrame()
     // The time of the frame to come, in which the next requests are sent.
     const auto frameMilliseconds = static_cast<int>(kFrameTime * 1000);
     m_sandbox.setTime(static_cast<sandbox::u32>((engine::clock::nowMilliseconds() + frameMilliseconds) / 1000));
+    // The new time may have brought pushes.
+    awaitQuietNetwork();
 }
 
 void Pilot::installHost(const PilotOptions& options)

@@ -11,6 +11,7 @@
 #include "Game/battle/campaign/config/QOR_AbsolvedConfigure.h"
 #include "Game/battle/campaign/map/QOR_AbsolveNodePage.h"
 #include "Game/battle/campaign/map/QOR_ChapterDataSourceEx.h"
+#include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/replay/QOR_BattleInfo.h"
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/battle/result/QOR_ResultAbsolvedProxy.h"
@@ -51,7 +52,8 @@ constexpr std::string_view kClearanceKey = "Clearance";
 
 bool hasDailyFightsLeft()
 {
-    return false;
+    const auto* controller = QOR_FunctionBattleDaily::getInstance();
+    return controller && controller->hasFightsLeft();
 }
 
 std::string nextEnergyText(const QOR_RoleData& role)

@@ -1,6 +1,7 @@
 #include "Game/battle/campaign/QOR_AbsolvedNodeEntrance.h"
 
 #include "Game/battle/campaign/StageRules.h"
+#include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/RoleIds.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
@@ -28,5 +29,6 @@ void QOR_AbsolvedNodeEntrance::onResetWnd()
 void QOR_AbsolvedNodeEntrance::onEntranceClicked()
 {
     instance<QOR_TutorialManager>().reportTap(tutorial::tag::Campaign);
+    QOR_FunctionBattleDaily::send_battle_daily_info();
     QOR_FunctionEntrance::onEntranceClicked();
 }

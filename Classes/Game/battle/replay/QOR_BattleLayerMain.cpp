@@ -27,7 +27,7 @@ QOR_BattleLayerMain::QOR_BattleLayerMain(QOR_BattleDelegate& delegate, bool prol
     : QOR_ResWindow("res/battle_layer_main.ccbi"), m_delegate(delegate), m_prologue(prologue)
 {
     QOR_BIND(m_pSpriteBackground, m_pLabelTop, m_pLabelButtom, m_pLabelRound, m_pNodeRound, m_pLayerEffect, m_pMenu,
-             m_pMenuSpeedUp);
+             m_pMenuSpeedUp, m_pNodeSkipBattleBtn);
     bindMembers("a{}", m_attackerPlaces);
     bindMembers("b{}", m_defenderPlaces);
     bindMembers("boss{}", m_bossPlaces);

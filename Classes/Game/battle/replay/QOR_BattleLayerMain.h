@@ -20,6 +20,7 @@ public:
     void setBossList(std::string_view list);
     void setRoundLabel(std::string_view text) { m_pLabelRound->setText(text); }
 
+    void hideSkipButton() { m_pNodeSkipBattleBtn->setVisible(false); }
     void installPlayers(const RefList<QOR_BattleActor>& actors);
     /// Brings the cards on one by one, then tells the delegate.
     void playerEnter();
@@ -70,4 +71,5 @@ private:
     RefPtr<Node> m_pLayerEffect;
     RefPtr<Menu> m_pMenu;
     RefPtr<MenuItem> m_pMenuSpeedUp;
+    RefPtr<Node> m_pNodeSkipBattleBtn;
 };

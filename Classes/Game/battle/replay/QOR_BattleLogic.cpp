@@ -153,6 +153,11 @@ void QOR_BattleLogic::scheduleAfter(const QOR_BattleAction& action, bool mustKil
     m_pendingCount = std::max(action.countTargets() - 1, 0);
 }
 
+void QOR_BattleLogic::hideSkipButton()
+{
+    m_view->hideSkipButton();
+}
+
 bool QOR_BattleLogic::skipBattle()
 {
     if (!m_info->getCanSkipBattle()) {

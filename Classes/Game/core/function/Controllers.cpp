@@ -1,7 +1,10 @@
 #include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/arena/ranking/QOR_FunctionRanking.h"
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
+#include "Game/battle/coin/QOR_FunctionBattleCoin.h"
+#include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
+#include "Game/battle/road/QOR_FunctionTrainerRoad.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
@@ -32,7 +35,10 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionWorld>();
     add<QOR_FunctionCompose>();
     // TrainerRoad
+    add<QOR_FunctionTrainerRoad>();
     // BattleCoin
+    add<QOR_FunctionBattleCoin>();
+    // Pvp
     add<QOR_FunctionPvp>();
     // Sign
     add<QOR_FunctionAbsolved>();
@@ -63,4 +69,5 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionRanking>();
     // AprCard
     // BattleDaily
+    add<QOR_FunctionBattleDaily>();
 }

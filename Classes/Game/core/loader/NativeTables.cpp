@@ -3,8 +3,10 @@
 #include "Game/arena/titles/QOR_TitleManager.h"
 #include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
 #include "Game/battle/campaign/config/QOR_AbsolvedConfigure.h"
+#include "Game/battle/daily/QOR_BattleDailyData.h"
 #include "Game/battle/expedition/QOR_CrusadeConfigure.h"
 #include "Game/battle/record/QOR_ActionData.h"
+#include "Game/battle/road/QOR_TrainerRoadConfigure.h"
 #include "Game/battle/story/QOR_SynopsisConfig.h"
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
@@ -76,6 +78,8 @@ constexpr Table kTables[] = {
     table<QOR_FormationConfigure>(),
     // Shop
     // Trainer road
+    table<QOR_TrainerRoadConfigure>(),
+    // Recharge
     table<QOR_RechargeSystem>(),
     table<QOR_LocalConfig>(),
     table<QOR_AbsolvedConfigure>(),
@@ -87,6 +91,7 @@ constexpr Table kTables[] = {
     table<QOR_GlobalPicData>(),
     table<QOR_LayerHomeData>(),
     // Daily battles
+    table<QOR_BattleDailyData>(),
 };
 
 /// What the last player chose must not carry over to the next.

@@ -1,0 +1,153 @@
+#include "Game/battle/daily/QOR_BattleDailyChooseLevelLayer.h"
+
+#include "Game/battle/daily/QOR_BattleDailyData.h"
+#include "Game/battle/daily/QOR_BattleDailyNode.h"
+#include "Game/battle/daily/QOR_FunctionBattleDaily.h"
+#include "Game/battle/record/QOR_BattleData.h"
+#include "Game/battle/replay/QOR_BattleScene.h"
+#include "Game/battle/result/QOR_ResultAbsolvedProxy.h"
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/helper/Fitting.h"
+#include "Game/core/helper/NumberFormats.h"
+#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/core/role/QOR_RoleData.h"
+
+namespace text = daily::text;
+
+namespace {
+
+constexpr u8 kSuccess = 0;
+
+const QOR_FunctionBattleDaily& controller()
+{
+    return *QOR_FunctionBattleDaily::getInstance();
+}
+
+/// These VIP levels see the reset button before they may use it.
+bool onlyPreviewsResets(int vipLevel)
+{
+    return vipLevel == 5 || vipLevel == 6;
+}
+
+/// A record behind its "present" flag; empty when it is absent.
+template <class Record>
+RefPtr<Record> readFlagged(QOR_MsgBuffer& reply, void (Record::*read)(QOR_MsgBuffer&))
+{
+    const auto record = make<Record>();
+    if (reply.next<u16>() != 0)
+        (*record.*read)(reply);
+    return record;
+}
+
+} // namespace
+
+QOR_BattleDailyChooseLevelLayer::QOR_BattleDailyChooseLevelLayer(int type)
+    : QOR_MsgWindow("res/battledaily_layer_choose_level.ccbi", Modal::FullScreen), m_type(type)
+{
+    QOR_BIND(m_pLabelTimes, m_pLabelEnergy, m_pNodeContainer, m_pBtnReset);
+    QOR_TAP(onResetClicked);
+    bindClose("onCloseClicked");
+    msgRegister(daily::msg::FightReply, daily::msg::ResetReply, daily::msg::InfoReply);
+}
+
+void QOR_BattleDailyChooseLevelLayer::onFinishedInitialize()
+{
+    m_levels = controller().getBattleInfoByType(m_type);
+    NSGameHelper::adjustScrollNode(m_pNodeContainer);
+    m_source.setUnitSize(QOR_BattleDailyNode::getNodeSize());
+    m_source.setCreateUnit([this](const RefPtr<QOR_BattleDailyInfo>& level, int) { return createRow(level); });
+    addTableView(*m_pNodeContainer, m_source, TableView::FillOrder::TopDown);
+
+    NSGameHelper::setNumber(m_pLabelEnergy, controller().getEnergyByType(m_type));
+    onResetWnd();
+}
+
+RefPtr<Node> QOR_BattleDailyChooseLevelLayer::createRow(const RefPtr<QOR_BattleDailyInfo>& level)
+{
+    auto* look = instance<QOR_BattleDailyData>().getTemplateByDungeonID(level->getDungeonID());
+    if (!look)
+        return make<Node>();
+    const auto row = make<QOR_BattleDailyNode>();
+    row->setData(m_type, level, look);
+    row->setFightCallback([this](QOR_BattleDailyTemplate& chosen) { onFightClicked(chosen); });
+    return row;
+}
+
+void QOR_BattleDailyChooseLevelLayer::onResetWnd()
+{
+    NSGameHelper::setNumber(m_pLabelTimes, controller().getCountByType(m_type));
+    const u8 offer = controller().getResetByType(m_type);
+    m_pBtnReset->setVisible(offer != daily::offer::None);
+    m_pBtnReset->setEnabled(offer != daily::offer::UsedUp);
+}
+
+void QOR_BattleDailyChooseLevelLayer::onFightClicked(QOR_BattleDailyTemplate& level)
+{
+    showLoading();
+    QOR_FunctionBattleDaily::send_battle_daily_fight(m_type, level.getDungeonID());
+    m_challenged = &level;
+}
+
+void QOR_BattleDailyChooseLevelLayer::onResetClicked()
+{
+    if (onlyPreviewsResets(instance<QOR_RoleData>().getVipLevel()))
+        return showMessage(text::ResetNeedsVip);
+    if (controller().getCountByType(m_type) != 0)
+        return showMessage(text::FightsStillLeft);
+
+    const std::string question = fillMsg(text::ResetQuestion, controller().getResetConsumptionByType(m_type),
+                                         controller().getResetCountByType(m_type));
+    showMessage(text::ResetTitle, question, text::Cancel, text::Confirm, {}, [type = m_type] {
+        showLoading();
+        QOR_FunctionBattleDaily::send_battle_daily_reset(type);
+        QOR_FunctionBattleDaily::send_battle_daily_info();
+    });
+}
+
+void QOR_BattleDailyChooseLevelLayer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    switch (id) {
+    case daily::msg::InfoReply: return onResetWnd();
+    case daily::msg::ResetReply: return onResetReply(buffer);
+    case daily::msg::FightReply: return onFightReply(buffer);
+    }
+}
+
+void QOR_BattleDailyChooseLevelLayer::onResetReply(QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kRefusals[] = {
+        {1, text::VipTooLow}, {2, text::NoResetsLeft}, {3, text::FightsStillLeft}, {4, text::TooLittleGold}};
+    removeLoading();
+    if (const auto result = reply.next<u8>(); result != kSuccess)
+        return showResult(result, kRefusals);
+    onResetWnd();
+}
+
+void QOR_BattleDailyChooseLevelLayer::onFightReply(QOR_MsgBuffer& reply)
+{
+    static constexpr ResultText kRefusals[] = {{1, text::NoFightsLeft},
+                                               {2, text::TooLittleEnergy},
+                                               {3, text::LevelTooLow},
+                                               {4, text::ClosedToday},
+                                               {5, text::UnknownLevel}};
+    removeLoading();
+    if (const auto result = reply.next<u8>(); result != kSuccess)
+        return showResult(result, kRefusals);
+
+    const auto record = readFlagged(reply, &QOR_BattleData::readMsgBuffer);
+    if (record->getSuccessed())
+        QOR_FunctionBattleDaily::send_battle_daily_info();
+    if (m_challenged)
+        record->setBattleBG(m_challenged->getBattleBG());
+
+    const auto outcome = std::make_shared<QOR_ResultAbsolvedProxy>();
+    outcome->setRewardInfo(readFlagged(reply, &QOR_RewardInfo::readMsgBufferReward));
+    outcome->setStar(reply.next<u8>());
+    outcome->setRound(record->getRound());
+    outcome->setPerfectRound(record->getPerfectRound());
+
+    const auto setup = make<QOR_BattleInfo>(record, BattleType::Daily, "", instance<QOR_RoleData>().getRoleName());
+    setup->setCanSkipBattle(false);
+    if (const auto scene = showBattle(setup, outcome))
+        scene->hideSkipButton();
+}

@@ -1,0 +1,133 @@
+#include "Game/battle/road/QOR_LayerAutomaticTrainer.h"
+
+#include "Game/battle/road/RoadIds.h"
+#include "Game/core/helper/NumberFormats.h"
+#include "Game/core/icons/QOR_NodeIconUnit.h"
+#include "Game/core/net/NetIds.h"
+#include "Game/core/net/Requests.h"
+#include "Game/social/mail/QOR_MailReward.h"
+
+#include <algorithm>
+
+using namespace road;
+
+namespace {
+
+constexpr std::size_t kColumns = 3;
+/// From one column to the next, in icon widths.
+constexpr float kColumnStep = 7.0f / 6;
+
+} // namespace
+
+QOR_LayerAutomaticTrainer::QOR_LayerAutomaticTrainer()
+    : QOR_MsgWindow("res/automatic_trainer_road_layer.ccbi", Modal::FullScreen)
+{
+    QOR_BIND(m_pNodeScroll, m_pLabelCoin, m_pLabelReputation, m_pLabelCount, m_pBtnMiddle);
+    QOR_TAP(onCommitClicked);
+    bindTap("onCloseClick", &QOR_LayerAutomaticTrainer::onCommitClicked);
+    msgRegister(msg::RunProgress, msg::RunEnded);
+}
+
+void QOR_LayerAutomaticTrainer::send_road_auto_end()
+{
+    sendRequest(msg::EndRun);
+}
+
+void QOR_LayerAutomaticTrainer::onFinishedInitialize()
+{
+    m_pBtnMiddle->setEnabled(false);
+    m_view = m_pNodeScroll->emplaceChild<ScrollView>(m_pNodeScroll->size());
+    listen(net::kReconnectEvent, [this] {
+        send_road_auto_end();
+        m_pBtnMiddle->setEnabled(true);
+    });
+}
+
+void QOR_LayerAutomaticTrainer::onExit()
+{
+    QOR_MsgWindow::onExit();
+    send_road_auto_end();
+}
+
+void QOR_LayerAutomaticTrainer::onCommitClicked()
+{
+    popWindow();
+    send_road_auto_end();
+}
+
+void QOR_LayerAutomaticTrainer::setCurID(int stageId)
+{
+    m_stagesReached = std::clamp(stageId - kFirstStageId + 1, 0, kStageCount);
+    onResetWnd();
+}
+
+void QOR_LayerAutomaticTrainer::onResetWnd()
+{
+    NSGameHelper::setNumber(m_pLabelCoin, m_coin);
+    NSGameHelper::setNumber(m_pLabelReputation, m_reputation);
+    m_pLabelCount->setText(fmt::format("{}/{}", m_stagesReached, kStageCount));
+}
+
+void QOR_LayerAutomaticTrainer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    if (id == msg::RunProgress)
+        onProgress(buffer);
+    else
+        onRunEnded(buffer);
+}
+
+void QOR_LayerAutomaticTrainer::onProgress(QOR_MsgBuffer& push)
+{
+    const auto stageId = push.next<u8>();
+    for (const auto& group : push.readList<QOR_MailReward>()) {
+        for (const auto& reward : group->getAllReward())
+            addReward(reward);
+    }
+    setCurID(stageId);
+    setRewardData(m_rewards);
+}
+
+void QOR_LayerAutomaticTrainer::onRunEnded(QOR_MsgBuffer& push)
+{
+    static constexpr ResultText kEndings[] = {{0, text::RunFinished}, {1, text::RunLost}, {2, text::RunStopped}};
+    static constexpr ResultText kRefusals[] = {{3, text::NoRun}};
+    m_pBtnMiddle->setEnabled(true);
+    removeLoading();
+    const auto result = push.next<u8>();
+    if (const TextId ending = textForResult(result, kEndings))
+        showMessage(text::RunEndTitle, ending, text::RunEndButton);
+    else
+        showResult(result, kRefusals);
+}
+
+void QOR_LayerAutomaticTrainer::addReward(const RefPtr<QOR_RewardData>& reward)
+{
+    const auto same = std::ranges::find_if(m_rewards, [&](const RefPtr<QOR_RewardData>& listed) {
+        return listed->getType() == reward->getType() && listed->getValue() == reward->getValue();
+    });
+    if (reward->getValue() == currency::Coin)
+        m_coin += reward->getCount();
+    else if (reward->getValue() == currency::Berry)
+        m_reputation += reward->getCount();
+    else if (same != m_rewards.end())
+        (*same)->setCount((*same)->getCount() + reward->getCount());
+    else
+        m_rewards.push_back(reward);
+}
+
+void QOR_LayerAutomaticTrainer::setRewardData(const RewardList& rewards)
+{
+    const Size unit = QOR_NodeIconUnit::getNodeSize();
+    const float height = float((rewards.size() + kColumns - 1) / kColumns) * unit.height;
+    m_view->container().removeAllChildren();
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        const auto icon = QOR_NodeIconUnit::createForReward(*rewards[index]);
+        if (!icon)
+            continue;
+        icon->setPosition({(float(index % kColumns) * kColumnStep + 0.5f) * unit.width,
+                           height - (float(index / kColumns) + 0.5f) * unit.height});
+        m_view->container().addChild(icon);
+    }
+    m_view->setContentSize({m_view->size().width, height});
+    m_view->scrollToTop();
+}

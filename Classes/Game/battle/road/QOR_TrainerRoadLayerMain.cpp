@@ -1,0 +1,192 @@
+#include "Game/battle/road/QOR_TrainerRoadLayerMain.h"
+
+#include "Game/battle/record/QOR_BattleData.h"
+#include "Game/battle/replay/QOR_BattleScene.h"
+#include "Game/battle/result/QOR_ResultTrainerProxy.h"
+#include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/battle/road/QOR_LayerAutomaticTrainer.h"
+#include "Game/battle/road/QOR_TrainerRoadDungeon.h"
+#include "Game/battle/road/QOR_TrainerRoadLayerMap.h"
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/helper/NumberFormats.h"
+#include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/core/role/QOR_RoleData.h"
+#include "Game/partners/formation/QOR_FormationLayerAdjust.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
+#include "Game/social/mail/QOR_MailReward.h"
+
+#include <algorithm>
+
+using namespace road;
+
+namespace {
+
+/// How much further up the road the view goes once the stage is passed and its box waits.
+constexpr float kBoxLead = 300;
+constexpr float kScrollSeconds = 1;
+
+constexpr ResultText kResetResults[] = {{kSuccess, text::ResetDone}, {1, text::NoResetsLeft}};
+constexpr ResultText kFightRefusals[] = {{1, text::NotUnlocked}, {2, text::AlreadyBeaten}};
+constexpr ResultText kExtraFightRefusals[] = {{1, text::NotUnlocked}};
+constexpr ResultText kBoxRefusals[] = {{1, text::NotUnlocked}, {2, text::Claimed}};
+
+/// A record behind its "present" flag, or null.
+template <class Record>
+RefPtr<Record> readOptional(QOR_MsgBuffer& reply)
+{
+    return reply.next<u16>() != 0 ? reply.next<RefPtr<Record>>() : nullptr;
+}
+
+} // namespace
+
+QOR_TrainerRoadLayerMain::QOR_TrainerRoadLayerMain()
+    : QOR_FunctionWindowOf("res/road_layer_background.ccbi", Modal::FullScreen)
+{
+    QOR_BIND(m_pResetTimes, m_pNodeMap, m_pNodeExt);
+    QOR_TAP(onResetClicked, onExtClicked, onAdjustFormationClicked, onAutomaticClicked);
+    bindTap("onCloseClicked", [] { enterFunction(FunctionType::World); });
+    msgRegister(msg::InfoReply, msg::ResetReply, msg::FightReply, msg::ExtraFightReply, msg::BoxReply,
+                msg::StartRunReply);
+}
+
+QOR_TrainerRoadLayerMain::~QOR_TrainerRoadLayerMain() = default;
+
+void QOR_TrainerRoadLayerMain::onFinishedInitialize()
+{
+    m_map = make<QOR_TrainerRoadLayerMap>(controller());
+    m_map->SetProcess({.onStage = [this](const QOR_TrainerRoadDungeon& stage) { RoadDungeonClicked(stage); },
+                       .onBox = [](const QOR_TrainerRoadRewardBox&) { RoadBoxClicked(); }});
+    m_view = m_pNodeMap->emplaceChild<ScrollView>(engine::screenSize());
+    m_view->setBounces(false);
+    m_view->setContainer(m_map);
+    m_view->setOffset({});
+    onResetWnd();
+}
+
+void QOR_TrainerRoadLayerMain::onResetWnd()
+{
+    m_map->onResetWnd();
+    NSGameHelper::setNumber(m_pResetTimes, controller()->getResetTimes());
+    m_pNodeExt->setVisible(controller()->getExtID() != 0);
+    scrollToCurrentStage();
+}
+
+void QOR_TrainerRoadLayerMain::scrollToCurrentStage()
+{
+    m_map->stopAllActions();
+    const Node* stage = m_map->getActivtedNode();
+    if (!stage)
+        return;
+    const float focus = stage->position().y + (controller()->getStatus() == ERoadDungeonStatus::Passed ? kBoxLead : 0);
+    const float centring = m_view->size().height / 2 - focus;
+    m_view->animateOffset({0, std::clamp(centring, m_view->minOffset().y, m_view->maxOffset().y)}, kScrollSeconds);
+}
+
+void QOR_TrainerRoadLayerMain::RoadDungeonClicked(const QOR_TrainerRoadDungeon& stage)
+{
+    showLoading();
+    m_battleBackground = stage.getBattleBG();
+    controller()->send_road_fight(stage.getName());
+}
+
+void QOR_TrainerRoadLayerMain::RoadBoxClicked()
+{
+    showLoading();
+    QOR_FunctionTrainerRoad::send_road_box();
+}
+
+void QOR_TrainerRoadLayerMain::onResetClicked()
+{
+    if (controller()->getCurID() == kFirstStageId && controller()->getStatus() == ERoadDungeonStatus::NotPassed)
+        return showMessage(text::NothingToReset);
+    showMessage(text::ResetTitle, text::ResetQuestion, text::Cancel, text::Ok, {}, [] {
+        showLoading();
+        QOR_FunctionTrainerRoad::send_road_reset();
+    });
+}
+
+void QOR_TrainerRoadLayerMain::onExtClicked()
+{
+    showLoading();
+    controller()->send_road_fight_ext(getMsg(text::ExtraOpponent));
+}
+
+void QOR_TrainerRoadLayerMain::onAdjustFormationClicked()
+{
+    if (auto* formation = findFunction<QOR_FunctionFormation>())
+        pushWindow(formation->createTeamSetting());
+}
+
+void QOR_TrainerRoadLayerMain::onAutomaticClicked()
+{
+    showLoading();
+    QOR_FunctionTrainerRoad::send_road_automatic();
+}
+
+void QOR_TrainerRoadLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    if (id == msg::StartRunReply)
+        return onStartRunReply(buffer);
+
+    onResetWnd();
+    switch (id) {
+    case msg::ResetReply: return showResult(buffer.next<u8>(), kResetResults);
+    case msg::FightReply: return onFightReply(buffer);
+    case msg::ExtraFightReply: return onExtraFightReply(buffer);
+    case msg::BoxReply: return onBoxReply(buffer);
+    }
+}
+
+void QOR_TrainerRoadLayerMain::onFightReply(QOR_MsgBuffer& reply)
+{
+    if (const auto result = reply.next<u8>(); result != kSuccess)
+        return showResult(result, kFightRefusals);
+    // The outcome and the extra stage, which the controller has read.
+    reply.skip<u8, u8>();
+    startBattle(reply);
+
+    // The dialog waits on this scene until the battle is over.
+    if (controller()->getExtID() != 0 && controller()->getMysteryDisplayStatus()) {
+        controller()->setMysteryDisplayStatus(false);
+        showMessage(text::ExtraTitle, text::ExtraOffer, text::Ok);
+    }
+}
+
+void QOR_TrainerRoadLayerMain::onExtraFightReply(QOR_MsgBuffer& reply)
+{
+    if (const auto result = reply.next<u8>(); result != kSuccess)
+        return showResult(result, kExtraFightRefusals);
+    reply.skip<u8>();
+    startBattle(reply);
+}
+
+void QOR_TrainerRoadLayerMain::onBoxReply(QOR_MsgBuffer& reply)
+{
+    showResult(reply.next<u8>(), kBoxRefusals);
+    if (const auto reward = readOptional<QOR_MailReward>(reply))
+        pushWindow(QOR_LayerIconRewardMore::create(reward->getAllReward()));
+}
+
+void QOR_TrainerRoadLayerMain::onStartRunReply(QOR_MsgBuffer& reply)
+{
+    if (!reply.next<bool>())
+        return showMessage(text::CannotRun);
+    const auto run = make<QOR_LayerAutomaticTrainer>();
+    run->setCurID(controller()->getCurID());
+    pushWindow(run);
+}
+
+void QOR_TrainerRoadLayerMain::startBattle(QOR_MsgBuffer& reply)
+{
+    const auto record = readOptional<QOR_BattleData>(reply);
+    if (!record)
+        return;
+    record->setBattleBG(m_battleBackground);
+    const auto outcome = std::make_shared<QOR_ResultTrainerProxy>();
+    outcome->setMailReward(readOptional<QOR_MailReward>(reply));
+    showBattle(make<QOR_BattleInfo>(record, BattleType::Campaign, controller()->getLastFightName(),
+                                    instance<QOR_RoleData>().getRoleName()),
+               outcome);
+}

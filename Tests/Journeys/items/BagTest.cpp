@@ -2,6 +2,7 @@
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/items/bag/QOR_LayerStoreHouse.h"
 #include "Game/items/bag/QOR_NodeStoreHouseEntrance.h"
 #include "Game/items/bag/QOR_NodeStoreHouseEntranceEquip.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
@@ -92,6 +93,17 @@ TEST(Bag, RedPointsFollowBoxesAndCompleteDebris)
     EXPECT_EQ(points(), std::pair(0, 0));
     changeItems(player, [](Items& items) { items.add(kTridentShard, 1); });
     EXPECT_EQ(points(), std::pair(1, 1));
+
+    // The last combining puts out the point on the page's tab, and those on the entrances.
+    player.open(FunctionType::StoreHouse);
+    EXPECT_EQ(redPointsIn(player, player.window<QOR_LayerStoreHouse>()), 1);
+    player.tap("onItemDebrisClicked");
+    player.tap("onComposeClicked");
+    player.tap("onCommitClicked");
+    EXPECT_EQ(redPointsIn(player, player.window<QOR_LayerStoreHouse>()), 0);
+    player.shot("bag_no_debris");
+    player.tap("onCloseClick");
+    EXPECT_EQ(points(), std::pair(0, 0));
 
     // Debris whose template asks for no pieces at all lights nothing.
     const auto table = QOR_XmlFile::parse(R"(<Item Id="21404" Type="11" Star="4" ComposeNeedNum="0"/>)");
@@ -186,10 +198,10 @@ TEST(Bag, RowsOfItemsThatAPushRemovedEndInRefusals)
 
 TEST(RestorePopup, OffersTheOwnedItemsUntilTheirUsesRunOut)
 {
-    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
-                     p.role.energy.value = 0;
-                     p.state<sandbox::RestoreUses>().used[kBerryFizz] = 4;
-                 }});
+    Pilot player(Start::Veteran, {.screen = {640, 1136}, .adjust = [](sandbox::Player& p) {
+                                      p.role.energy.value = 0;
+                                      p.state<sandbox::RestoreUses>().used[kBerryFizz] = 4;
+                                  }});
     player.tap("onEnergyClicked");
     player.expectText("Restore energy");
     EXPECT_THAT(rowsOf(player), ElementsAre(kMintTea, kBerryFizz, 30011));

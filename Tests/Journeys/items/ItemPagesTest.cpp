@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+constexpr u16 kBow = 20304;
 constexpr u16 kTideHat = 20401;
 constexpr u16 kTideSkates = 20403;
 constexpr u16 kTrident = 20404;
@@ -151,6 +152,7 @@ TEST(ItemDetail, ASuitShowsItsFirstFiveSteps)
     openPage(player, pieceOf(kEmberHelm), ItemPage::Suit);
     EXPECT_THAT(reachedSuitSteps(player), SizeIs(5));
     player.expectNoText("6 pieces");
+    player.shot("detail_suit_five_steps");
 }
 
 TEST(ItemDetail, EnhancingWaitsForItsUnlock)
@@ -318,6 +320,7 @@ TEST(Enhance, SurvivesALostReplyAndTheLossOfItsItems)
     EXPECT_FALSE(player.find<QOR_LayerReturnBack>());
 
     player.tap("onChangeMaterialClicked");
+    player.shot("enhance_materials_short");
     adjust(player, [worn = pieceOf(kEmberBlade).getUid()](sandbox::Player& p) {
         p.state<Items>().remove(worn);
         ASSERT_TRUE(p.state<Items>().consume(kEmberBlade));
@@ -340,6 +343,12 @@ TEST(Exchange, TakesAPieceFromAnotherPartner)
 
     player.tap("onExchangeClicked", {.nth = 1});
     EXPECT_TRUE(player.find<QOR_ItemLayerMain>()) << "the worn piece itself is refused";
+
+    // Its row outlives a piece that a push has removed.
+    adjust(player, [uid = pieceOf(kBow).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
+    player.tap("onExchangeClicked", {.row = "Ranger's Bow+2"});
+    player.expectText("That piece cannot be put on.");
+    player.wait(3);
 
     player.tap("onExchangeClicked", {.row = "Tide Trident+9"});
     EXPECT_FALSE(player.find<QOR_ItemLayerMain>());

@@ -49,6 +49,7 @@ public:
     void setNameColor(Color color);
     /// For a unit with room beside it: how wide the name may be before it shrinks.
     void setNameWidth(float width) { m_pText->setMaxWidth(width); }
+    void setNameSize(float points) { m_pText->setFontSize(points); }
 
     void setIconNode(const RefPtr<Node>& node);
     /// Null when the unit holds no icon.

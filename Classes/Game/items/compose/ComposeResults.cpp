@@ -1,6 +1,7 @@
 #include "Game/items/compose/ComposeResults.h"
 
 #include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/items/detail/ItemHeading.h"
 #include "Game/partners/card/QOR_NodePartnerCardUnit.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
@@ -19,7 +20,7 @@ RefPtr<QOR_NodeIconUnit> createUnit(const QOR_RewardEquip& result)
     const std::string name = made->getNameByRank(result.getRank());
     const bool isDebris = made->getComposeID() != 0;
     unit->resetByItemTemplate(made, result.getLevel(), result.getRank());
-    unit->setNameText(isDebris ? name : withLevel(result.getLevel(), name));
+    unit->setNameText(isDebris ? name : item::withLevel(result.getLevel(), name));
     unit->setNum(result.getCount());
     return unit;
 }
@@ -31,7 +32,7 @@ RefPtr<QOR_NodeIconUnit> createUnit(const QOR_RewardPet& result)
     if (!unit)
         return nullptr;
     unit->setTemplate(made);
-    unit->setNameText(withLevel(result.getLevel(), QOR_PartnerData::getName(made, result.getRank())));
+    unit->setNameText(item::withLevel(result.getLevel(), QOR_PartnerData::getName(made, result.getRank())));
     return unit;
 }
 
@@ -65,11 +66,6 @@ RefPtr<QOR_LayerIconRewardMore> createPopup(const RefList<Result>& results, Size
 }
 
 } // namespace
-
-std::string withLevel(u8 level, std::string_view name)
-{
-    return fmt::format("Lv.{} {}", level, name);
-}
 
 RefPtr<QOR_LayerIconRewardMore> createResultPopup(const RefList<QOR_RewardEquip>& results)
 {

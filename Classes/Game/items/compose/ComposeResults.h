@@ -6,9 +6,6 @@
 
 namespace compose {
 
-/// "Lv.12 Oak Club".
-std::string withLevel(u8 level, std::string_view name);
-
 // The popups of what composing has made. A result of an unknown template is left out; null when none is left.
 RefPtr<QOR_LayerIconRewardMore> createResultPopup(const RefList<QOR_RewardEquip>& results);
 RefPtr<QOR_LayerIconRewardMore> createResultPopup(const RefList<QOR_RewardPet>& results);

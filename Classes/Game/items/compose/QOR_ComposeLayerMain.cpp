@@ -16,6 +16,7 @@
 #include "Game/items/compose/QOR_ComposeLayerConfirm.h"
 #include "Game/items/compose/QOR_FunctionCompose.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
+#include "Game/items/detail/ItemHeading.h"
 #include "Game/items/list/QOR_NodeItemUnit.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
@@ -204,7 +205,7 @@ void QOR_ComposeLayerMain::resetSource(std::size_t slot, QOR_ItemData* piece)
     if (!unit)
         return;
     unit->resetByItemData(piece);
-    unit->setNameText(withLevel(piece->getLevel(), piece->getName()));
+    unit->setNameText(item::withLevel(piece->getLevel(), piece->getName()));
     unit->setNameColor(theme::Text);
     unit->setNameWidth(kSlotNameWidth);
     unit->getNodeIcon()->setTouchEnableEx(false);

@@ -5,8 +5,10 @@
 
 bool QOR_SuitEquipmentData::load()
 {
-    m_suits = readRows<QOR_SuitTemplate>("config/suit.xml", "suits|set");
-    return !m_suits.empty();
+    const auto file = QOR_XmlFile::create("config/suit.xml");
+    if (auto suits = file.readNodesByName<QOR_SuitTemplate>("suits|set"); !suits.empty())
+        m_suits = std::move(suits);
+    return !file.getChilden().empty();
 }
 
 void QOR_SuitEquipmentData::destroy()

@@ -19,3 +19,8 @@ std::string item::levelTitle(u16 level)
 {
     return level == 0 ? std::string() : fmt::format("Lv.{}", level);
 }
+
+std::string item::withLevel(u16 level, std::string_view name)
+{
+    return fmt::format("Lv.{} {}", level, name);
+}

@@ -38,8 +38,8 @@ void QOR_ItemNodeBacicInfo::onResetWnd()
 
 void QOR_ItemNodeBacicInfo::setName(std::string_view name, u16 level, u16 rank)
 {
-    const std::string prefix = m_itemTemplate->getIsEquip() ? fmt::format("Lv.{} ", level) : "";
-    m_pLabelName->setText(prefix + QOR_ItemData::getName(name, rank));
+    const std::string ranked = QOR_ItemData::getName(name, rank);
+    m_pLabelName->setText(m_itemTemplate->getIsEquip() ? item::withLevel(level, ranked) : ranked);
 }
 
 void QOR_ItemNodeBacicInfo::setProperty(const std::vector<std::string>& lines)

@@ -145,6 +145,8 @@ void QOR_ItemNodeEnhance::onChangeMaterialClicked()
         return showMessage(text::HighestRank);
 
     const auto list = make<QOR_LayerListItemEnhance>(materialsFor(*m_item));
+    if (!list)
+        return;
     list->setTitle(text::ChooseMaterial);
     list->setChooseCallBack(guarded([this](QOR_ItemData& material) { onMaterialChange(&material); }));
     pushDetailWindow(list);

@@ -13,9 +13,11 @@
 namespace {
 
 constexpr int kMostPartsInRow = 4;
-constexpr Vec2 kPartPitch{140, 112};
+constexpr Vec2 kPartPitch{140, 116};
 constexpr float kFirstRowDepth = 95;
 constexpr float kPartScale = 0.8f;
+constexpr float kPartNameSize = 18;
+constexpr float kPartNameWidth = 134;
 constexpr Color kStepOutline = Color::hex(0xff7d00);
 constexpr Color kReachedColor = Color::hex(0xbc1956);
 
@@ -23,7 +25,9 @@ constexpr Color kReachedColor = Color::hex(0xbc1956);
 
 QOR_ItemNodeSuitDetail::QOR_ItemNodeSuitDetail() : QOR_ResWindow("res/item_node_suit.ccbi")
 {
-    QOR_BIND(m_pNodeSize, m_pLabelSuitName);
+    QOR_BIND(m_pNodeSize, m_pLabelSuitName, m_pNodeSteps);
+    bindMembers("m_pNodeStep{}", m_stepRows);
+    bindMembers("m_pStepReached{}", m_stepLights);
     bindMembers("m_pLabelSuitTitle{}", m_stepTitles);
     bindMembers("m_pLabelSuitAttribute{}", m_stepBonuses);
 }
@@ -51,8 +55,12 @@ void QOR_ItemNodeSuitDetail::showParts()
     m_parts.clear();
     for (const u16 templateId : m_suit->getParts()) {
         const auto part = QOR_NodeIconUnit::createByTid(templateId, RewardType::Item);
+        if (!part)
+            return;
         part->setTag(templateId);
         part->setScale(kPartScale);
+        part->setNameSize(kPartNameSize / kPartScale);
+        part->setNameWidth(kPartNameWidth / kPartScale);
         part->setPosition(partPosition(int(m_parts.size()), m_suit->getGroupCount()));
         if (QOR_IconNodeBase* icon = part->getNodeIcon())
             icon->setTouchEnableEx(false);
@@ -81,6 +89,8 @@ void QOR_ItemNodeSuitDetail::showSteps()
 {
     for (std::size_t index = 0; index < shownSteps(); ++index) {
         const QOR_SuitActivateData& step = *m_suit->getSteps()[index];
+        m_stepRows[index]->setVisible(true);
+        m_stepRows[index]->setY(m_pNodeSteps->size().height * (1 - (float(index) + 0.5f) / float(shownSteps())));
         m_stepTitles[index]->setText(fillMsg(item::text::SuitPieces, step.getNeedAmount()));
         m_stepTitles[index]->setOutline(kStepOutline, 1);
         m_stepBonuses[index]->setText(step.getAllSuitAttributeString());
@@ -106,6 +116,8 @@ void QOR_ItemNodeSuitDetail::activateByCount(const std::vector<u16>& wornParts)
             part->activateSuitEffective();
     }
     const auto& steps = m_suit->getSteps();
-    for (std::size_t index = 0; index < shownSteps() && steps[index]->getNeedAmount() <= wornParts.size(); ++index)
+    for (std::size_t index = 0; index < shownSteps() && steps[index]->getNeedAmount() <= wornParts.size(); ++index) {
+        m_stepLights[index]->setVisible(true);
         m_stepBonuses[index]->setTextColor(kReachedColor);
+    }
 }

@@ -33,6 +33,9 @@ private:
     RefList<QOR_NodeIconUnit> m_parts;
     RefPtr<Node> m_pNodeSize;
     RefPtr<Label> m_pLabelSuitName;
+    RefPtr<Node> m_pNodeSteps;
+    std::array<RefPtr<Node>, kMostSteps> m_stepRows;
+    std::array<RefPtr<Node>, kMostSteps> m_stepLights;
     std::array<RefPtr<Label>, kMostSteps> m_stepTitles;
     std::array<RefPtr<Label>, kMostSteps> m_stepBonuses;
 };

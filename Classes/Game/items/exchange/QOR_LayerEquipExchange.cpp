@@ -1,5 +1,6 @@
 #include "Game/items/exchange/QOR_LayerEquipExchange.h"
 
+#include "Game/core/Theme.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/items/bag/BagRules.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
@@ -10,6 +11,13 @@
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 using namespace item;
+
+namespace {
+
+constexpr Color kEmptyNoteColor = Color::hex(0x353535);
+constexpr float kEmptyPictureY = 140;
+
+} // namespace
 
 QOR_LayerEquipExchange::QOR_LayerEquipExchange(ItemType type) : m_type(type)
 {
@@ -38,8 +46,11 @@ void QOR_LayerEquipExchange::takeEquipment()
 void QOR_LayerEquipExchange::addEmptyNote()
 {
     m_emptyNote = emplaceChild<Node>();
-    m_emptyNote->emplaceChild<NineSlice>("item_detail/parchment.png")->setSize({500, 110});
-    m_emptyNote->emplaceChild<Label>(getMsg(text::NothingToWear), 48.0f)->setTextColor(Color::hex(0x353535));
+    m_emptyNote->emplaceChild<Sprite>("item_detail/nothing.png")->setY(kEmptyPictureY);
+    Label* words = m_emptyNote->emplaceChild<Label>(getMsg(text::NothingToWear), 48.0f);
+    words->setBold(true);
+    words->setTextColor(kEmptyNoteColor);
+    words->setOutline(theme::Hint, 3);
 }
 
 void QOR_LayerEquipExchange::setSize(Size size)

@@ -4,6 +4,7 @@
 #include "Game/core/Theme.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
+#include "Game/items/detail/ItemHeading.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 
 #include <fmt/format.h>
@@ -114,7 +115,7 @@ void QOR_NodeItemUnit::resetBaseInfo()
 
     if (m_display == Display::Equipment) {
         showWearer();
-        icon.setTitle(fmt::format("Lv.{}", m_item->getLevel()));
+        icon.setTitle(levelTitle(m_item->getLevel()));
     } else if (m_display == Display::Treasure) {
         showQuota();
         icon.setNumStatus(m_item->getCount());

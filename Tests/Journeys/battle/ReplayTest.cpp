@@ -341,6 +341,10 @@ TEST_F(Replay, ACampaignVictoryShowsEightIconsAndTheAmountsBehindThem)
     player.tap("onClick3");
     EXPECT_EQ(&player.scene(), QOR_SceneMain::getCurrentInstance());
     EXPECT_EQ(QOR_FunctionManager::getInstance()->getCurrentFunction(), FunctionType::Partner);
+
+    showResult(false, proxy);
+    player.tap("onClick1");
+    EXPECT_EQ(QOR_FunctionManager::getInstance()->getCurrentFunction(), FunctionType::StoreHouseEquip);
 }
 
 TEST_F(Replay, TheRoadShowsReputationInPlaceOfExperience)

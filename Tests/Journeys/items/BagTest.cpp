@@ -101,6 +101,7 @@ TEST(Bag, RedPointsFollowBoxesAndCompleteDebris)
     player.tap("onComposeClicked");
     player.tap("onCommitClicked");
     EXPECT_EQ(redPointsIn(player, player.window<QOR_LayerStoreHouse>()), 0);
+    player.expectText("Nothing here yet");
     player.shot("bag_no_debris");
     player.tap("onCloseClick");
     EXPECT_EQ(points(), std::pair(0, 0));

@@ -3,7 +3,7 @@
 #include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
-#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/core/reward/RewardViews.h"
 #include "Game/core/window/QOR_CustomWindow.h"
 
 QOR_PvpRewardChoose::QOR_PvpRewardChoose() : QOR_MsgWindow("res/pvp_rewardChoose.ccbi", Modal::FullScreen)
@@ -39,9 +39,7 @@ void QOR_PvpRewardChoose::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
     if (!m_chosen || std::exchange(m_answered, true))
         return;
     if (u8 result = 0; buffer.readU8(result) && result == kOpened) {
-        const auto info = make<QOR_RewardInfo>();
-        buffer.forEach([&] { info->readMsgBufferRewardView(buffer); });
-        m_rewards = info->getRewardArray();
+        m_rewards = readRewardViews(buffer);
     }
     openChosenBox();
 }

@@ -14,6 +14,7 @@
 #include "Game/core/dialogs/QOR_LayerFunctionRule.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/core/reward/RewardViews.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 
@@ -187,9 +188,7 @@ void QOR_CrusadeLayerMain::onRebirthReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kTexts[] = {{0, 10900}, {1, 10901}, {2, 10902}, {3, 10903}, {4, 10904}};
     reply.skip<u8>();
-    const auto gifts = make<QOR_RewardInfo>();
-    reply.forEach([&] { gifts->readMsgBufferRewardView(reply); });
-    pushWindow(QOR_LayerIconRewardMore::create(gifts->getRewardArray()));
+    pushWindow(QOR_LayerIconRewardMore::create(readRewardViews(reply)));
     showResult(controller()->getBornReply().getResult(), kTexts);
 }
 

@@ -4,7 +4,7 @@
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
-#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/core/reward/RewardViews.h"
 #include "Game/items/bag/BagIds.h"
 #include "Game/items/bag/BagRules.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
@@ -51,7 +51,7 @@ QOR_LayerStoreHouse::QOR_LayerStoreHouse() : QOR_FunctionWindow("res/item_layer_
 {
     setHeaderVisible(false);
     QOR_BIND(m_pPageEquipBtn, m_pPageDebrisBtn, m_pPageItemBtn, m_pNodeDebrisNum, m_pNodeItemNum, m_pItemCount,
-             m_pScrollsize);
+             m_pScrollsize, m_pNodeEmpty);
     QOR_TAP(onEquipPageClicked);
     QOR_TAP(onItemDebrisClicked);
     QOR_TAP(onItemPageClicked);
@@ -130,6 +130,7 @@ void QOR_LayerStoreHouse::onResetWnd()
                               : m_page == Page::Items ? owned().getTreasures().size()
                                                       : sourceOf(Page::Equipment).getCount();
     NSGameHelper::setNumber(m_pItemCount, count);
+    m_pNodeEmpty->setVisible(m_page && sourceOf(*m_page).getCount() == 0);
     m_pNodeItemNum->setVisible(bag::hasBox());
     m_pNodeDebrisNum->setVisible(bag::hasDebrisToCombine());
 }
@@ -225,9 +226,7 @@ void QOR_LayerStoreHouse::onBoxesOpened(QOR_MsgBuffer& reply)
     if (const u8 result = reply.next<u8>(); result != item::kSuccess)
         return showResult(result, kRefusals);
 
-    const auto contents = make<QOR_RewardInfo>();
-    reply.forEach([&] { contents->readMsgBufferRewardView(reply); });
-    pushWindow(QOR_LayerIconRewardMore::create(contents->getRewardArray()));
+    pushWindow(QOR_LayerIconRewardMore::create(readRewardViews(reply)));
     refreshAll();
     reloadTableViewNoChangePos(m_table);
 }

@@ -60,4 +60,5 @@ private:
     RefPtr<Node> m_pNodeItemNum;
     RefPtr<Label> m_pItemCount;
     RefPtr<Node> m_pScrollsize;
+    RefPtr<Node> m_pNodeEmpty;
 };

@@ -10,7 +10,7 @@
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/lists/QOR_SelectLayerList.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
-#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/core/reward/RewardViews.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/items/compose/ComposeResults.h"
 #include "Game/items/compose/QOR_ComposeLayerConfirm.h"
@@ -257,9 +257,7 @@ void QOR_ComposeLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
 void QOR_ComposeLayerMain::readEquipmentResults(QOR_MsgBuffer& push)
 {
     m_equipmentResults = push.readList<QOR_RewardEquip>();
-    const auto returned = make<QOR_RewardInfo>();
-    push.forEach([&] { returned->readMsgBufferRewardView(push); });
-    m_returnedRewards = returned->getRewardArray();
+    m_returnedRewards = readRewardViews(push);
 }
 
 void QOR_ComposeLayerMain::playResult()

@@ -5,7 +5,7 @@
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
-#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/core/reward/RewardViews.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/DetailWindows.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
@@ -214,9 +214,7 @@ void QOR_ItemNodeEnhance::onEnhanced(QOR_MsgBuffer& reply)
 
     // The two uids, the level and the rank are for the item store, which has read them already.
     reply.skip<u64, u64, u8, u8>();
-    const auto returned = make<QOR_RewardInfo>();
-    reply.forEach([&] { returned->readMsgBufferRewardView(reply); });
-    if (const auto popup = QOR_LayerReturnBack::create(returned->getRewardArray())) {
+    if (const auto popup = QOR_LayerReturnBack::create(readRewardViews(reply))) {
         popup->setShowType(QOR_LayerReturnBack::Heading::Enhance);
         pushDetailWindow(popup);
     }

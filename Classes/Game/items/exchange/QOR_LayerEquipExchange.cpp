@@ -15,7 +15,7 @@ using namespace item;
 namespace {
 
 constexpr Color kEmptyNoteColor = Color::hex(0x353535);
-constexpr float kEmptyPictureY = 140;
+constexpr float kEmptyPictureY = 120;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void QOR_LayerEquipExchange::addEmptyNote()
     Label* words = m_emptyNote->emplaceChild<Label>(getMsg(text::NothingToWear), 48.0f);
     words->setBold(true);
     words->setTextColor(kEmptyNoteColor);
-    words->setOutline(theme::Hint, 3);
+    words->setOutline(theme::Text, 3);
 }
 
 void QOR_LayerEquipExchange::setSize(Size size)

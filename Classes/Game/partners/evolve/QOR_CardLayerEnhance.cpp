@@ -5,7 +5,7 @@
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/lists/QOR_SelectLayerList.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
-#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/core/reward/RewardViews.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/core/scene/QOR_SceneMain.h"
@@ -346,9 +346,7 @@ void QOR_CardLayerEnhance::onEvolveReply(QOR_MsgBuffer& reply)
     // The partner store has dealt with the partner and the materials that were used up.
     reply.skip<u64>();
     reply.readList<u64>();
-    const auto returned = make<QOR_RewardInfo>();
-    reply.forEach([&] { returned->readMsgBufferRewardView(reply); });
-    if (const auto popup = QOR_LayerReturnBack::create(returned->getRewardArray())) {
+    if (const auto popup = QOR_LayerReturnBack::create(readRewardViews(reply))) {
         popup->setShowType(QOR_LayerReturnBack::Heading::Evolve);
         pushWindow(popup);
     }

@@ -32,7 +32,8 @@ void sendNotices(Session& session, Reader& request)
         {1, "Fair play", "Never share your password."},
         {2, "Welcome",
          "Welcome to Miravo!\n\nGather partners, build a team of six and set out on the campaign. New places open as "
-         "your level rises.\n\nSign in every day for a gift, and look in your mailbox now and then."}};
+         "your level rises.\n\nA present awaits you: tap your face at the top left and redeem the gift code "
+         "{ffd76a|WELCOME}."}};
     const u8 picture = 1;
     session.send(msg::NoticesReply, picture, std::vector{notices[0].id, notices[1].id}, notices, writeActivities);
 }

@@ -194,16 +194,18 @@ TEST(FunctionTable, EveryRowHasItsPicturesPopupAndRule)
 
 TEST(FunctionTable, ARuleWindowOpensByTypeOrName)
 {
-    Pilot player(Start::Veteran);
-    QOR_SceneMain& scene = *QOR_SceneMain::getCurrentInstance();
-    scene.pushDetailWindow(QOR_LayerFunctionRule::create(FunctionType::Pvp));
-    player.expectText("Challenge the players");
-    player.shot("rule");
-    player.tap("onCloseClick");
+    for (const float height : {960.f, 1136.f}) {
+        Pilot player(Start::Veteran, {.screen = {640, height}});
+        QOR_SceneMain& scene = *QOR_SceneMain::getCurrentInstance();
+        scene.pushDetailWindow(QOR_LayerFunctionRule::create(FunctionType::Pvp));
+        player.expectText("Challenge the players");
+        player.shot(fmt::format("rule_{}", height));
+        player.tap("onCloseClick");
 
-    scene.pushDetailWindow(QOR_LayerFunctionRule::create("familyBattle", true));
-    player.expectText("Families sign up");
-    EXPECT_FALSE(QOR_LayerFunctionRule::create("unknown", true));
+        scene.pushDetailWindow(QOR_LayerFunctionRule::create("familyBattle", true));
+        player.expectText("Families sign up");
+        EXPECT_FALSE(QOR_LayerFunctionRule::create("unknown", true));
+    }
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/partners/formation/QOR_TeamPartner.h"
 #include "Game/shell/entrance/QOR_NodeHoverEntry.h"
+#include "Game/shell/header/QOR_RoleHeaderLayer.h"
 #include "Game/shell/home/QOR_HomeNodeBanner.h"
 #include "Game/shell/home/QOR_LayerHome.h"
 #include "Game/shell/home/QOR_LayerHomeData.h"
+#include "Game/shell/world/WorldIds.h"
 #include "Tests/Journeys/shell/SampleFeature.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -62,6 +64,25 @@ TEST_P(HomeScreens, TheCardFollowsTheChosenSlotEvenAfterTheTeamIsSentAgain)
     player.expectText(nameAt(2));
     player.tap("onMoreClicked");
     player.shot(fmt::format("home_more_{}", GetParam().height));
+}
+
+TEST(Home, EveryFeatureWithAPlaceOpensAndTheMenuLeadsBack)
+{
+    Pilot player(Start::Veteran);
+    const auto& registry = *QOR_FunctionManager::getInstance();
+    std::vector types{Formation, Absolved, StoreHouse, World, Shop, Partner, StoreHouseEquip, Compose, Toy, Family};
+    types.insert(types.end(), worldmap::kFunctions.begin(), worldmap::kFunctions.end());
+    std::erase_if(types, [&](FunctionType type) { return !registry.getFunctionByType(type); });
+
+    for (const FunctionType type : types) {
+        SCOPED_TRACE(int(type));
+        player.open(type);
+        EXPECT_EQ(registry.getCurrentFunction(), type);
+        EXPECT_EQ(player.find<QOR_LayerHome>(), nullptr);
+        player.open(Home);
+        player.window<QOR_LayerHome>();
+        player.window<QOR_RoleHeaderLayer>();
+    }
 }
 
 TEST(Home, TheHangPagesTurnAndSayWhereTheyEnd)

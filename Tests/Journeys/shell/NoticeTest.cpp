@@ -5,6 +5,7 @@
 #include "Game/social/notice/QOR_NoticeMain.h"
 #include "Tests/Support/pilot/Pilot.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,11 +68,36 @@ TEST(Broadcasts, CrossTheBarOneAfterAnotherAndOneWithoutTextHoldsNoneUp)
     player.wait(7.8f);
     EXPECT_FALSE(player.sees("Maintenance tonight"));
     player.expectText("has won a fight for arena rank");
-    player.shotNow("broadcast");
+    player.shotNow("broadcast_960");
 
     player.wait(5);
     server.push(broadcast::msg::Template, u16(1));
     player.waitForText("The world boss has appeared!", 5);
+}
+
+TEST(Broadcasts, NameWhatAPlayerFoundAndWhere)
+{
+    Pilot player(Start::Veteran, {.screen = {640, 1136}});
+    const auto textOf = [](MessageId id, QOR_MsgBuffer message) {
+        auto& queue = instance<QOR_SystemRemoteMsg>();
+        queue.onMsgDeliver(id, message);
+        const auto queued = queue.popFront();
+        return queued ? queued->getDisplayString() : "";
+    };
+    const auto dropIn = [](u32 stage) { return bufferOf("Ash"s, u32(30001), u8(2), stage, u32(10101)); };
+    using testing::MatchesRegex;
+
+    EXPECT_THAT(textOf(broadcast::msg::Drop, dropIn(1010102)),
+                MatchesRegex(".ff6300.Ash. searched .00ff00.+-Nibbled Fields. and found .+Evolution Stone x2.!"));
+    EXPECT_EQ(textOf(broadcast::msg::Drop, dropIn(1010201)), "") << "the stage lies in another chapter";
+    EXPECT_THAT(textOf(broadcast::msg::ItemGained, bufferOf("Ash"s, u16(30001), u8(1), u8(0), u16(1))),
+                MatchesRegex(".ff6300.Ash. has obtained .+Evolution Stone.*"));
+
+    player.sandbox().push(broadcast::msg::PartnerGained, "Ash"s, u16(0), u16(1), u32(1010));
+    player.settle();
+    player.wait(3);
+    player.expectText("has been joined by");
+    player.shotNow("broadcast_1136");
 }
 
 TEST(Broadcasts, AFullQueueIgnoresFurtherOnes)

@@ -66,7 +66,7 @@ TEST(RoleInformation, ARenameIsCheckedSentAndShownEverywhere)
     player.tap("onHeadClikced");
     player.shot("role_information_960");
     player.tap("onChangeNameClikced");
-    player.shot("rename");
+    player.shot("rename_960");
 
     for (const auto& [name, reason] : {std::pair("", "enter a name"), {"Two words", "only letters"}}) {
         rename(player, name);
@@ -108,7 +108,7 @@ TEST(RoleInformation, TheFaceNeedsALevelOrVipAndChangesOnlyWhenTheServerAgrees)
     ASSERT_GT(faces.size(), 5u);
     player.tap("onIconClicked", {.nth = 5});
     EXPECT_EQ(instance<QOR_RoleData>().getHead(), faces[5]);
-    player.shot("change_face");
+    player.shot("change_face_960");
     player.sandbox().replyNext(msg::ChangeHead, msg::ChangeHeadReply, u8{2}, u32{7});
     player.tap("onIconClicked");
     player.expectText("not collected");
@@ -135,7 +135,12 @@ TEST(RoleInformation, AGiftCodeGivesAllItsListsOnce)
     redeem(player, "CUT");
     player.expectText("could not be redeemed");
 
+    player.wait(3);
+    player.tap("onChangeHeadClicked");
+    player.shot("change_face_1136");
+    player.tap("onCloseClick");
     player.tap("onChangeNameClikced");
+    player.shot("rename_1136");
     EXPECT_EQ(std::ranges::count(player.texts(), "1"), 1) << "the rename card is counted";
 }
 
@@ -156,4 +161,19 @@ TEST(RoleInformation, TheSwitchesAreStoredAndOutlastALogout)
     player.tap("onHeadClikced");
     player.tap("onMusicOnClick");
     EXPECT_TRUE(instance<QOR_SystemAudio>().isMusicOn());
+}
+
+TEST(RoleInformation, OneChannelAddsItsAccountCentreAndTheListScrolls)
+{
+    Pilot player(Start::Launch, {.accounts = sandbox::PlayerKind::Veteran,
+                                 .settings = [](auto& settings) { settings.channel = "Jingling"; }});
+    player.tap("onLoginClicked");
+    player.wait(1.5f);
+    player.logIn();
+    player.tap("onHeadClikced");
+    player.shot("role_information_channel");
+    player.tap("onBtn1Click", {.row = "Manage your store's account."});
+    player.scrollTo("Chat history");
+    player.tap("onBtn1Click", {.row = "Chat history"});
+    player.expectText("cleared");
 }

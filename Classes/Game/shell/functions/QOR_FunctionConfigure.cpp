@@ -3,6 +3,7 @@
 #include "Game/core/Theme.h"
 #include "Game/core/Ui.h"
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/helper/Lookup.h"
 #include "Game/core/helper/Strings.h"
 #include "Game/core/widgets/QOR_RichText.h"
 #include "Game/shell/functions/QOR_ActivatyRestrict.h"
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr float kRuleFontSize = 24;
-
-template <class Row, class Key, class Getter>
-Row* firstWith(const RefList<Row>& rows, const Key& key, Getter getter)
-{
-    const auto found = std::ranges::find(rows, key, getter);
-    return found != rows.end() ? found->get() : nullptr;
-}
 
 RefPtr<Node> nodeOf(const QOR_RuleData* rule, Size size)
 {
@@ -91,12 +85,12 @@ bool QOR_FunctionConfigure::loadRule()
 
 QOR_FunctionItem* QOR_FunctionConfigure::queryFunctionItemByType(FunctionType type) const
 {
-    return firstWith(m_items, type, &QOR_FunctionItem::getFunctionType);
+    return findBy(m_items, &QOR_FunctionItem::getFunctionType, type);
 }
 
 QOR_ActivatyRestrict* QOR_FunctionConfigure::queryActivatRestrictItemByType(FunctionType type) const
 {
-    return firstWith(m_restricts, type, &QOR_ActivatyRestrict::getType);
+    return findBy(m_restricts, &QOR_ActivatyRestrict::getType, type);
 }
 
 int QOR_FunctionConfigure::getFunctionLimitLevel(FunctionType type) const
@@ -115,12 +109,12 @@ bool QOR_FunctionConfigure::getIsRoleOutOfRestrict(FunctionType type) const
 
 QOR_RuleData* QOR_FunctionConfigure::queryRuleData(FunctionType type) const
 {
-    return firstWith(m_rules, type, &QOR_RuleData::getType);
+    return findBy(m_rules, &QOR_RuleData::getType, type);
 }
 
 QOR_RuleData* QOR_FunctionConfigure::queryRuleData(std::string_view name) const
 {
-    return firstWith(m_rules, name, &QOR_RuleData::getName);
+    return findBy(m_rules, &QOR_RuleData::getName, name);
 }
 
 RefPtr<Node> QOR_FunctionConfigure::createRuleNode(FunctionType type, Size size) const

@@ -1,10 +1,9 @@
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/helper/Lookup.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/window/QOR_ResWindow.h"
-
-#include <algorithm>
 
 bool QOR_FunctionUnlockManager::load()
 {
@@ -17,18 +16,18 @@ bool QOR_FunctionUnlockManager::load()
 
 bool QOR_FunctionUnlockManager::isOpen(std::string_view name) const
 {
-    const auto row = std::ranges::find(m_rows, name, &QOR_FunctionUnlockData::getName);
-    if (row == m_rows.end() || instance<QOR_RoleData>().getLevel() >= (*row)->getLevel())
+    const auto* row = findBy(m_rows, &QOR_FunctionUnlockData::getName, name);
+    if (!row || instance<QOR_RoleData>().getLevel() >= row->getLevel())
         return true;
-    QOR_ResWindow::showMessage((*row)->getTips());
+    QOR_ResWindow::showMessage(row->getTips());
     return false;
 }
 
 bool QOR_FunctionUnlockManager::contains(FunctionType type, std::string& tips) const
 {
-    const auto row = std::ranges::find(m_rows, type, &QOR_FunctionUnlockData::getFunctionID);
-    if (row == m_rows.end())
+    const auto* row = findBy(m_rows, &QOR_FunctionUnlockData::getFunctionID, type);
+    if (!row)
         return false;
-    tips = (*row)->getTips();
+    tips = row->getTips();
     return true;
 }

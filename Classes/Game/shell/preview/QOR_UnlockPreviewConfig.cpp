@@ -1,6 +1,7 @@
 #include "Game/shell/preview/QOR_UnlockPreviewConfig.h"
 
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/helper/Lookup.h"
 
 #include <algorithm>
 
@@ -16,6 +17,5 @@ bool QOR_UnlockPreviewConfig::load()
 
 QOR_UnlockPreviewData* QOR_UnlockPreviewConfig::getUnlockDataById(u8 id) const
 {
-    const auto found = std::ranges::find_if(m_milestones, [id](const auto& row) { return row->getId() == id; });
-    return found == m_milestones.end() ? nullptr : found->get();
+    return findBy(m_milestones, &QOR_UnlockPreviewData::getId, id);
 }

@@ -189,6 +189,33 @@ TEST(Campaign, TheMapOpensOnTheFrontierOfEachDifficultyAndRemembersTheTab)
     EXPECT_EQ(player.sandbox().requests(msg::Chapter).back(), (Bytes{2, 0, 0, 0x4e, 0x87}));
 }
 
+TEST(Campaign, ItsMapDailyTabAndFightsWorkOnATablet)
+{
+    Campaigner player(Start::Veteran, {.screen = {768, 1024}});
+    player.shot("tablet_map");
+    player.tap("onBattleDailyClicked");
+    player.shot("tablet_daily");
+    player.tap("onNormalClicked");
+    player.openChapter("Lion's Mesa");
+    player.shot("tablet_chapter");
+    player.challenge("Red Canyon");
+    player.wait(3.5f);
+    player.shotNow("tablet_battle");
+    player.leaveVictory();
+    player.expectText("19/20");
+}
+
+TEST(Campaign, AFightReplyWithoutARecordIsADefeat)
+{
+    Campaigner player(Start::Veteran);
+    player.openChapter("Lion's Mesa");
+    player.sandbox().replyNext(msg::Fight, msg::FightReply, u8{1}, u16{0}, u16{0}, u8{0});
+    player.challenge("Pride's Gate");
+    player.finishBattle();
+    player.tap("onCenterClicked");
+    EXPECT_EQ(frontier(), 1020304u);
+}
+
 TEST(Campaign, ADefeatKeepsTheFrontierAndTheStoryAndLeadsToThePartners)
 {
     Campaigner player(Start::Veteran);
@@ -373,7 +400,7 @@ TEST(Campaign, ASweepMergesRewardsByTypeAndIdAndMakesRoomForEveryIcon)
 {
     Campaigner player(Start::Veteran);
     const sandbox::Reward first{.coin = 5, .items = {{30001, 2}, {30002, 0}, {30101, 1}}, .partners = {{1010, 1}}};
-    const sandbox::Reward second{.coin = 7, .items = {{30001, 2}, {30102, 1}}};
+    const sandbox::Reward second{.coin = 7, .items = {{30001, 2}, {30102, 1}, {1010, 6}}};
     player.sandbox().replyNext(msg::Sweep, msg::SweepReply, u8{1}, u8{0},
                                std::vector{first.asBattle(), second.asBattle()});
     player.openChapter("Lion's Mesa");
@@ -386,7 +413,9 @@ TEST(Campaign, ASweepMergesRewardsByTypeAndIdAndMakesRoomForEveryIcon)
     const auto& sweep = player.window<QOR_AbsolvedLayerSweep>();
     EXPECT_EQ(std::ranges::count_if(icons, [&](Node* icon) { return icon->isInside(sweep); }), 4);
     EXPECT_GT(icons.back()->position().y, 0);
-    EXPECT_THAT(player.texts(), testing::Contains("12"));
+    EXPECT_THAT(player.texts(), testing::IsSupersetOf({"12", "X4"}));
+    // No item has the partner's id, so it gets no icon; nor may it add to the partner's count.
+    player.expectNoText("X7");
 }
 
 TEST(Campaign, ALaterProgressReplyMovesTheFrontierButNeverLowersABestScore)

@@ -1,5 +1,6 @@
 #include "Engine/gfx/ProgressBar.h"
 #include "Engine/loop/Loop.h"
+#include "Engine/services/Audio.h"
 #include "Game/battle/replay/QOR_BattleFighter.h"
 #include "Game/battle/replay/QOR_BattleLayerMain.h"
 #include "Game/battle/replay/QOR_BattleNodeMustKill.h"
@@ -10,6 +11,8 @@
 #include "Game/battle/result/QOR_ResultLayerWin.h"
 #include "Game/battle/result/QOR_ResultTrainerProxy.h"
 #include "Game/battle/result/QOR_ResultWorldBossProxy.h"
+#include "Game/core/audio/QOR_SystemAudio.h"
+#include "Game/core/audio/Sounds.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/scene/QOR_SceneMain.h"
@@ -233,6 +236,48 @@ TEST_F(Replay, ThatMayNotBeSkippedSaysSoAndGoesOn)
     player.tap("onSkipClicked");
     player.expectText("cannot be skipped");
     EXPECT_TRUE(field->isReplaying());
+}
+
+TEST_F(Replay, WithoutItsSkipButtonOffersTheMenuItemIfItMayBeSkipped)
+{
+    for (const bool canSkip : {false, true}) {
+        const auto info = setupFor(evenFight(1));
+        info->setCanSkipBattle(canSkip);
+        begin(info);
+        EXPECT_EQ(std::ranges::count(player.texts(), "Skip"), 1);
+        battle->hideSkipButton();
+        EXPECT_EQ(std::ranges::count(player.texts(), "Skip"), canSkip ? 1 : 0);
+    }
+    player.shotNow("replay_menu_skip");
+    player.tap("goMainMenu");
+    EXPECT_FALSE(field->isReplaying());
+}
+
+TEST_F(Replay, TheMusicFollowsTheKindOfBattleItsOutcomeAndTheWayOut)
+{
+    const auto expectMusic = [](int type) {
+        EXPECT_EQ(engine::audio::currentMusic(), instance<QOR_SystemAudio>().getAudioFile(type)) << type;
+    };
+    struct Case {
+        BattleType type;
+        const char* bosses;
+        int music;
+        bool won;
+        const char* wayOut;
+    };
+    for (const Case& test : {Case{BattleType::Campaign, "000000", music::Battle, true, "onOkClicked"},
+                             Case{BattleType::Arena, "010000", music::ArenaBattle, false, "onCenterClicked"},
+                             Case{BattleType::Campaign, "010000", music::BossBattle, false, "onClick2"}}) {
+        const auto info = setupFor(staged({{2, 1, {-1}}}, test.won));
+        info->setBattleType(test.type);
+        info->setBossList(test.bosses);
+        begin(info);
+        expectMusic(test.music);
+        watchToTheEnd();
+        expectMusic(test.won ? music::Victory : music::Defeat);
+        player.tap(test.wayOut);
+        expectMusic(music::Home);
+    }
 }
 
 TEST_F(Replay, DoubleSpeedEndsWithTheBattleAndReturnsInTheNext)

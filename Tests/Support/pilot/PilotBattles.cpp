@@ -17,9 +17,9 @@ void Pilot::finishBattle(Where where)
     const RefPtr<QOR_BattleScene> battle = engine::as<QOR_BattleScene>(&scene());
     // The prologue offers its skip button only after a while.
     if (battle->getBattleInfo()->getCanSkipBattle()) {
-        for (int second = 0; second < kEntryLimit && !canTap("onSkipClicked"); ++second)
+        for (int second = 0; second < kEntryLimit && !canTap("onSkipClicked") && !canTap("goMainMenu"); ++second)
             wait(1);
-        tap("onSkipClicked", {}, where);
+        tap(canTap("goMainMenu") ? "goMainMenu" : "onSkipClicked", {}, where);
     }
     waitUntil([&] { return battle->isOver(); }, kBattleLimit, where);
     step();

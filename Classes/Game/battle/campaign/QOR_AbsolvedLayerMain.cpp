@@ -14,7 +14,7 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/replay/QOR_BattleInfo.h"
 #include "Game/battle/replay/QOR_BattleScene.h"
-#include "Game/battle/result/QOR_ResultAbsolvedProxy.h"
+#include "Game/battle/result/StageOutcome.h"
 #include "Game/battle/story/QOR_LayerStoryPlayer.h"
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
 #include "Game/core/dialogs/QOR_LayerDialogMessage.h"
@@ -86,23 +86,15 @@ void reportFirstFight(Difficulty list, u32 chapterId, u32 stageId, bool won)
         engine::host().analytics().completeMission(mission);
 }
 
-void showStageBattle(const QOR_DungeonTemplate& stage, const RefPtr<QOR_BattleData>& record,
-                     const RefPtr<QOR_RewardInfo>& rewards, u8 stars, bool canSkip)
+void showStageBattle(const QOR_DungeonTemplate& stage, const StageOutcome& outcome, bool canSkip)
 {
-    if (!stage.getBattleBG().empty())
-        record->setBattleBG(stage.getBattleBG());
-    const auto info = make<QOR_BattleInfo>(record, BattleType::Campaign,
+    outcome.record->setBattleBG(stage.getBattleBG());
+    const auto info = make<QOR_BattleInfo>(outcome.record, BattleType::Campaign,
                                            fillMsg(text::StageTitle, stage.getName(), stage.getDungeonLevel()),
                                            instance<QOR_RoleData>().getRoleName());
     info->setBossList(stage.getBossList());
     info->setCanSkipBattle(canSkip);
-
-    const auto result = std::make_shared<QOR_ResultAbsolvedProxy>();
-    result->setStar(stars);
-    result->setRewardInfo(rewards);
-    result->setRound(record->getRound());
-    result->setPerfectRound(record->getPerfectRound());
-    showBattle(info, result);
+    showBattle(info, outcome.result);
 }
 
 } // namespace
@@ -478,18 +470,12 @@ void QOR_AbsolvedLayerMain::RecvBattleChanllenge(QOR_MsgBuffer& reply)
     }
     m_tutorialPause.reset();
 
-    const auto record = make<QOR_BattleData>();
-    if (reply.next<u16>() != 0)
-        record->readMsgBuffer(reply);
-    const auto rewards = make<QOR_RewardInfo>();
-    if (reply.next<u16>() != 0)
-        rewards->readMsgBufferReward(reply);
-    const u8 stars = reply.next<u8>();
-
-    showStageBattle(*m_stage, record, rewards, stars, bestScoreOfStage() > 0);
-    recordFight(record->getSuccessed(), stars);
+    const StageOutcome outcome(reply);
+    const bool won = outcome.record->getSuccessed();
+    showStageBattle(*m_stage, outcome, bestScoreOfStage() > 0);
+    recordFight(won, outcome.result->getStar());
     if (m_progress->getDungeonID() == m_stage->getID()) {
-        if (record->getSuccessed())
+        if (won)
             chanllengeDungeonSuccess(m_stage->getID());
         onResetWnd();
     }

@@ -5,7 +5,7 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/record/QOR_BattleData.h"
 #include "Game/battle/replay/QOR_BattleScene.h"
-#include "Game/battle/result/QOR_ResultAbsolvedProxy.h"
+#include "Game/battle/result/StageOutcome.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/NumberFormats.h"
@@ -27,16 +27,6 @@ const QOR_FunctionBattleDaily& controller()
 bool onlyPreviewsResets(int vipLevel)
 {
     return vipLevel == 5 || vipLevel == 6;
-}
-
-/// A record behind its "present" flag; empty when it is absent.
-template <class Record>
-RefPtr<Record> readFlagged(QOR_MsgBuffer& reply, void (Record::*read)(QOR_MsgBuffer&))
-{
-    const auto record = make<Record>();
-    if (reply.next<u16>() != 0)
-        (*record.*read)(reply);
-    return record;
 }
 
 } // namespace
@@ -134,20 +124,15 @@ void QOR_BattleDailyChooseLevelLayer::onFightReply(QOR_MsgBuffer& reply)
     if (const auto result = reply.next<u8>(); result != kSuccess)
         return showResult(result, kRefusals);
 
-    const auto record = readFlagged(reply, &QOR_BattleData::readMsgBuffer);
-    if (record->getSuccessed())
+    const StageOutcome outcome(reply);
+    if (outcome.record->getSuccessed())
         QOR_FunctionBattleDaily::send_battle_daily_info();
     if (m_challenged)
-        record->setBattleBG(m_challenged->getBattleBG());
+        outcome.record->setBattleBG(m_challenged->getBattleBG());
 
-    const auto outcome = std::make_shared<QOR_ResultAbsolvedProxy>();
-    outcome->setRewardInfo(readFlagged(reply, &QOR_RewardInfo::readMsgBufferReward));
-    outcome->setStar(reply.next<u8>());
-    outcome->setRound(record->getRound());
-    outcome->setPerfectRound(record->getPerfectRound());
-
-    const auto setup = make<QOR_BattleInfo>(record, BattleType::Daily, "", instance<QOR_RoleData>().getRoleName());
+    const auto setup =
+        make<QOR_BattleInfo>(outcome.record, BattleType::Daily, "", instance<QOR_RoleData>().getRoleName());
     setup->setCanSkipBattle(false);
-    if (const auto scene = showBattle(setup, outcome))
+    if (const auto scene = showBattle(setup, outcome.result))
         scene->hideSkipButton();
 }

@@ -152,8 +152,9 @@ void QOR_CrusadeLayerMain::onFightReply(QOR_MsgBuffer& reply)
     const auto record = reply.next<RefPtr<QOR_BattleData>>();
     if (const auto* chapter = controller()->getCurChapterData(); chapter && !chapter->getBattleBG().empty())
         record->setBattleBG(chapter->getBattleBG());
-    showBattle(QOR_BattleInfo::betweenOwners(record, BattleType::Campaign),
-               std::make_shared<QOR_ResultRecordProxy>(record));
+    if (const auto scene = showBattle(QOR_BattleInfo::betweenOwners(record, BattleType::Campaign),
+                                      std::make_shared<QOR_ResultRecordProxy>(record)))
+        scene->hideSkipButton();
 
     if (QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today(); today && record->getSuccessed()) {
         today->setCurBattleID(u16(today->getCurBattleID() + 1));

@@ -27,7 +27,7 @@ QOR_BattleLayerMain::QOR_BattleLayerMain(QOR_BattleDelegate& delegate, bool prol
     : QOR_ResWindow("res/battle_layer_main.ccbi"), m_delegate(delegate), m_prologue(prologue)
 {
     QOR_BIND(m_pSpriteBackground, m_pLabelTop, m_pLabelButtom, m_pLabelRound, m_pNodeRound, m_pLayerEffect, m_pMenu,
-             m_pMenuSpeedUp, m_pNodeSkipBattleBtn);
+             m_pMenuSpeedUp, m_pMenuSkip, m_pNodeSkipBattleBtn);
     bindMembers("a{}", m_attackerPlaces);
     bindMembers("b{}", m_defenderPlaces);
     bindMembers("boss{}", m_bossPlaces);
@@ -86,6 +86,12 @@ void QOR_BattleLayerMain::setBossList(std::string_view list)
 {
     if (list.size() == battle::kSideSize)
         m_bossList = list;
+}
+
+void QOR_BattleLayerMain::hideSkipButton(bool offerMenuItem)
+{
+    m_pNodeSkipBattleBtn->setVisible(false);
+    m_pMenuSkip->setVisible(offerMenuItem);
 }
 
 void QOR_BattleLayerMain::installPlayers(const RefList<QOR_BattleActor>& actors)

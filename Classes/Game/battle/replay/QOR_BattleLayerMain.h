@@ -20,7 +20,8 @@ public:
     void setBossList(std::string_view list);
     void setRoundLabel(std::string_view text) { m_pLabelRound->setText(text); }
 
-    void hideSkipButton() { m_pNodeSkipBattleBtn->setVisible(false); }
+    /// With `offerMenuItem` the menu's own skip item takes the button's place.
+    void hideSkipButton(bool offerMenuItem);
     void installPlayers(const RefList<QOR_BattleActor>& actors);
     /// Brings the cards on one by one, then tells the delegate.
     void playerEnter();
@@ -71,5 +72,6 @@ private:
     RefPtr<Node> m_pLayerEffect;
     RefPtr<Menu> m_pMenu;
     RefPtr<MenuItem> m_pMenuSpeedUp;
+    RefPtr<MenuItem> m_pMenuSkip;
     RefPtr<Node> m_pNodeSkipBattleBtn;
 };

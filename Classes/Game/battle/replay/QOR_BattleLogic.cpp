@@ -155,7 +155,7 @@ void QOR_BattleLogic::scheduleAfter(const QOR_BattleAction& action, bool mustKil
 
 void QOR_BattleLogic::hideSkipButton()
 {
-    m_view->hideSkipButton();
+    m_view->hideSkipButton(m_info->getCanSkipBattle());
 }
 
 bool QOR_BattleLogic::skipBattle()

@@ -18,6 +18,7 @@ public:
     const RefPtr<QOR_BattleInfo>& getBattleInfo() const { return m_info; }
     /// It fills the defeat window too.
     void setResultWinProxy(std::shared_ptr<QOR_ResultLayerProxy> proxy) { m_proxy = std::move(proxy); }
+    /// A battle that may be skipped keeps the skip item of its menu.
     void hideSkipButton();
     /// How many actions have started.
     int getActionIndex() const { return m_actionIndex; }

@@ -3,11 +3,9 @@
 #include "Engine/ui/Characters.h"
 #include "Game/battle/story/QOR_SynopsisConfig.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
-#include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 namespace {
 
-constexpr std::string_view kTutorialKey = "QOR_LayerStoryPlayer";
 constexpr float kAutoSkipSeconds = 2;
 
 } // namespace
@@ -23,13 +21,6 @@ QOR_LayerStoryPlayer::QOR_LayerStoryPlayer() : QOR_ResWindow("res/story_layer_te
     bindMember("text", m_text);
     QOR_TAP(onNextStepClicked);
     bindTap("onPlotOverClicked", &QOR_LayerStoryPlayer::over);
-    instance<QOR_TutorialManager>().SetModelDilogState(kTutorialKey, true);
-}
-
-QOR_LayerStoryPlayer::~QOR_LayerStoryPlayer()
-{
-    if (auto* tutorial = instanceIfAlive<QOR_TutorialManager>())
-        tutorial->SetModelDilogState(kTutorialKey, false);
 }
 
 RefPtr<QOR_LayerStoryPlayer> QOR_LayerStoryPlayer::createFor(int dungeonId, int condition)

@@ -2,12 +2,12 @@
 
 #include "Game/battle/story/QOR_Plot.h"
 #include "Game/core/window/QOR_ResWindow.h"
+#include "Game/shell/tutorial/TutorialPause.h"
 
 /// Types a dialogue out line by line, over whatever is on screen, and closes itself at the end.
 class QOR_LayerStoryPlayer : public QOR_ResWindow {
 public:
     QOR_LayerStoryPlayer();
-    ~QOR_LayerStoryPlayer() override;
 
     /// At its first line. Null when the story table has nothing to say there.
     static RefPtr<QOR_LayerStoryPlayer> createFor(int dungeonId, int condition);
@@ -35,6 +35,7 @@ private:
     void typeOn();
     void showTextUpTo(std::size_t offset);
 
+    TutorialPause m_pause{"QOR_LayerStoryPlayer"};
     RefList<QOR_Plot> m_lines;
     std::size_t m_nextLine = 0;
     std::string m_line;

@@ -204,6 +204,14 @@ TEST_F(Replay, SkippedEndsLikeWatched)
     EXPECT_LT(secondsUntil([&] { return battle->isOver(); }), 1.5f + kSlack);
 }
 
+TEST_F(Replay, ASkipLeavesEarlierGravesStanding)
+{
+    constexpr int kGraveOfFirstDefender = 22;
+    begin(setupFor(staged({{-1, 4}, {2, 1, {-2}}, {-2, 6, {}, 0, -10}})));
+    player.tap("onSkipClicked");
+    EXPECT_EQ(std::ranges::count(player.findAll<Node>(), kGraveOfFirstDefender, &Node::tag), 1);
+}
+
 TEST_F(Replay, ShowsEachKindOfAction)
 {
     begin(setupFor(staged({

@@ -63,7 +63,7 @@ TEST(Arena, AWinTakesTheRankOffersABoxAndThenPaysForTheNewBest)
     EXPECT_TRUE(controller().checkList());
     player.open(FunctionType::Pvp);
     player.expectText("Challenges 15/15");
-    player.expectText("Next in 00:00");
+    player.expectText("Refill timer 00:00");
     player.shot("ladder");
 
     fightAndFinish(player, rivalAt(9), true);
@@ -88,7 +88,7 @@ TEST(Arena, AWinTakesTheRankOffersABoxAndThenPaysForTheNewBest)
     EXPECT_EQ(controller().getMyRank(), 9);
     EXPECT_FALSE(controller().checkList());
     player.expectText("Challenges 14/15");
-    player.expectText("Next in 59:");
+    player.expectText("Refill timer 59:");
     player.expectText(rivalAt(6));
     player.tap("onCloseClicked");
     player.window<QOR_WorldLayerMain>();
@@ -186,9 +186,15 @@ TEST(Arena, WithoutChallengesItOffersMoreAndCountsDownToTheNext)
 {
     Pilot player(Start::NewPlayer, {.adjust = [](sandbox::Player& p) { p.setLevel(5); }});
     player.open(FunctionType::Pvp);
+    player.tap("OnReportClick");
+    player.expectText("No reports yet");
+    player.shot("reports_empty");
+    player.tap("OnScrambleClick");
+    player.expectNoText("No reports yet");
+
     player.sandbox().push(10116, u8{0}, serverTime() + 90);
     player.settle();
-    player.expectText("Next in 01:");
+    player.expectText("Refill timer 01:");
     player.tap("onFightClicked");
     player.expectText("5 arena");
     player.shot("no_challenges");
@@ -196,7 +202,7 @@ TEST(Arena, WithoutChallengesItOffersMoreAndCountsDownToTheNext)
 
     player.sandbox().push(10116, u8{0}, serverTime() - 1);
     player.settle();
-    player.expectText("Next in 00:00");
+    player.expectText("Refill timer 00:00");
     player.expectText("Challenges 0/15");
 }
 

@@ -74,6 +74,8 @@ TEST(Expedition, KeysOpenTheRoadToRivalsBoxesAndChoices)
     player.shot("expedition_new_day");
     player.tapText("Set out");
     player.shot("expedition_start");
+    reopen(player);
+    EXPECT_EQ(player.find<QOR_CrusadeNewDay>(), nullptr);
 
     tapStage(player, 2);
     tapStage(player, 1);
@@ -87,6 +89,7 @@ TEST(Expedition, KeysOpenTheRoadToRivalsBoxesAndChoices)
 
     tapStage(player, 1);
     player.expectText("beaten this rival already");
+    player.wait(3);
     const auto coins = server.role().coin;
     tapStage(player, 2);
     player.wait(0.5f);
@@ -131,6 +134,7 @@ TEST(Expedition, AFallenTeamIsOfferedItsRebirthUntilItTakesIt)
     player.open(FunctionType::Crusade);
     player.tap("onRebornCliceked");
     player.expectText("needs no rebirth");
+    player.wait(3);
 
     tapStage(player, 21);
     fightTo(player, false);

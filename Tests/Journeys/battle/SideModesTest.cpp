@@ -323,7 +323,8 @@ TEST_F(TrainerRoad, ARunMergesRewardsByKindAndEndsWithAReconnect)
 {
     player.sandbox().replyNext(road::msg::StartRun, road::msg::StartRunReply, u8{1});
     player.tap("onAutomaticClicked");
-    const sandbox::Reward reward{.coin = 700, .badge = 40, .items = {{30101, 3}}, .partners = {{1060, 1}}};
+    // No partner has the id of the apple, so the second one gets no icon; nor must it count as an apple.
+    const sandbox::Reward reward{.coin = 700, .badge = 40, .items = {{30101, 3}}, .partners = {{1060, 1}, {30101, 1}}};
     for (const u8 stageId : Bytes{102, 150})
         push(road::msg::RunProgress, stageId, std::vector{reward.asMail()});
     EXPECT_THAT(player.texts(), testing::IsSupersetOf({"40/40", "1400", "80", "X6", "X2"}));

@@ -11,6 +11,7 @@
 #include "Game/core/dialogs/QOR_LayerFunctionRule.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
+#include "Game/core/net/OptionalRecord.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/QOR_SceneMain.h"
@@ -33,10 +34,9 @@ namespace {
 RefPtr<QOR_BattleData> readBattle(QOR_MsgBuffer& buffer)
 {
     constexpr u8 kArenaGround = 1;
-    if (buffer.next<u16>() == 0)
-        return nullptr;
-    const auto record = buffer.next<RefPtr<QOR_BattleData>>();
-    record->setBattleBG(instance<QOR_GlobalPicData>().getBGPathByType(kArenaGround));
+    const auto record = readOptional<QOR_BattleData>(buffer);
+    if (record)
+        record->setBattleBG(instance<QOR_GlobalPicData>().getBGPathByType(kArenaGround));
     return record;
 }
 
@@ -45,7 +45,7 @@ RefPtr<QOR_BattleData> readBattle(QOR_MsgBuffer& buffer)
 QOR_PvpLayerMain::QOR_PvpLayerMain() : QOR_FunctionWindowOf("res/pvp_layer_list.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pContainer, m_pSpBackground, m_pLabelRestCount, m_pLabelRestRecovery, m_pBtnFriend, m_pBtnEnergy,
-             m_pNodeMailNum, m_pLabelMailNum);
+             m_pNodeMailNum, m_pLabelMailNum, m_pNodeNoReports);
     QOR_TAP(onShowInfo, onIngotShopClick, OnScrambleClick, OnReportClick, onBtnFreshClick);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::World); });
     msgRegister(msg::FightReply, msg::ReplayReply, msg::ReportsReply, msg::NewReports, msg::LadderReply,
@@ -94,7 +94,13 @@ void QOR_PvpLayerMain::onResetWnd()
     m_pNodeMailNum->setVisible(unread != 0);
     m_pBtnFriend->setEnabled(m_view != View::Ladder);
     m_pBtnEnergy->setEnabled(m_view != View::Reports);
+    showEmptyHint();
     updatestatus();
+}
+
+void QOR_PvpLayerMain::showEmptyHint()
+{
+    m_pNodeNoReports->setVisible(m_view == View::Reports && m_reportSource.rows().empty());
 }
 
 void QOR_PvpLayerMain::updatestatus()
@@ -263,6 +269,7 @@ void QOR_PvpLayerMain::RecvHistGetList()
     if (m_pendingRefreshes == 0)
         return showReports();
     NSGameHelper::reloadTableViewNoChangePos(m_table);
+    showEmptyHint();
     --m_pendingRefreshes;
 }
 

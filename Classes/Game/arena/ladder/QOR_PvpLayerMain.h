@@ -29,6 +29,7 @@ private:
     RefPtr<Node> createRankNode(const RefPtr<QOR_RankPvpData>& row, int index);
     static RefPtr<Node> createReportNode(const RefPtr<QOR_HistData>& report, int index);
     void showReports();
+    void showEmptyHint();
     void offsetRankList();
     void updatestatus();
     void checkIsGuiding();
@@ -67,4 +68,5 @@ private:
     RefPtr<Button> m_pBtnEnergy;
     RefPtr<Node> m_pNodeMailNum;
     RefPtr<Label> m_pLabelMailNum;
+    RefPtr<Node> m_pNodeNoReports;
 };

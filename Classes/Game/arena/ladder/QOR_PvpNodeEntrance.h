@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Game/shell/world/QOR_WorldNodeFunction.h"
+#include "Game/shell/world/MarkedWorldNode.h"
 
-/// The arena on the world map. It is marked while no challenge has been used.
-class QOR_PvpNodeEntrance : public QOR_WorldNodeFunction {
-public:
-    void onResetWnd() override;
-};
+/// The arena's place on the world map, marked while no challenge has been used.
+class QOR_PvpNodeEntrance : public MarkedWorldNode {};

@@ -9,6 +9,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/helper/Times.h"
+#include "Game/core/net/OptionalRecord.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/QOR_RoleData.h"
 
@@ -87,9 +88,9 @@ void QOR_BattleCoinMain::onFightReply(QOR_MsgBuffer& reply)
     reply.skip<u32, u8>();
     const auto outcome = std::make_shared<QOR_ResultCoinFunctionProxy>();
     outcome->setCoin(reply.next<u32>());
-    if (reply.next<u16>() == 0)
+    const auto record = readOptional<QOR_BattleData>(reply);
+    if (!record)
         return;
-    const auto record = reply.next<RefPtr<QOR_BattleData>>();
     showBattle(
         make<QOR_BattleInfo>(record, BattleType::Daily, getMsg(text::Opponent), instance<QOR_RoleData>().getRoleName()),
         outcome);

@@ -1,7 +1,6 @@
 #include "Game/battle/expedition/QOR_CrusadeChapterData.h"
 
-#include "Game/core/config/QOR_XmlNode.h"
-#include "Game/core/helper/Strings.h"
+#include "Game/core/config/Points.h"
 
 bool QOR_CrusadeChapterData::readXmlNode(const QOR_XmlNode& node)
 {
@@ -12,9 +11,7 @@ bool QOR_CrusadeChapterData::readXmlNode(const QOR_XmlNode& node)
     node.read("type", m_type);
     node.read("battlebg", m_battleBackground);
 
-    std::vector<int> location = NSGameHelper::resolvIntValueFromString(node.queryAttributeByName("location"), 2);
-    location.resize(2);
-    m_location = {float(location[0]), float(location[1])};
+    m_location = readPoint(node, "location");
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "Game/battle/result/QOR_ResultRecordProxy.h"
 #include "Game/core/dialogs/QOR_LayerFunctionRule.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/net/OptionalRecord.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/reward/RewardViews.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
@@ -145,11 +146,11 @@ void QOR_CrusadeLayerMain::onFightReply(QOR_MsgBuffer& reply)
     constexpr u8 kFought = 1;
     if (const u8 result = reply.next<u8>(); result != kFought)
         return showResult(result, kRefusals);
-    if (reply.next<u16>() == 0)
+    const auto record = readOptional<QOR_BattleData>(reply);
+    if (!record)
         return;
 
     m_fightReturned = true;
-    const auto record = reply.next<RefPtr<QOR_BattleData>>();
     if (const auto* chapter = controller()->getCurChapterData(); chapter && !chapter->getBattleBG().empty())
         record->setBattleBG(chapter->getBattleBG());
     if (const auto scene = showBattle(QOR_BattleInfo::betweenOwners(record, BattleType::Campaign),

@@ -1,14 +1,6 @@
 #pragma once
 
-#include "Game/battle/expedition/QOR_FunctionCrusade.h"
-#include "Game/shell/world/QOR_WorldNodeFunction.h"
+#include "Game/shell/world/MarkedWorldNode.h"
 
-/// The expedition's node on the world map.
-class QOR_CrusadeNodeEntrance : public QOR_WorldNodeFunction {
-public:
-    void onResetWnd() override
-    {
-        QOR_WorldNodeFunction::onResetWnd();
-        activated(isOpen() && QOR_FunctionCrusade::hasKeysToSpend());
-    }
-};
+/// The expedition's place on the world map, marked while the role holds ten keys or more.
+class QOR_CrusadeNodeEntrance : public MarkedWorldNode {};

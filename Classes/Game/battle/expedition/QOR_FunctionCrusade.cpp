@@ -33,12 +33,6 @@ QOR_CrusadeListProtocol* QOR_FunctionCrusade::today()
     return self ? self->m_list.get() : nullptr;
 }
 
-bool QOR_FunctionCrusade::hasKeysToSpend()
-{
-    constexpr u16 kKeysWorthAMark = 10;
-    return instance<QOR_RoleData>().getKeyNumber() >= kKeysWorthAMark;
-}
-
 RefPtr<Node> QOR_FunctionCrusade::createMainWindow(const std::any&)
 {
     return makeWindow<QOR_CrusadeLayerMain>();
@@ -51,8 +45,9 @@ RefPtr<Node> QOR_FunctionCrusade::createEntrance()
 
 bool QOR_FunctionCrusade::checkList()
 {
+    constexpr u16 kKeysWorthAMark = 10;
     const QOR_FunctionItem* item = instance<QOR_FunctionConfigure>().queryFunctionItemByType(kType);
-    return item && item->isLevelReached() && hasKeysToSpend();
+    return item && item->isLevelReached() && instance<QOR_RoleData>().getKeyNumber() >= kKeysWorthAMark;
 }
 
 void QOR_FunctionCrusade::setCurChapterData(QOR_CrusadeChapterData* chapter)

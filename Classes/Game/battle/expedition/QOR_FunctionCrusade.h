@@ -22,8 +22,6 @@ public:
     static QOR_FunctionCrusade* getInstance();
     /// Today's state, which each list renews in place. Null until the first has come.
     static QOR_CrusadeListProtocol* today();
-    /// Whether the role holds the keys for which the world map marks the expedition.
-    static bool hasKeysToSpend();
 
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;

@@ -10,6 +10,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/NumberFormats.h"
+#include "Game/core/net/OptionalRecord.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
@@ -30,13 +31,6 @@ constexpr ResultText kResetResults[] = {{kSuccess, text::ResetDone}, {1, text::N
 constexpr ResultText kFightRefusals[] = {{1, text::NotUnlocked}, {2, text::AlreadyBeaten}};
 constexpr ResultText kExtraFightRefusals[] = {{1, text::NotUnlocked}};
 constexpr ResultText kBoxRefusals[] = {{1, text::NotUnlocked}, {2, text::Claimed}};
-
-/// A record behind its "present" flag, or null.
-template <class Record>
-RefPtr<Record> readOptional(QOR_MsgBuffer& reply)
-{
-    return reply.next<u16>() != 0 ? reply.next<RefPtr<Record>>() : nullptr;
-}
 
 } // namespace
 

@@ -5,7 +5,7 @@
 class QOR_FunctionItem;
 
 /// A feature's node on the world map, centred on its origin. The feature's `createEntrance` gives
-/// `makeWindow<QOR_WorldNodeFunction>()`, or a subclass whose `onResetWnd` calls this one and then `activated`.
+/// `makeWindow<QOR_WorldNodeFunction>()`, or a `MarkedWorldNode`, which also keeps the marker up to date.
 class QOR_WorldNodeFunction : public QOR_FunctionWindow {
 public:
     using SelectCallback = std::function<void(const QOR_FunctionItem&, QOR_WorldNodeFunction&)>;

@@ -1,18 +1,10 @@
 #include "Game/battle/campaign/config/QOR_ChapterData.h"
 
-#include "Game/core/config/QOR_XmlNode.h"
-#include "Game/core/helper/Strings.h"
+#include "Game/core/config/Points.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-engine::Vec2 readPoint(std::string_view text)
-{
-    std::vector<int> values = NSGameHelper::resolvIntValueFromString(text);
-    values.resize(2);
-    return {float(values[0]), float(values[1])};
-}
 
 RewardList readRewards(const QOR_XmlNode& chapter, std::string_view path)
 {
@@ -36,7 +28,7 @@ bool QOR_ChapterData::readXmlNode(const QOR_XmlNode& node)
     node.read("icon", m_icon);
     node.read("activeneedlevel", m_needLevel);
     node.read("activeneedpass", m_needPass);
-    m_location = readPoint(node.queryAttributeByName("location"));
+    m_location = readPoint(node, "location");
     for (int number = 1; StarBox & box : m_boxes) {
         node.read(fmt::format("star_Num{}", number).c_str(), box.starNeed);
         box.rewards = readRewards(node, fmt::format("rewards{}|reward", number));

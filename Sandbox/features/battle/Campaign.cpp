@@ -1,6 +1,7 @@
 #include "Sandbox/features/battle/Campaign.h"
 
 #include "Sandbox/features/shell/Gates.h"
+#include "Sandbox/features/shell/Tutorial.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/world/Fight.h"
 #include "Sandbox/world/Reward.h"
@@ -204,6 +205,9 @@ void fightStage(Session& session, Reader& request)
     if (!session.player().spend(Stamina::Energy, stage->get<u16>("costenergy")))
         return session.send(msg::FightReply, FightResult::NoEnergy);
 
+    // After a defeat the tutorial would point at a stage that is still locked.
+    if (session.state<Tutorial>().leadsTheFights())
+        decideNextFight(session.world(), true);
     const Fight result = fight(session.world(), playerSide(session.player()), monstersOf(*stage), {.perfectRound = 8});
     const u8 stars = starsFor(result);
     campaign.stages.try_emplace(id);

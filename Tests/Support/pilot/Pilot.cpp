@@ -8,6 +8,7 @@
 #include "Game/core/net/QOR_ClientSocket.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "QOR_GameApplication.h"
+#include "Sandbox/features/shell/Tutorial.h"
 
 #include <cxxabi.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,9 @@ Pilot::Pilot(sandbox::PlayerKind accounts, const PilotOptions& options)
 {
     m_sandbox.setTime(static_cast<sandbox::u32>(engine::clock::now()));
     installHost(options);
+    // A journey that wants the tutorial takes this back in its own adjustment.
+    m_sandbox.adjust(
+        [](sandbox::Player& player) { player.state<sandbox::Tutorial>().finishedPart = sandbox::Tutorial::kFinished; });
     if (options.adjust)
         m_sandbox.adjust(options.adjust);
 }

@@ -511,6 +511,8 @@ void QOR_AbsolvedLayerMain::queueVictoryStory()
     if (auto& guide = instance<QOR_TutorialManager>(); !guide.isTutorialFinished())
         guide.setIsGuiding(true);
     story->setTarget(guarded([this] {
+        // No pointer need follow, and the lists would stay locked until one had come and gone.
+        instance<QOR_TutorialManager>().setIsGuiding(false);
         refreshChapterDetail();
         onPopupClosed();
     }));

@@ -45,7 +45,11 @@ bool startTogether(const QOR_BattleAction& action, const QOR_BattleAction& follo
 
 } // namespace
 
-QOR_BattleLogic::QOR_BattleLogic(bool prologue) : m_prologue(prologue) {}
+QOR_BattleLogic::QOR_BattleLogic(bool prologue) : m_prologue(prologue)
+{
+    // The main scene runs on through the transition, where the step that follows the fight must not show yet.
+    instance<QOR_TutorialManager>().SetModelDilogState(kTutorialKey, true);
+}
 
 QOR_BattleLogic::~QOR_BattleLogic()
 {
@@ -76,7 +80,6 @@ void QOR_BattleLogic::start()
     // The scene is told of its transition's end again when a scene above it is popped.
     if (std::exchange(m_started, true))
         return;
-    instance<QOR_TutorialManager>().SetModelDilogState(kTutorialKey, true);
     if (!m_info || !m_info->getBattleData())
         return;
     m_view->setBattleText(m_info->getTopText(), m_info->getButtomText());

@@ -16,7 +16,7 @@ constexpr float kTextMargin = 32;
 QOR_TutorialPosLayer::QOR_TutorialPosLayer(RefPtr<Node> target)
     : TutorialPointer(std::move(target)), m_blocker(make<QOR_LayerTutorialUnTouchable>())
 {
-    QOR_BIND(m_pLabelText);
+    QOR_BIND(m_pLabelText, m_pNodeHand);
 }
 
 void QOR_TutorialPosLayer::onFinishedInitialize()
@@ -36,10 +36,12 @@ void QOR_TutorialPosLayer::onPointerMoved(Vec2 point)
 {
     m_blocker->setCenter(point);
 
-    // The text lies towards the middle of the screen, where all of it can be read.
+    // The hand and the text lie towards the middle of the screen, where all of them can be seen.
     const float edge = m_pLabelText->size().width / 2 + kTextMargin;
     m_pLabelText->setX(std::clamp(point.x, edge, size().width - edge) - point.x);
-    m_pLabelText->setY(point.y > size().center().y ? -m_textDistance : m_textDistance);
+    const float side = point.y > size().center().y ? -1 : 1;
+    m_pLabelText->setY(side * m_textDistance);
+    m_pNodeHand->setScaleY(side);
 }
 
 void QOR_TutorialPosLayer::onEnter()

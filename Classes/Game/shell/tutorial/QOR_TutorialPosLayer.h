@@ -21,6 +21,7 @@ private:
     void onExit() override;
 
     RefPtr<Label> m_pLabelText;
+    RefPtr<Node> m_pNodeHand;
     RefPtr<QOR_LayerTutorialUnTouchable> m_blocker;
     float m_textDistance = 0;
 };

@@ -36,6 +36,9 @@ void QOR_WorldLayerMain::onFinishedInitialize()
     NSGameHelper::adjustScrollNode(m_pNodeContainer);
     m_view = m_pNodeContainer->emplaceChild<ScrollView>(m_pNodeContainer->size(), engine::Direction::Horizontal);
     resetContaienr();
+    // The tutorial's pointer lets the player choose no other place.
+    if (instance<QOR_TutorialManager>().isPvpTutorial())
+        m_nLastFunction = FunctionType::Pvp;
     if (!direct(m_nLastFunction) && !m_nodes.empty())
         direct(m_nodes.front()->getFunctionType());
     startTimer(&QOR_WorldLayerMain::checkIsGuiding);

@@ -4,6 +4,7 @@
 #include "Engine/base/Log.h"
 #include "Engine/gfx/text/Font.h"
 #include "Engine/loop/Loop.h"
+#include "Engine/loop/Rest.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/services/Audio.h"
 #include "Engine/services/Files.h"
@@ -11,6 +12,7 @@
 #include "Engine/services/Settings.h"
 
 #include <SDL_events.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <filesystem>
@@ -24,9 +26,25 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::string_view kSettingsStore = "store.json";
 /// After a stall the game goes on from where it was, in place of leaping ahead.
 constexpr float kLongestFrame = 0.25f;
-constexpr int kBackgroundFramesPerSecond = 10;
+/// While the window is minimised, or shows a still picture to nobody.
+constexpr int kDozingFramesPerSecond = 10;
+/// A movement can stay on the same pixels for a few frames.
+constexpr int kStillFramesBeforeDozing = 15;
 
 Size g_frameSize;
+
+/// Pictures come and go by the megabyte. Memory handed back to the system would be faulted in anew for the next one.
+void keepFreedMemory()
+{
+    constexpr int kKeptBytes = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+}
+
+float secondsBetween(SteadyClock::time_point from, SteadyClock::time_point to)
+{
+    return std::chrono::duration<float>(to - from).count();
+}
 
 DrawList walkScene(const Viewport& viewport)
 {
@@ -44,6 +62,7 @@ Size frameSize()
 
 std::unique_ptr<Runtime> Runtime::open(const Options& options, std::string& problem)
 {
+    keepFreedMemory();
     files::setRoots(options.packageFolder, options.writableFolder);
     if (!font::open()) {
         problem = fmt::format("Cannot read the font {}{}; build the assets again.", files::packagePath(), font::kFile);
@@ -75,6 +94,7 @@ Runtime::~Runtime()
         // What the application let go of, or posted on its way out, must not reach the next runtime.
         loop::shutDown();
     }
+    rest::setIdleSeconds(0);
     audio::close();
     settings::close();
     pictures::clear();
@@ -92,19 +112,25 @@ void Runtime::run()
 {
     SteadyClock::time_point last = SteadyClock::now();
     SteadyClock::time_point due = last;
+    SteadyClock::time_point lastEvent = last;
+    int stillFrames = 0;
     while (!loop::isQuitting()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
+            lastEvent = SteadyClock::now();
             handle(event);
             Ref::drainAutoreleasePool();
         }
         const SteadyClock::time_point now = SteadyClock::now();
-        step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+        rest::setIdleSeconds(secondsBetween(lastEvent, now));
+        step(std::min(secondsBetween(std::exchange(last, now), now), kLongestFrame));
         m_window->followKeyboard();
-        if (!m_inBackground)
-            draw();
+        stillFrames = !m_inBackground && draw() ? 0 : stillFrames + 1;
 
-        const int rate = m_inBackground ? kBackgroundFramesPerSecond : loop::framesPerSecond();
+        const bool dozes = m_inBackground || (rest::isAway() && stillFrames > kStillFramesBeforeDozing);
+        const int rate = dozes ? kDozingFramesPerSecond : loop::framesPerSecond();
         due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+        if (dozes && SDL_WaitEventTimeout(nullptr, 1000 / rate))
+            due = SteadyClock::now();
         std::this_thread::sleep_until(due);
     }
 }
@@ -117,7 +143,12 @@ void Runtime::step(float seconds)
 bool Runtime::draw()
 {
     const Viewport viewport = m_window->viewport();
-    return loop::isRunning() && m_window->renderer().present(walkScene(viewport), viewport);
+    Renderer& renderer = m_window->renderer();
+    if (!loop::isRunning() || !renderer.prepare(walkScene(viewport), viewport))
+        return false;
+    renderer.submit();
+    renderer.show();
+    return true;
 }
 
 Bitmap Runtime::capture()

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,20 @@ Size sizeForDesktop()
     if (room >= kTallScreen.height)
         return kTallScreen * (std::floor(2 * room / kTallScreen.height) / 2);
     return kShortScreen * std::min(1.f, room / kShortScreen.height);
+}
+
+/// Without a graphics card OpenGL is imitated on the processor, at many times the cost of SDL's own software drawing.
+void avoidImitatedGraphicsCard()
+{
+    const auto exists = [](const char* device) {
+        std::error_code error;
+        return std::filesystem::exists(device, error);
+    };
+    // Under Wayland SDL has no other way to the window.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || exists("/dev/dri") || exists("/dev/nvidiactl"))
+        return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
@@ -92,6 +108,7 @@ bool Window::openOnDesktop(const Runtime::Options& options, std::string& problem
         problem = "There is no display; start the game from a desktop session, or set DISPLAY.";
         return false;
     }
+    avoidImitatedGraphicsCard();
     const Size size = options.windowSize.value_or(sizeForDesktop());
     m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     int(size.width), int(size.height),

@@ -1,5 +1,7 @@
 #include "Engine/gfx/Bitmap.h"
 
+#include "Engine/gfx/Pixels.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -8,11 +10,6 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-
-std::uint32_t pack(Color color)
-{
-    return std::uint32_t(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
-}
 
 } // namespace
 
@@ -35,7 +32,7 @@ Bitmap::Bitmap(int width, int height, Color fill)
         return;
     m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
     if (m_surface && fill != color::Clear)
-        SDL_FillRect(surface(), nullptr, pack(fill));
+        SDL_FillRect(surface(), nullptr, pixels::pack(fill));
 }
 
 Bitmap Bitmap::decode(std::string_view bytes)
@@ -79,7 +76,7 @@ Color Bitmap::at(int x, int y) const
 void Bitmap::set(int x, int y, Color color)
 {
     if (std::uint32_t* value = pixel(x, y))
-        *value = pack(color);
+        *value = pixels::pack(color);
 }
 
 Bitmap Bitmap::scaled(const PixelRect& part, int width, int height) const

@@ -10,7 +10,7 @@ namespace engine {
 template <class Key, class Value>
 class LruCache {
 public:
-    /// Null when absent. The pointer holds until the next `trim` or `clear`.
+    /// Null when absent. The pointer holds until the next `trim`, `erase` or `clear`.
     template <class Lookup>
     Value* find(const Lookup& key)
     {
@@ -48,6 +48,16 @@ public:
     void trim(std::size_t budget)
     {
         trim(budget, [](const Key&, const Value&) { return true; });
+    }
+
+    void erase(const Key& key)
+    {
+        const auto found = m_index.find(key);
+        if (found == m_index.end())
+            return;
+        m_cost -= found->second->cost;
+        m_entries.erase(found->second);
+        m_index.erase(found);
     }
 
     void clear() { *this = {}; }

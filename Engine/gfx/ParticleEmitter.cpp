@@ -1,6 +1,7 @@
 #include "Engine/gfx/ParticleEmitter.h"
 
 #include "Engine/loop/Random.h"
+#include "Engine/loop/Rest.h"
 
 #include <numbers>
 
@@ -41,7 +42,8 @@ void ParticleEmitter::advance(float seconds)
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
     if (m_emitting) {
-        m_due = std::min(m_due + m_settings.rate * seconds, float(kMostParticles - m_particles.size()));
+        const float rate = m_settings.duration < 0 && rest::isDue(m_elapsed) ? 0 : m_settings.rate;
+        m_due = std::min(m_due + rate * seconds, float(kMostParticles - m_particles.size()));
         for (; m_due >= 1; --m_due)
             emit();
         m_elapsed += seconds;

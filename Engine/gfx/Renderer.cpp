@@ -1,19 +1,29 @@
 #include "Engine/gfx/Renderer.h"
 
+#include "Engine/gfx/Pixels.h"
+
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <bit>
 #include <numbers>
+#include <ranges>
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kTextureBudgetBytes = 96 << 20;
+constexpr std::size_t kCardBudgetBytes = 96 << 20;
+/// In software the copies take ordinary memory, and more of it the larger the window: as much as this many screens.
+constexpr std::size_t kSoftwareBudgetScreens = 6;
+constexpr std::size_t kLeastSoftwareBudgetBytes = 16 << 20;
+/// What SDL and the cache keep beside a texture's pixels.
+constexpr std::size_t kTextureOverheadBytes = 768;
 /// A picture shown larger than this many viewports gets no scaled copy.
 constexpr float kLargestCopy = 3;
 constexpr float kFarthestPixel = 1e6f;
 constexpr float kTiny = 1e-3f;
 constexpr Rect kUnitSquare{{}, {1, 1}};
+const DrawItem kBackdrop{.top = color::Black, .bottom = color::Black};
 
 int nearestPixel(float position)
 {
@@ -48,8 +58,37 @@ PixelRect pixelsOf(const DrawItem& item, int width, int height)
     return {left, top, right - left, bottom - top};
 }
 
-void tint(SDL_Texture* texture, Color color)
+/// Equal for items that draw the same pixels, so that a move by less than a pixel redraws nothing.
+std::uint64_t lookOf(const DrawItem& item, const PixelRect& target, const PixelRect& visible)
 {
+    std::uint64_t look = item.picture ? item.picture->id() : 0;
+    const auto add = [&look](auto first, auto second) {
+        look = Damage::combine(look, std::bit_cast<std::uint64_t>(std::array{first, second}));
+    };
+    add(int(item.blend), int(item.place.xAxis.x < 0) + 2 * int(item.place.yAxis.y < 0));
+    add(item.top, item.bottom);
+    for (const PixelRect& rect : {target, visible}) {
+        add(rect.x, rect.y);
+        add(rect.width, rect.height);
+    }
+    add(item.source.origin.x, item.source.origin.y);
+    add(item.source.size.width, item.source.size.height);
+    if (!isUpright(item.place)) {
+        for (const Vec2 vector : {item.place.xAxis, item.place.yAxis, item.place.apply({})})
+            add(vector.x, vector.y);
+    }
+    return look;
+}
+
+/// Of a turned item, before it is turned.
+Size sizeInPixels(const DrawItem& item, const Viewport& viewport)
+{
+    return Size(item.place.xAxis.length(), item.place.yAxis.length()) * viewport.density;
+}
+
+void style(SDL_Texture* texture, Color color, SDL_BlendMode blend)
+{
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
 }
@@ -93,6 +132,12 @@ void Renderer::Destroy::operator()(SDL_Texture* texture) const
     SDL_DestroyTexture(texture);
 }
 
+bool Renderer::Step::isSolid() const
+{
+    return item->top.a == 255 && item->bottom.a == 255 && item->blend == Blend::Alpha && isUpright(item->place) &&
+           (!item->picture || (source.texture && source.texture->isOpaque));
+}
+
 Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer)
 {
     SDL_RendererInfo info{};
@@ -108,22 +153,67 @@ Size Renderer::outputSize() const
     return {float(width), float(height)};
 }
 
-bool Renderer::present(DrawList list, const Viewport& viewport)
+bool Renderer::prepare(DrawList list, const Viewport& viewport)
 {
-    if (viewport == m_viewport && list == m_shown)
+    if (std::exchange(m_viewport, viewport) != viewport)
+        invalidate();
+    m_list = std::move(list);
+    const std::vector<Step> placed = place(m_list);
+    findPatches(placed);
+
+    m_steps.clear();
+    if (m_patches.empty())
         return false;
-    m_viewport = viewport;
-    submit(list);
-    SDL_RenderPresent(m_renderer.get());
-    m_shown = std::move(list);
+    for (const PixelRect& patch : m_patches)
+        planPatch(patch, placed);
+    dropPassingTextures();
     return true;
 }
 
-Bitmap Renderer::capture(const DrawList& list, const Viewport& viewport)
+void Renderer::submit()
+{
+    for (Step& step : m_steps | std::views::reverse) {
+        const DrawItem& item = *step.item;
+        Source& source = step.source;
+        if (item.picture && !source.texture && !(source.texture = makeTexture(item.picture->bitmap(), source.key)))
+            continue;
+        const SDL_Rect clip = toSdl(step.visible);
+        SDL_RenderSetClipRect(m_renderer.get(), &clip);
+        if (!item.picture && isUpright(item.place))
+            drawFill(step);
+        else if (!item.picture)
+            drawQuad(step);
+        else if (isUpright(item.place))
+            drawPicture(step);
+        else
+            drawTurnedPicture(step);
+    }
+    m_steps.clear();
+    const std::size_t screenBytes = sizeof(std::uint32_t) * m_viewport.area.width * m_viewport.area.height;
+    m_textures.trim(m_isSoftware ? std::max(kLeastSoftwareBudgetBytes, kSoftwareBudgetScreens * screenBytes)
+                                 : kCardBudgetBytes);
+}
+
+void Renderer::show()
+{
+    SDL_Window* window = SDL_RenderGetWindow(m_renderer.get());
+    if (!m_isSoftware || !window) {
+        SDL_RenderPresent(m_renderer.get());
+        return;
+    }
+    std::vector<SDL_Rect> patches;
+    for (const PixelRect& patch : m_patches)
+        patches.push_back(toSdl(patch));
+    SDL_RenderFlush(m_renderer.get());
+    SDL_UpdateWindowSurfaceRects(window, patches.data(), int(patches.size()));
+}
+
+Bitmap Renderer::capture(DrawList list, const Viewport& viewport)
 {
     invalidate();
-    m_viewport = viewport;
-    submit(list);
+    prepare(std::move(list), viewport);
+    submit();
+    invalidate();
     Bitmap bitmap(viewport.area.width, viewport.area.height);
     const SDL_Rect area = toSdl(viewport.area);
     const SDL_Surface* surface = bitmap.surface();
@@ -135,39 +225,134 @@ Bitmap Renderer::capture(const DrawList& list, const Viewport& viewport)
 
 void Renderer::dropTextures()
 {
+    m_steps.clear();
+    m_newTextures.clear();
     m_textures.clear();
     invalidate();
 }
 
-void Renderer::submit(const DrawList& list)
+std::vector<Renderer::Step> Renderer::place(const DrawList& list) const
 {
-    m_textures.trim(kTextureBudgetBytes);
-    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer.get());
-
+    std::vector<Step> placed;
+    placed.reserve(list.size());
     for (const DrawItem& item : list) {
         const PixelRect clip = item.clip ? m_viewport.snap(*item.clip).intersection(m_viewport.area) : m_viewport.area;
         const PixelRect target = m_viewport.snap(item.place.bounds(kUnitSquare));
         const PixelRect visible = target.intersection(clip);
-        if (visible.isEmpty() || (item.picture && item.picture->bitmap().isEmpty()))
-            continue;
-        const SDL_Rect clipRect = toSdl(clip);
-        SDL_RenderSetClipRect(m_renderer.get(), &clipRect);
+        if (!visible.isEmpty() && !(item.picture && item.picture->bitmap().isEmpty()))
+            placed.push_back({&item, target, visible});
+    }
+    return placed;
+}
 
-        if (!item.picture && isUpright(item.place))
-            drawFill(item, target, visible);
-        else if (!item.picture)
-            drawQuad(item, {});
-        else if (isUpright(item.place))
-            drawPicture(item, target);
-        else
-            drawTurnedPicture(item);
+void Renderer::findPatches(const std::vector<Step>& placed)
+{
+    const Size size = outputSize();
+    const PixelRect output{0, 0, int(size.width), int(size.height)};
+    m_damage.beginFrame(output);
+    for (const Step& step : placed)
+        m_damage.add(step.visible.intersection(output), lookOf(*step.item, step.target, step.visible));
+    m_patches = m_damage.endFrame();
+
+    // A graphics card keeps nothing of the last frame.
+    if (!m_isSoftware && !m_patches.empty())
+        m_patches = {output};
+}
+
+void Renderer::planPatch(const PixelRect& patch, const std::vector<Step>& placed)
+{
+    for (Step step : placed | std::views::reverse) {
+        step.visible = step.visible.intersection(patch);
+        if (step.visible.isEmpty())
+            continue;
+        if (step.item->picture)
+            step.source = sourceFor(step);
+        m_steps.push_back(step);
+        if (step.visible == patch && step.isSolid())
+            return;
+    }
+    m_steps.push_back({&kBackdrop, patch, patch});
+}
+
+Renderer::Source Renderer::sourceFor(const Step& step)
+{
+    const DrawItem& item = *step.item;
+    int width = step.target.width;
+    int height = step.target.height;
+    if (!isUpright(item.place)) {
+        const Size size = sizeInPixels(item, m_viewport);
+        width = nearestPixel(size.width);
+        height = nearestPixel(size.height);
+    }
+
+    const Bitmap& bitmap = item.picture->bitmap();
+    const PixelRect part = pixelsOf(item, bitmap.width(), bitmap.height());
+    TextureKey key{item.picture->id(), bitmap.area(), bitmap.width(), bitmap.height(),
+                   std::bit_cast<std::uint32_t>(color::White)};
+    Source source{.tint = item.top};
+
+    if (m_isSoftware && float(width) * height <= kLargestCopy * m_viewport.area.width * m_viewport.area.height) {
+        // Software scales slowly, and blends quickly only what is neither tinted nor added nor turned. So it keeps a
+        // copy at the size shown, and in the colour shown where that helps.
+        key = {key.picture, part, width, height, key.tint};
+        source.part = {0, 0, width, height};
+        if (item.blend == Blend::Alpha && isUpright(item.place))
+            key.tint = std::bit_cast<std::uint32_t>(std::exchange(source.tint, color::White));
+    } else {
+        // A graphics card scales well, but only down to half.
+        for (int factor = 2; part.width > std::max(1, width) * factor && part.height > std::max(1, height) * factor;
+             factor *= 2) {
+            key.width = bitmap.width() / factor;
+            key.height = bitmap.height() / factor;
+        }
+        source.part = pixelsOf(item, key.width, key.height);
+    }
+    source.key = key;
+    source.texture = m_textures.find(key);
+    return source;
+}
+
+/// What zooms or fades needs another copy in every frame, and those must not push the lasting ones out of the cache.
+void Renderer::dropPassingTextures()
+{
+    for (const TextureKey& old : std::exchange(m_newTextures, {})) {
+        const auto uses = [&](const Step& step) { return step.source.key == old; };
+        const auto replaces = [&](const Step& step) {
+            return !step.source.texture && step.source.key.picture == old.picture && step.source.key.part == old.part;
+        };
+        if (std::ranges::any_of(m_steps, replaces) && std::ranges::none_of(m_steps, uses))
+            m_textures.erase(old);
     }
 }
 
-void Renderer::drawFill(const DrawItem& item, const PixelRect& target, const PixelRect& visible)
+const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const TextureKey& key)
 {
+    // An earlier step of this frame may have made it.
+    if (const Texture* known = m_textures.find(key))
+        return known;
+
+    const Color color = std::bit_cast<Color>(key.tint);
+    const bool isAsItIs = key.part == bitmap.area() && key.width == bitmap.width() && key.height == bitmap.height() &&
+                          color == color::White;
+    Bitmap copy = isAsItIs ? Bitmap() : bitmap.scaled(key.part, key.width, key.height);
+    if (color != color::White)
+        pixels::multiply(copy, color);
+    const Bitmap& image = isAsItIs ? bitmap : copy;
+    if (image.isEmpty())
+        return nullptr;
+    Texture texture{{SDL_CreateTextureFromSurface(m_renderer.get(), image.surface()), {}}, pixels::areOpaque(image)};
+    if (!texture.handle)
+        return nullptr;
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+    m_newTextures.push_back(key);
+    return &m_textures.add(key, std::move(texture), image.byteCount() + kTextureOverheadBytes);
+}
+
+void Renderer::drawFill(const Step& step)
+{
+    const DrawItem& item = *step.item;
+    const PixelRect& target = step.target;
+    const PixelRect& visible = step.visible;
     // A gradient goes out as bands of one colour: in software that is far quicker than shaded triangles.
     const auto colorAt = [&](int y) {
         const float way = (y + 0.5f - target.y) / target.height;
@@ -187,32 +372,32 @@ void Renderer::drawFill(const DrawItem& item, const PixelRect& target, const Pix
     }
 }
 
-void Renderer::drawPicture(const DrawItem& item, const PixelRect& target)
+void Renderer::drawPicture(const Step& step)
 {
-    const TexturePart source = textureFor(item, target.width, target.height);
-    if (!source.texture)
-        return;
+    const DrawItem& item = *step.item;
+    const Source& source = step.source;
+    SDL_Texture* texture = source.handle();
     const SDL_Rect from = toSdl(source.part);
-    const SDL_Rect to = toSdl(target);
+    const SDL_Rect to = toSdl(step.target);
     const int flip =
         (item.place.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.place.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    tint(source.texture, item.top);
-    SDL_RenderCopyEx(m_renderer.get(), source.texture, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
+    style(texture, source.tint, step.isSolid() ? SDL_BLENDMODE_NONE : toSdl(item.blend));
+    SDL_RenderCopyEx(m_renderer.get(), texture, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
 }
 
-void Renderer::drawTurnedPicture(const DrawItem& item)
+void Renderer::drawTurnedPicture(const Step& step)
 {
+    const DrawItem& item = *step.item;
+    const Source& source = step.source;
+    SDL_Texture* texture = source.handle();
     const Vec2 across = item.place.xAxis;
     const Vec2 up = item.place.yAxis;
-    const Size size = Size(across.length(), up.length()) * m_viewport.density;
-    const TexturePart source = textureFor(item, nearestPixel(size.width), nearestPixel(size.height));
-    if (!source.texture)
-        return;
+    const Size size = sizeInPixels(item, m_viewport);
 
     // Software triangles are not filtered, so there they serve only for what a plain turn cannot do.
     const bool isSkewed = std::abs(across.x * up.x + across.y * up.y) > kTiny * across.length() * up.length();
     if (!m_isSoftware || isSkewed) {
-        drawQuad(item, source);
+        drawQuad(step);
         return;
     }
     const Vec2 corner = m_viewport.toPixels(item.place.apply(kUnitSquare.center())) - size.center();
@@ -221,22 +406,25 @@ void Renderer::drawTurnedPicture(const DrawItem& item)
                       nearestPixel(size.height)};
     const double degrees = -std::atan2(across.y, across.x) * 180 / std::numbers::pi;
     const bool isMirrored = across.x * up.y < across.y * up.x;
-    tint(source.texture, item.top);
-    SDL_RenderCopyEx(m_renderer.get(), source.texture, &from, &to, degrees, nullptr,
+    style(texture, source.tint, toSdl(item.blend));
+    SDL_RenderCopyEx(m_renderer.get(), texture, &from, &to, degrees, nullptr,
                      isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void Renderer::drawQuad(const DrawItem& item, const TexturePart& source)
+void Renderer::drawQuad(const Step& step)
 {
+    const DrawItem& item = *step.item;
+    const Source& source = step.source;
+    SDL_Texture* texture = source.handle();
     int width = 1;
     int height = 1;
-    if (source.texture) {
-        SDL_QueryTexture(source.texture, nullptr, nullptr, &width, &height);
-        tint(source.texture, color::White);
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        style(texture, color::White, toSdl(item.blend));
     }
     const auto vertex = [&](float x, float y) {
         const Vec2 position = m_viewport.toPixels(item.place.apply({x, y}));
-        const Color color = y > 0 ? item.top : item.bottom;
+        const Color color = texture ? source.tint : y > 0 ? item.top : item.bottom;
         const PixelRect& part = source.part;
         return SDL_Vertex{{position.x, position.y},
                           {color.r, color.g, color.b, color.a},
@@ -245,51 +433,7 @@ void Renderer::drawQuad(const DrawItem& item, const TexturePart& source)
     const SDL_Vertex corners[] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     SDL_SetRenderDrawBlendMode(m_renderer.get(), toSdl(item.blend));
-    SDL_RenderGeometry(m_renderer.get(), source.texture, corners, std::size(corners), kTriangles,
-                       std::size(kTriangles));
-}
-
-Renderer::TexturePart Renderer::textureFor(const DrawItem& item, int width, int height)
-{
-    const Bitmap& bitmap = item.picture->bitmap();
-    const PixelRect part = pixelsOf(item, bitmap.width(), bitmap.height());
-    TextureKey key{item.picture->id(), bitmap.area(), bitmap.width(), bitmap.height()};
-    TexturePart result;
-
-    if (m_isSoftware && float(width) * height <= kLargestCopy * m_viewport.area.width * m_viewport.area.height) {
-        // Software scales slowly, so it keeps a copy at the size shown and blits that.
-        key = {key.picture, part, width, height};
-        result.part = {0, 0, width, height};
-    } else {
-        // A graphics card scales well, but only down to half.
-        for (int factor = 2; part.width > std::max(1, width) * factor && part.height > std::max(1, height) * factor;
-             factor *= 2) {
-            key.width = bitmap.width() / factor;
-            key.height = bitmap.height() / factor;
-        }
-        result.part = pixelsOf(item, key.width, key.height);
-    }
-    result.texture = cachedTexture(bitmap, key);
-    if (result.texture)
-        SDL_SetTextureBlendMode(result.texture, toSdl(item.blend));
-    return result;
-}
-
-SDL_Texture* Renderer::cachedTexture(const Bitmap& bitmap, const TextureKey& key)
-{
-    if (const auto* known = m_textures.find(key))
-        return known->get();
-
-    const bool isAsItIs = key.part == bitmap.area() && key.width == bitmap.width() && key.height == bitmap.height();
-    const Bitmap copy = isAsItIs ? Bitmap() : bitmap.scaled(key.part, key.width, key.height);
-    const Bitmap& pixels = isAsItIs ? bitmap : copy;
-    if (pixels.isEmpty())
-        return nullptr;
-    std::unique_ptr<SDL_Texture, Destroy> texture(SDL_CreateTextureFromSurface(m_renderer.get(), pixels.surface()));
-    if (!texture)
-        return nullptr;
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return m_textures.add(key, std::move(texture), pixels.byteCount()).get();
+    SDL_RenderGeometry(m_renderer.get(), texture, corners, std::size(corners), kTriangles, std::size(kTriangles));
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/gfx/Canvas.h"
+#include "Engine/gfx/Damage.h"
 #include "Engine/gfx/LruCache.h"
 
 struct SDL_Renderer;
@@ -25,6 +26,8 @@ struct Viewport {
 };
 
 /// Submits draw lists to SDL. It owns all textures, so pictures may outlive it.
+///
+/// A list that looks like the last one is not drawn. In software only the patches that changed are.
 class Renderer {
 public:
     /// Takes over `renderer`.
@@ -32,13 +35,17 @@ public:
 
     Size outputSize() const;
 
-    /// Draws and shows the list, unless it is the one on show; false when nothing was drawn.
-    bool present(DrawList list, const Viewport& viewport);
+    /// Works out what must be drawn for the output to show the list; false when nothing must.
+    bool prepare(DrawList list, const Viewport& viewport);
+    /// Has SDL draw what was prepared.
+    void submit();
+    /// Brings what was submitted to the window.
+    void show();
     /// Draws the list and reads the viewport's pixels back.
-    Bitmap capture(const DrawList& list, const Viewport& viewport);
+    Bitmap capture(DrawList list, const Viewport& viewport);
 
-    /// The output was spoilt: the next list is drawn whatever it holds.
-    void invalidate() { m_shown.reset(); }
+    /// The output was spoilt: the next list is drawn whole, whatever it holds.
+    void invalidate() { m_damage.forget(); }
     void dropTextures();
 
 private:
@@ -47,34 +54,68 @@ private:
         void operator()(SDL_Texture* texture) const;
     };
 
-    /// A part of a picture at a size.
+    /// A part of a picture at a size, in a colour.
     struct TextureKey {
         std::uint64_t picture;
         PixelRect part;
         int width;
         int height;
+        std::uint32_t tint;
 
         auto operator<=>(const TextureKey&) const = default;
     };
 
-    struct TexturePart {
-        SDL_Texture* texture = nullptr;
-        PixelRect part;
+    struct Texture {
+        std::unique_ptr<SDL_Texture, Destroy> handle;
+        bool isOpaque = false;
     };
 
-    void submit(const DrawList& list);
-    void drawFill(const DrawItem& item, const PixelRect& target, const PixelRect& visible);
-    void drawPicture(const DrawItem& item, const PixelRect& target);
-    void drawTurnedPicture(const DrawItem& item);
-    void drawQuad(const DrawItem& item, const TexturePart& source);
-    TexturePart textureFor(const DrawItem& item, int width, int height);
-    SDL_Texture* cachedTexture(const Bitmap& bitmap, const TextureKey& key);
+    /// What to hand to SDL for a picture.
+    struct Source {
+        TextureKey key{};
+        /// Null until it has been made.
+        const Texture* texture = nullptr;
+        PixelRect part;
+        /// What is not in the texture already.
+        Color tint;
+
+        SDL_Texture* handle() const { return texture ? texture->handle.get() : nullptr; }
+    };
+
+    /// An item in pixels.
+    struct Step {
+        const DrawItem* item;
+        PixelRect target;
+        PixelRect visible;
+        Source source;
+
+        /// Whether nothing shows through.
+        bool isSolid() const;
+    };
+
+    std::vector<Step> place(const DrawList& list) const;
+    void findPatches(const std::vector<Step>& placed);
+    void planPatch(const PixelRect& patch, const std::vector<Step>& placed);
+    Source sourceFor(const Step& step);
+    const Texture* makeTexture(const Bitmap& bitmap, const TextureKey& key);
+    void dropPassingTextures();
+
+    void drawFill(const Step& step);
+    void drawPicture(const Step& step);
+    void drawTurnedPicture(const Step& step);
+    void drawQuad(const Step& step);
 
     std::unique_ptr<SDL_Renderer, Destroy> m_renderer;
     bool m_isSoftware;
-    LruCache<TextureKey, std::unique_ptr<SDL_Texture, Destroy>> m_textures;
+    LruCache<TextureKey, Texture> m_textures;
+    /// The textures made for the last frame that was drawn.
+    std::vector<TextureKey> m_newTextures;
     Viewport m_viewport;
-    std::optional<DrawList> m_shown;
+    Damage m_damage;
+    DrawList m_list;
+    std::vector<PixelRect> m_patches;
+    /// Those of all patches, topmost first.
+    std::vector<Step> m_steps;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Engine/base/Log.h"
 #include "Engine/layout/Score.h"
+#include "Engine/loop/Rest.h"
 
 namespace engine {
 
@@ -78,18 +79,21 @@ void Animator::setOnStage(bool onStage)
 
 void Animator::advance(float seconds)
 {
+    m_score->age += seconds;
+    const bool rests = rest::isDue(m_score->age);
     for (std::size_t i = 0; i < m_decorationTimes.size(); ++i) {
         layout::Timeline& decoration = m_score->decorations[i];
         float& time = m_decorationTimes[i];
         if (time < decoration.duration) {
-            time = decoration.advanced(time, seconds);
+            time = decoration.advanced(time, seconds, rests);
             decoration.seek(time);
         }
     }
     if (m_playing.empty())
         return;
 
-    m_time = m_current->advanced(m_time, seconds);
+    // A loop that plays by itself is what its layout is for, such as a spinner.
+    m_time = m_current->advanced(m_time, seconds, rests && m_playing != m_score->autoplay);
     m_current->seek(m_time);
     if (!m_current->loops && m_time >= m_current->duration)
         finish();

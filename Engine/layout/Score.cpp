@@ -16,8 +16,10 @@ void Timeline::seek(float time)
         track.seek(time);
 }
 
-float Timeline::advanced(float time, float seconds) const
+float Timeline::advanced(float time, float seconds, bool rests) const
 {
+    if (loops && rests && (time == 0 || time + seconds >= duration))
+        return 0;
     time += seconds;
     if (loops && duration > 0)
         return std::fmod(time, duration);

@@ -16,8 +16,9 @@ struct Timeline {
     std::vector<Track> tracks;
 
     void seek(float time);
-    /// The moment that follows `time` after `seconds`: wrapped when the timeline loops, else at most its end.
-    float advanced(float time, float seconds) const;
+    /// The moment that follows `time` after `seconds`: wrapped when the timeline loops, else at most its end. A loop
+    /// that `rests` finishes its round and then stays at its start.
+    float advanced(float time, float seconds, bool rests) const;
 };
 
 /// Everything that moves in one instance of a layout.
@@ -28,6 +29,8 @@ struct Score {
     /// Unnamed; they run beside the timelines, and nobody waits for them.
     std::vector<Timeline> decorations;
     std::string autoplay;
+    /// Seconds on stage.
+    float age = 0;
 
     Timeline* find(std::string_view name);
 };

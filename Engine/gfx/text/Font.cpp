@@ -6,6 +6,9 @@
 #include "Engine/services/Files.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <unordered_map>
@@ -29,7 +32,7 @@ constexpr int kPointsPerInch = 72;
 constexpr int kMeasuringSize = 1024;
 constexpr std::size_t kGlyphBudgetBytes = 8 << 20;
 
-using FontHandle = std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })>;
+using FontHandle = std::shared_ptr<TTF_Font>;
 
 struct Glyph {
     Mask mask;
@@ -50,6 +53,23 @@ Face& face()
 {
     static Immortal<Face> instance;
     return *instance;
+}
+
+/// The file is mapped into memory: read as a stream, every glyph would cost a dozen system calls.
+FontHandle openFont(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    const off_t size = ::lseek(descriptor, 0, SEEK_END);
+    void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    ::close(descriptor);
+    if (bytes == MAP_FAILED)
+        return {};
+    return {TTF_OpenFontRW(SDL_RWFromConstMem(bytes, int(size)), SDL_TRUE, kMeasuringSize), [=](TTF_Font* font) {
+                TTF_CloseFont(font);
+                ::munmap(bytes, size);
+            }};
 }
 
 bool isControl(char32_t character)
@@ -112,8 +132,8 @@ bool open()
     const std::optional<std::string> path = files::find(kFile);
     if (!path || (!TTF_WasInit() && TTF_Init() != 0))
         return false;
-    FontHandle measuring(TTF_OpenFont(path->c_str(), kMeasuringSize));
-    FontHandle drawing(TTF_OpenFont(path->c_str(), kMeasuringSize));
+    FontHandle measuring = openFont(*path);
+    FontHandle drawing = openFont(*path);
     if (!measuring || !drawing)
         return false;
     TTF_SetFontHinting(measuring.get(), TTF_HINTING_NONE);

@@ -10,7 +10,8 @@
 namespace engine::text {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 16 << 20;
+/// A few screens of text. Countdowns fill any budget with lines that never come again.
+constexpr std::size_t kBudgetBytes = 4 << 20;
 /// What every graphics card takes. A longer line is drawn coarser.
 constexpr float kLongestSide = 4096;
 

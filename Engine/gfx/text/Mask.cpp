@@ -1,5 +1,7 @@
 #include "Engine/gfx/text/Mask.h"
 
+#include "Engine/gfx/Pixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -19,12 +21,12 @@ void Mask::stamp(const Mask& shape, int x, int y, float strength)
     const PixelRect common = PixelRect{0, 0, m_width, m_height}.intersection({x, y, shape.m_width, shape.m_height});
     if (common.isEmpty())
         return;
-    const int weight = int(strength * 256);
+    const auto weight = std::uint16_t(strength * 256);
     for (int row = common.y; row < common.y + common.height; ++row) {
         const std::uint8_t* from = shape.m_cover.data() + (row - y) * shape.m_width + (common.x - x);
         std::uint8_t* to = m_cover.data() + row * m_width + common.x;
-        for (int column = 0; column < common.width; ++column)
-            to[column] = std::uint8_t(std::max<int>(to[column], from[column] * weight >> 8));
+        for (int column = 0, end = common.width; column < end; ++column)
+            to[column] = std::max(to[column], std::uint8_t(std::uint16_t(from[column] * weight) >> 8));
     }
 }
 
@@ -55,14 +57,18 @@ Mask Mask::grown(float radius) const
 
 void Mask::paint(Bitmap& target, Color color, int x, int y) const
 {
-    for (int row = 0; row < m_height; ++row) {
-        for (int column = 0; column < m_width; ++column) {
-            const int alpha = m_cover[row * m_width + column] * color.a / 255;
+    const std::span<std::uint32_t> all = pixels::of(target);
+    const int width = target.width();
+    const PixelRect common = target.area().intersection({x, y, m_width, m_height});
+    for (int row = common.y; row < common.y + common.height; ++row) {
+        for (int column = common.x; column < common.x + common.width; ++column) {
+            const int alpha = m_cover[(row - y) * m_width + column - x] * color.a / 255;
             if (alpha == 0)
                 continue;
-            const Color below = target.at(column + x, row + y);
-            const int total = alpha + below.a * (255 - alpha) / 255;
-            target.set(column + x, row + y, mix(below, color, float(alpha) / total).withAlpha(std::uint8_t(total)));
+            std::uint32_t& pixel = all[row * width + column];
+            const int total = alpha + int(pixel >> 24) * (255 - alpha) / 255;
+            const Color mixed = total == alpha ? color : mix(Color::hex(pixel), color, float(alpha) / total);
+            pixel = pixels::pack(mixed.withAlpha(std::uint8_t(total)));
         }
     }
 }

@@ -1,0 +1,133 @@
+// What it costs, in time and in memory, to go from feature to feature.
+
+#include "Benchmarks/Measure.h"
+#include "Engine/app/Runtime.h"
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/loader/QOR_DataCenter.h"
+#include "Tests/Support/pilot/Pilot.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <fstream>
+
+namespace bench {
+namespace {
+
+constexpr int kFramesPerVisit = 20;
+constexpr double kMegabyte = 1 << 20;
+
+/// Every feature that has a controller and is open, home last. Entering one that has no window costs nothing.
+std::vector<FunctionType> features()
+{
+    std::vector<FunctionType> result;
+    for (int type = int(FunctionType::Achievement); type >= int(FunctionType::Home); --type) {
+        QOR_Function* controller = QOR_FunctionManager::getInstance()->getFunctionByType(FunctionType(type));
+        if (controller && controller->getIsOpened())
+            result.push_back(FunctionType(type));
+    }
+    return result;
+}
+
+/// Up to the first picture with the server's replies in it.
+void enter(Pilot& player, FunctionType feature)
+{
+    enterFunction(feature);
+    player.settle();
+    player.runtime().draw();
+}
+
+/// Gives the longest frame while the window eases in.
+double stay(Pilot& player)
+{
+    double longest = 0;
+    for (int frame = 0; frame < kFramesPerVisit; ++frame) {
+        longest = std::max(longest, cpuMilliseconds([&] {
+                               player.step();
+                               player.runtime().draw();
+                           }));
+    }
+    return longest;
+}
+
+void visitAll(Pilot& player, int leastVisits = 1)
+{
+    for (int visits = 0; visits < leastVisits;) {
+        for (const FunctionType feature : features()) {
+            enter(player, feature);
+            stay(player);
+            ++visits;
+        }
+    }
+}
+
+void secondOpening(benchmark::State& state)
+{
+    Pilot player(Start::Veteran, {.screen = kScreen});
+    visitAll(player);
+
+    std::map<FunctionType, Series> openings;
+    Series easing;
+    for ([[maybe_unused]] const auto iteration : state) {
+        double slowest = 0;
+        for (const FunctionType feature : features()) {
+            const double opening = cpuMilliseconds([&] { enter(player, feature); });
+            openings[feature].add(opening);
+            slowest = std::max(slowest, opening);
+            easing.add(stay(player));
+        }
+        state.SetIterationTime(slowest / 1000);
+    }
+    for (const auto& [feature, series] : openings)
+        state.counters[fmt::format("feature_{}_ms", int(feature))] = series.percentile(50);
+    state.counters["longest_frame_after_ms"] = easing.percentile(100);
+}
+
+double peakResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+double heapMegabytes()
+{
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
+void memory(benchmark::State& state)
+{
+    constexpr int kMoreVisits = 200;
+    constexpr int kRounds = 4;
+    Pilot player(Start::Veteran, {.screen = kScreen});
+    for ([[maybe_unused]] const auto iteration : state) {
+        visitAll(player);
+        state.counters["peak_resident_mb"] = peakResidentMegabytes();
+        state.counters["heap_mb"] = heapMegabytes();
+        for (int round = 1; round <= kRounds; ++round) {
+            visitAll(player, kMoreVisits);
+            state.counters[fmt::format("heap_{}_visits_on_mb", round * kMoreVisits)] = heapMegabytes();
+        }
+        state.counters["peak_resident_at_end_mb"] = peakResidentMegabytes();
+    }
+}
+
+void loadingAllTables(benchmark::State& state)
+{
+    Pilot player(Start::Launch, {.screen = kScreen});
+    for ([[maybe_unused]] const auto iteration : state)
+        state.SetIterationTime(cpuMilliseconds([] { instance<QOR_DataCenter>().loadNativeData(); }) / 1000);
+}
+
+BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(secondOpening)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(loadingAllTables)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace bench

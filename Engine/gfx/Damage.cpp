@@ -1,0 +1,90 @@
+#include "Engine/gfx/Damage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kTileSide = 32;
+
+int tilesFor(int pixels)
+{
+    return (pixels + kTileSide - 1) / kTileSide;
+}
+
+bool touch(const PixelRect& a, const PixelRect& b)
+{
+    const PixelRect common = a.intersection(b);
+    return common.width > 0 && common.height >= 0;
+}
+
+PixelRect around(const PixelRect& a, const PixelRect& b)
+{
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+void absorb(std::vector<PixelRect>& patches, PixelRect patch)
+{
+    const auto touches = [&patch](const PixelRect& other) { return touch(patch, other); };
+    for (auto other = patches.begin(); (other = std::ranges::find_if(patches, touches)) != patches.end();) {
+        patch = around(patch, *other);
+        patches.erase(other);
+    }
+    patches.push_back(patch);
+}
+
+} // namespace
+
+std::uint64_t Damage::combine(std::uint64_t hash, std::uint64_t value)
+{
+    constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
+    hash = (hash ^ value) * kGoldenRatio;
+    return hash ^ hash >> 32;
+}
+
+void Damage::beginFrame(const PixelRect& output)
+{
+    if (std::exchange(m_output, output) != output)
+        forget();
+    m_columns = tilesFor(output.width);
+    m_tiles.assign(std::size_t(m_columns) * tilesFor(output.height), 0);
+}
+
+void Damage::add(const PixelRect& area, std::uint64_t look)
+{
+    const int columnsEnd = tilesFor(area.x + area.width);
+    const int rowsEnd = tilesFor(area.y + area.height);
+    for (int row = area.y / kTileSide; row < rowsEnd; ++row) {
+        std::uint64_t* tiles = &m_tiles[std::size_t(row) * m_columns];
+        for (int column = area.x / kTileSide; column < columnsEnd; ++column)
+            tiles[column] = combine(tiles[column], look);
+    }
+}
+
+std::vector<PixelRect> Damage::endFrame()
+{
+    std::swap(m_tiles, m_before);
+    if (m_tiles.empty())
+        return {m_output};
+
+    std::vector<PixelRect> patches;
+    for (int row = 0; row < tilesFor(m_output.height); ++row) {
+        const auto differs = [&](int column) {
+            return m_tiles[row * m_columns + column] != m_before[row * m_columns + column];
+        };
+        for (int column = 0; column < m_columns; ++column) {
+            const int first = column;
+            while (column < m_columns && differs(column))
+                ++column;
+            const PixelRect run{first * kTileSide, row * kTileSide, (column - first) * kTileSide, kTileSide};
+            if (!run.isEmpty())
+                absorb(patches, run.intersection(m_output));
+        }
+    }
+    return patches;
+}
+
+} // namespace engine

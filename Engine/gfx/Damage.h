@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/gfx/Bitmap.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Finds the parts of the output that differ from the last frame. The output is cut into tiles, and each tile keeps
+/// a hash of all that is drawn on it, in order.
+class Damage {
+public:
+    /// Stirs `value` into `hash`.
+    static std::uint64_t combine(std::uint64_t hash, std::uint64_t value);
+
+    void beginFrame(const PixelRect& output);
+    /// `area` lies inside the output. Equal `look`s must draw equal pixels.
+    void add(const PixelRect& area, std::uint64_t look);
+    /// Rectangles that do not overlap and that cover every change.
+    std::vector<PixelRect> endFrame();
+
+    /// The next frame differs everywhere.
+    void forget() { m_before.clear(); }
+
+private:
+    PixelRect m_output;
+    int m_columns = 0;
+    std::vector<std::uint64_t> m_tiles;
+    std::vector<std::uint64_t> m_before;
+};
+
+} // namespace engine

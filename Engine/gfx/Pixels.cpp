@@ -1,0 +1,38 @@
+#include "Engine/gfx/Pixels.h"
+
+#include <SDL_surface.h>
+
+namespace engine::pixels {
+
+std::span<std::uint32_t> of(const Bitmap& bitmap)
+{
+    if (bitmap.isEmpty())
+        return {};
+    // Rows of four-byte pixels have no padding between them.
+    return {static_cast<std::uint32_t*>(bitmap.surface()->pixels), std::size_t(bitmap.width()) * bitmap.height()};
+}
+
+bool areOpaque(const Bitmap& bitmap)
+{
+    const std::span<const std::uint32_t> all = of(bitmap);
+    if (all.empty() || all.front() >> 24 != 255)
+        return false;
+    std::uint32_t common = ~0u;
+    for (const std::uint32_t pixel : all)
+        common &= pixel;
+    return common >> 24 == 255;
+}
+
+void multiply(Bitmap& bitmap, Color color)
+{
+    for (std::uint32_t& pixel : of(bitmap)) {
+        // Products of 16 bits are the ones that every processor can do side by side.
+        const auto channel = [pixel](int shift, std::uint16_t factor) {
+            const auto product = std::uint16_t(std::uint8_t(pixel >> shift) * std::uint16_t(factor + 1));
+            return std::uint32_t(product >> 8) << shift;
+        };
+        pixel = channel(24, color.a) | channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
+    }
+}
+
+} // namespace engine::pixels

@@ -1,0 +1,13 @@
+#pragma once
+
+/// Endless decoration comes to rest while nobody is there, so that a screen left alone costs next to nothing.
+namespace engine::rest {
+
+/// For how long there has been no input. The real frame loop keeps it up to date; on a stepped clock it stays 0.
+void setIdleSeconds(float seconds);
+/// Whether the player has been away for long enough.
+bool isAway();
+/// Whether a decoration that has been moving for so long should rest. A new one has its turn even so.
+bool isDue(float ageSeconds);
+
+} // namespace engine::rest

@@ -41,7 +41,6 @@ public:
     void restart();
     /// Emits no more; the particles that are out finish their lives.
     void stop() { m_emitting = false; }
-    bool isEmitting() const { return m_emitting; }
     std::size_t particleCount() const { return m_particles.size(); }
 
 protected:

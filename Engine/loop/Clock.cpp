@@ -37,12 +37,6 @@ std::optional<std::tm> localTime(std::int64_t seconds)
     return fields;
 }
 
-std::int64_t fromLocalTime(std::tm fields)
-{
-    fields.tm_isdst = -1;
-    return g_simulated ? timegm(&fields) - g_utcOffset : std::mktime(&fields);
-}
-
 void simulate(std::int64_t seconds, int utcOffset)
 {
     g_microseconds = seconds * 1'000'000;

@@ -13,8 +13,6 @@ std::int64_t nowMilliseconds();
 
 /// The calendar fields of a time in the local zone; nothing when it is out of range.
 std::optional<std::tm> localTime(std::int64_t seconds);
-/// The inverse of `localTime`. Fields out of their range carry over.
-std::int64_t fromLocalTime(std::tm fields);
 
 /// Detaches the clock from the system: it starts at `seconds`, in a zone `utcOffset` seconds east of Greenwich,
 /// and moves only with the frames.

@@ -31,7 +31,6 @@ struct Free {
 struct Mixer {
     bool hasDevice = false;
     std::string musicName;
-    bool musicPaused = false;
     std::unique_ptr<Mix_Music, Free> music;
     /// By full path, so that a downloaded file takes over from the packaged one.
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
@@ -122,19 +121,16 @@ void stopMusic()
 {
     mixer().music.reset();
     mixer().musicName.clear();
-    mixer().musicPaused = false;
 }
 
 void pauseMusic()
 {
-    mixer().musicPaused = !mixer().musicName.empty();
     if (mixer().music)
         Mix_PauseMusic();
 }
 
 void resumeMusic()
 {
-    mixer().musicPaused = false;
     if (mixer().music)
         Mix_ResumeMusic();
 }
@@ -142,11 +138,6 @@ void resumeMusic()
 const std::string& currentMusic()
 {
     return mixer().musicName;
-}
-
-bool isMusicPaused()
-{
-    return mixer().musicPaused;
 }
 
 EffectId playEffect(std::string_view name, bool loop)

@@ -22,7 +22,6 @@ void pauseMusic();
 void resumeMusic();
 /// The name of the music last started; empty once it is stopped.
 const std::string& currentMusic();
-bool isMusicPaused();
 
 using EffectId = std::uint32_t;
 inline constexpr EffectId kNoEffect = 0;

@@ -13,14 +13,6 @@ struct NextFight {
     std::optional<bool> attackerWins;
 };
 
-u64 totalHp(const std::vector<Fighter>& fighters)
-{
-    u64 total = 0;
-    for (const Fighter& fighter : fighters)
-        total += fighter.hp;
-    return total;
-}
-
 FightSide withoutFallen(FightSide side)
 {
     std::erase_if(side.fighters, [](const Fighter& fighter) { return fighter.hp == 0; });
@@ -94,12 +86,6 @@ FightSide scaledTo(FightSide side, u64 power)
 void Fight::Step::write(Writer& out) const
 {
     out.put(position, action, targets, addRage, addHp, state, round);
-}
-
-u64 Fight::damageDealt() const
-{
-    const u64 before = totalHp(defender.fighters);
-    return before - std::min(before, totalHp(defendersAfter));
 }
 
 int Fight::attackersFallen() const

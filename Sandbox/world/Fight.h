@@ -46,7 +46,7 @@ struct FightRules {
 /// A finished fight. As a field of a message it is the battle record:
 ///
 ///     const Fight result = fight(session.world(), playerSide(session.player()), makeSide("Boars", {1060, 1060}, 3));
-///     session.send(msg::FightReply, u16{1}, result);
+///     session.send(msg::FightReply, single(result));
 struct Fight {
     /// One step of the record. The defenders' positions are negative here.
     struct Step {
@@ -73,8 +73,6 @@ struct Fight {
     u8 rounds = 0;
     u8 perfectRound = 0;
 
-    /// The HP that the defenders have lost.
-    u64 damageDealt() const;
     int attackersFallen() const;
     void write(Writer& out) const;
 };

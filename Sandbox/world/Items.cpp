@@ -81,6 +81,14 @@ Item* Items::find(u64 uid)
     return firstOf(m_items, [&](const Item& item) { return item.uid == uid; });
 }
 
+Item* Items::findWornBy(u64 uid, u64 wearer)
+{
+    Item* item = find(uid);
+    if (item && item->wearer != wearer)
+        fail("item {} is worn by {}, not by {}", uid, item->wearer, wearer);
+    return item;
+}
+
 Item* Items::findSpare(u16 templateId)
 {
     return firstOf(m_items, [&](const Item& item) { return item.templateId == templateId && !item.wearer; });

@@ -47,6 +47,8 @@ public:
     const std::list<Item>& all() const { return m_items; }
     /// Null when there is none.
     Item* find(u64 uid);
+    /// For a request that also says who wears the item (0 for nobody). A wrong wearer is a sandbox error.
+    Item* findWornBy(u64 uid, u64 wearer);
     /// The first of that template which nobody wears.
     Item* findSpare(u16 templateId);
     /// How many of that template are in the bag.

@@ -122,6 +122,29 @@ std::vector<Writer> Reward::asShortViews() const
     return views;
 }
 
+std::vector<Writer> viewsOf(const std::vector<Reward>& rewards)
+{
+    std::vector<Writer> views;
+    for (const Reward& reward : rewards)
+        std::ranges::copy(reward.asViews(), std::back_inserter(views));
+    return views;
+}
+
+Reward readReward(const std::vector<Row>& entries, const char* idColumn, const char* countColumn)
+{
+    constexpr int kPartnerType = 2;
+    Reward reward;
+    for (const Row& entry : entries) {
+        const auto templateId = entry.get<u16>(idColumn);
+        const auto count = entry.get<u32>(countColumn);
+        if (entry.get<int>("type") == kPartnerType)
+            reward.partners.push_back({templateId, count});
+        else
+            reward.addItem(templateId, count);
+    }
+    return reward;
+}
+
 void grant(Player& player, const Reward& reward)
 {
     // Sorts out any currency that was listed among the items.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sandbox/world/Player.h"
+#include "Sandbox/world/Row.h"
 
 namespace sandbox {
 
@@ -34,6 +35,12 @@ struct Reward {
     /// Likewise for `QOR_RewardData::readShortView`, with the currencies as items and 16-bit counts.
     std::vector<Writer> asShortViews() const;
 };
+
+/// The views of several rewards, as one list.
+std::vector<Writer> viewsOf(const std::vector<Reward>& rewards);
+
+/// What table rows list, each an item or, by its "type", a partner.
+Reward readReward(const std::vector<Row>& entries, const char* idColumn, const char* countColumn);
 
 /// Hands it all over, with the pushes that this causes.
 void grant(Player& player, const Reward& reward);

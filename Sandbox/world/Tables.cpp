@@ -18,11 +18,21 @@ std::vector<Row> Tables::rows(const std::string& file, std::string_view path)
 
 std::optional<Row> Tables::find(const std::string& file, std::string_view path, const char* key, i64 value)
 {
-    for (const Row& row : rows(file, path)) {
-        if (row.get<i64>(key) == value)
-            return row;
+    const Index& index = indexOf(file, path, key);
+    const auto found = index.find(value);
+    return found == index.end() ? std::nullopt : std::optional(found->second);
+}
+
+const Tables::Index& Tables::indexOf(const std::string& file, std::string_view path, const char* key)
+{
+    const Row root(document(file));
+    const std::scoped_lock lock(m_mutex);
+    const auto [entry, isNew] = m_indexes.try_emplace(fmt::format("{} {} {}", file, path, key));
+    if (isNew) {
+        for (const Row& row : root.rows(path))
+            entry->second.emplace(row.get<i64>(key), row);
     }
-    return std::nullopt;
+    return entry->second;
 }
 
 const tinyxml2::XMLDocument& Tables::document(const std::string& file)

@@ -26,10 +26,14 @@ public:
     std::optional<Row> find(const std::string& file, std::string_view path, const char* key, i64 value);
 
 private:
+    using Index = std::map<i64, Row>;
+
+    const Index& indexOf(const std::string& file, std::string_view path, const char* key);
     const tinyxml2::XMLDocument& document(const std::string& file);
 
     std::mutex m_mutex;
     std::map<std::string, std::unique_ptr<tinyxml2::XMLDocument>> m_documents;
+    std::map<std::string, Index> m_indexes;
 };
 
 Tables& tables();

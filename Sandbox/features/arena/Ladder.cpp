@@ -4,6 +4,9 @@
 
 #include "Sandbox/features/partners/OtherLineups.h"
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/net/Single.h"
+#include "Sandbox/world/Durations.h"
+#include "Sandbox/world/ItemIds.h"
 #include "Sandbox/world/Reward.h"
 
 #include <algorithm>
@@ -50,7 +53,6 @@ enum class Outcome : u8 { Defended = 0, Beaten = 0x40, Lost = 0x80, Won = 0xC0 }
 
 constexpr u8 kArenaReports = 4;
 constexpr u16 kFullChallenges = 15;
-constexpr u16 kRecordFollows = 1;
 constexpr u32 kBadgesForWin = 20;
 constexpr u32 kBadgesForLoss = 5;
 constexpr u32 kCoinsPerPlace = 500;
@@ -81,7 +83,7 @@ u16 ownRank(Player& player)
     return player.state<Ladder>().rankOf(player.role.id);
 }
 
-void start(Player& player)
+void setUp(Player& player)
 {
     for (const Rival& rival : rivals())
         publishLineup(player.world(), rival.side);
@@ -89,7 +91,6 @@ void start(Player& player)
     if (!player.isVeteran())
         return;
 
-    constexpr u32 kHour = 3600;
     const u16 rank = player.role.bestArenaRank = ownRank(player);
     const auto past = [&](Outcome outcome, u16 rivalRank, u32 hoursAgo, u32 badges) {
         World& world = player.world();
@@ -184,7 +185,7 @@ void challenge(Session& session, Reader& request)
         arena.reports.pop_back();
     ++arena.unread;
 
-    session.send(msg::FightReply, FightResult::Fought, ownRank(player), badges, kRecordFollows, record, coins, places);
+    session.send(msg::FightReply, FightResult::Fought, ownRank(player), badges, single(record), coins, places);
     sendLadder(player);
 }
 
@@ -193,18 +194,12 @@ void openBox(Session& session, Reader&)
     if (!std::exchange(session.state<Arena>().boxIsDue, false))
         return session.send(msg::OpenBoxReply, BoxResult::NoBox);
 
-    constexpr u16 kEvolveStone = 30001;
-    constexpr u16 kApple = 30101;
     std::vector<Reward> boxes = {
-        {.coin = 2000}, {.gold = 10}, {.items = {{kEvolveStone, 3}}}, {.items = {{kApple, 2}}}};
+        {.coin = 2000}, {.gold = 10}, {.items = {{item_id::EvolutionStone, 3}}}, {.items = {{item_id::Apple, 2}}}};
     session.random().shuffle(boxes);
     boxes.resize(3);
     grant(session.player(), boxes.back());
-
-    std::vector<Writer> views;
-    for (const Reward& box : boxes)
-        views.push_back(box.asViews().front());
-    session.send(msg::OpenBoxReply, BoxResult::Opened, views);
+    session.send(msg::OpenBoxReply, BoxResult::Opened, viewsOf(boxes));
 }
 
 void reports(Session& session, Reader& request)
@@ -229,10 +224,10 @@ void replay(Session& session, Reader& request)
         decideNextFight(session.world(), report->outcome == Outcome::Beaten);
         report->record = fight(session.world(), findRival(report->rivalId)->side, playerSide(session.player()));
     }
-    session.send(msg::ReplayReply, ReplayResult::Found, kRecordFollows, *report->record);
+    session.send(msg::ReplayReply, ReplayResult::Found, single(*report->record));
 }
 
-const Feature kArena{.start = start,
+const Feature kArena{.start = setUp,
                      .handlers = {{msg::Ladder, ladder},
                                   {msg::Fight, challenge},
                                   {msg::OpenBox, openBox},

@@ -36,7 +36,7 @@ void list(Session& session, Reader& request)
 {
     const auto type = request.get<ListType>();
     const auto page = request.get<u8>();
-    request.get<u8>();
+    request.skip<u8>();
     const auto length = request.get<u8>();
     if (type > ListType::Stars)
         return fail("there is no ranking of type {}", int(type));

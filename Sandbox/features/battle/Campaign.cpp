@@ -3,6 +3,7 @@
 #include "Sandbox/features/shell/Gates.h"
 #include "Sandbox/features/shell/Tutorial.h"
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/net/Single.h"
 #include "Sandbox/world/Fight.h"
 #include "Sandbox/world/Reward.h"
 
@@ -212,7 +213,7 @@ void fightStage(Session& session, Reader& request)
     const u8 stars = starsFor(result);
     campaign.stages.try_emplace(id);
     const Reward reward = result.won ? win(session, *stage, stars) : Reward{};
-    session.send(msg::FightReply, FightResult::Fought, u16{1}, result, u16{1}, reward.asBattle(), stars);
+    session.send(msg::FightReply, FightResult::Fought, single(result), single(reward.asBattle()), stars);
 }
 
 void sweepStage(Session& session, Reader& request)
@@ -238,19 +239,6 @@ void sweepStage(Session& session, Reader& request)
     session.send(msg::SweepReply, SweepResult::Swept, u8{0}, rounds);
 }
 
-Reward contentsOf(const Row& chapter, int box)
-{
-    constexpr int kPartnerType = 2;
-    Reward reward;
-    for (const Row& entry : chapter.rows(fmt::format("rewards{}|reward", box))) {
-        if (entry.get<int>("type") == kPartnerType)
-            reward.partners.push_back({entry.get<u16>("id"), entry.get<u32>("value")});
-        else
-            reward.addItem(entry.get<u16>("id"), entry.get<u32>("value"));
-    }
-    return reward;
-}
-
 void openBox(Session& session, Reader& request)
 {
     const auto id = request.get<u32>();
@@ -268,7 +256,7 @@ void openBox(Session& session, Reader& request)
         return session.send(msg::OpenBoxReply, BoxResult::TooFewStars);
     if (!campaign.openedBoxes.emplace(id, need).second)
         return session.send(msg::OpenBoxReply, BoxResult::OpenedBefore);
-    grant(session.player(), contentsOf(*chapter, *box));
+    grant(session.player(), readReward(chapter->rows(fmt::format("rewards{}|reward", *box)), "id", "value"));
     session.send(msg::OpenBoxReply, BoxResult::Opened);
 }
 

@@ -1,5 +1,7 @@
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/net/Single.h"
 #include "Sandbox/world/Fight.h"
+#include "Sandbox/world/Vip.h"
 
 namespace sandbox {
 namespace {
@@ -25,12 +27,6 @@ struct Raids {
     u32 restsUntil = 0;
 };
 
-u16 allowance(const Role& role)
-{
-    const auto vip = tables().find("vip_limit.xml", "rolevip|vip", "level", role.vipLevel);
-    return vip ? vip->get<u16>("moneydungeon") : 0;
-}
-
 void info(Session& session, Reader&)
 {
     const auto& raids = session.state<Raids>();
@@ -44,7 +40,7 @@ void raid(Session& session, Reader& request)
         return fail("the coin battle has no level {}", level);
     const Vault& vault = kVaults[level - 1];
     auto& raids = session.state<Raids>();
-    if (raids.made >= allowance(session.role()))
+    if (raids.made >= vipLimit(session.role(), "moneydungeon"))
         return session.send(msg::FightReply, Result::NoFightsLeft);
     if (session.now() < raids.restsUntil)
         return session.send(msg::FightReply, Result::TooSoon);
@@ -57,7 +53,7 @@ void raid(Session& session, Reader& request)
     ++raids.made;
     raids.restsUntil = session.now() + kRestSeconds;
     session.player().gain(Currency::Coin, coin);
-    session.send(msg::FightReply, Result::Fought, raids.restsUntil, result.won, coin, u16{1}, result);
+    session.send(msg::FightReply, Result::Fought, raids.restsUntil, result.won, coin, single(result));
 }
 
 const Feature kCoinBattle{.handlers = {{msg::Info, info}, {msg::Fight, raid}}};

@@ -1,4 +1,5 @@
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/net/Single.h"
 #include "Sandbox/world/Fight.h"
 #include "Sandbox/world/Reward.h"
 
@@ -95,7 +96,7 @@ void fightLevel(Session& session, Reader& request)
         stars = u8(std::max(3 - result.attackersFallen(), 1));
     }
     grant(player, reward);
-    session.send(msg::FightReply, FightResult::Fought, u16{1}, result, u16{1}, reward.asBattle(), stars);
+    session.send(msg::FightReply, FightResult::Fought, single(result), single(reward.asBattle()), stars);
 }
 
 void reset(Session& session, Reader& request)

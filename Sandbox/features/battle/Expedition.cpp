@@ -1,6 +1,8 @@
 #include "Sandbox/features/battle/Expedition.h"
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/net/Single.h"
+#include "Sandbox/world/ItemIds.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,10 +57,6 @@ constexpr u8 kEnergyPerSkip = 2;
 constexpr u8 kCollectableSkips = 10;
 constexpr u64 kFirstRivalId = 700'000;
 
-constexpr u16 kEvolutionStone = 30001;
-constexpr u16 kSummoningKey = 30003;
-constexpr u16 kHoneyPot = 30102;
-
 /// Rivals grow from well below the team's power to well above it, which the bonuses on the way make up for.
 FightSide makeRival(Player& player, u16 number)
 {
@@ -79,10 +77,11 @@ std::vector<Stage> layRoad(Player& player)
         if (stage.kind == Kind::Battle) {
             stage.rival = makeRival(player, number);
         } else if (stage.kind == Kind::Box) {
-            stage.rewards = {{.coin = 1000u * number}, {.badge = 20 * tier}, {.items = {{kEvolutionStone, 2 * tier}}}};
+            stage.rewards = {
+                {.coin = 1000u * number}, {.badge = 20 * tier}, {.items = {{item_id::EvolutionStone, 2 * tier}}}};
         } else {
             stage.bonus = 5;
-            stage.rewards = {{.items = {{kHoneyPot, 3 * tier}}}, {.items = {{kSummoningKey, tier}}}};
+            stage.rewards = {{.items = {{item_id::HoneyPot, 3 * tier}}}, {.items = {{item_id::SummoningKey, tier}}}};
         }
     }
     return stages;
@@ -91,14 +90,6 @@ std::vector<Stage> layRoad(Player& player)
 u32 headOf(const FightSide& rival)
 {
     return rival.fighters.empty() ? 0 : rival.fighters.front().partner.typeId;
-}
-
-std::vector<Writer> viewsOf(const std::vector<Reward>& rewards)
-{
-    std::vector<Writer> views;
-    for (const Reward& reward : rewards)
-        std::ranges::copy(reward.asViews(), std::back_inserter(views));
-    return views;
 }
 
 /// The client asks for the list only once, so every change sends it again.
@@ -176,7 +167,7 @@ void challenge(Session& session, Reader& request)
         ++road.current;
         ++session.role().keyNumber;
     }
-    session.send(msg::ChallengeReply, FightResult::Fought, u16{1}, outcome);
+    session.send(msg::ChallengeReply, FightResult::Fought, single(outcome));
     sendList(session);
 }
 
@@ -214,7 +205,7 @@ void rebirth(Session& session, Reader&)
     if (!session.player().pay(Currency::Gold, kRebirthPrice))
         return session.send(msg::RebirthReply, RebirthResult::TooPoor, u16{0});
 
-    const Reward comfort{.items = {{kHoneyPot, 1}}};
+    const Reward comfort{.items = {{item_id::HoneyPot, 1}}};
     grant(session.player(), comfort);
     road.fallen = false;
     road.bonus += kRebirthBonus;
@@ -280,12 +271,12 @@ void collect(Session& session, Reader&)
     session.send(msg::CollectReply, CollectResult::Done);
 }
 
-void giveKeys(Player& player)
+void setUp(Player& player)
 {
     player.role.keyNumber = player.isVeteran() ? 3 * kKeysToOpen : kKeysToOpen;
 }
 
-const Feature kExpedition{.start = giveKeys,
+const Feature kExpedition{.start = setUp,
                           .handlers = {{msg::List, list},
                                        {msg::Open, openRoad},
                                        {msg::Rival, showRival},

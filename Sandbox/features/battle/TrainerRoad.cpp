@@ -1,6 +1,8 @@
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/net/Single.h"
 #include "Sandbox/world/Agenda.h"
 #include "Sandbox/world/Fight.h"
+#include "Sandbox/world/ItemIds.h"
 #include "Sandbox/world/Reward.h"
 
 namespace sandbox {
@@ -112,21 +114,20 @@ void fightStage(Session& session, Reader&)
         return session.send(msg::FightReply, Result::DoneBefore);
     const Fight result = challenge(session.player(), road.stage);
     const Reward prize = result.won ? passStage(session.player(), road) : Reward{};
-    session.send(msg::FightReply, Result::Done, result.won, road.extraStage, u16{1}, result, u16{1}, prize.asMail());
+    session.send(msg::FightReply, Result::Done, result.won, road.extraStage, single(result), single(prize.asMail()));
 }
 
 void fightExtraStage(Session& session, Reader&)
 {
-    constexpr u16 kSummoningKey = 30003;
     Road& road = session.state<Road>();
     if (road.extraStage == 0)
         return session.send(msg::ExtraFightReply, Result::NotAvailable);
     const Fight result = challenge(session.player(), road.extraStage);
     Reward prize;
     if (result.won)
-        prize = prizeOf(std::exchange(road.extraStage, 0)).addItem(kSummoningKey, 1);
+        prize = prizeOf(std::exchange(road.extraStage, 0)).addItem(item_id::SummoningKey, 1);
     grant(session.player(), prize);
-    session.send(msg::ExtraFightReply, Result::Done, result.won, u16{1}, result, u16{1}, prize.asMail());
+    session.send(msg::ExtraFightReply, Result::Done, result.won, single(result), single(prize.asMail()));
 }
 
 void openBox(Session& session, Reader&)
@@ -135,7 +136,7 @@ void openBox(Session& session, Reader&)
     if (road.status != Status::Passed)
         return session.send(msg::BoxReply, road.status == Status::Rewarded ? Result::DoneBefore : Result::NotAvailable,
                             u16{0});
-    session.send(msg::BoxReply, Result::Done, u16{1}, emptyBox(session.player(), road).asMail());
+    session.send(msg::BoxReply, Result::Done, single(emptyBox(session.player(), road).asMail()));
     // The client has just moved on to a stage that does not exist.
     if (road.status == Status::Rewarded)
         session.send(msg::InfoReply, road);

@@ -1,6 +1,7 @@
 // Buying energy, discovery times, arena times and coins with gold.
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Vip.h"
 
 #include <algorithm>
 
@@ -32,9 +33,8 @@ constexpr Ware kWares[] = {
 
 Result charge(Player& player, const Ware& ware, u16 bought)
 {
-    const auto vip = tables().find("vip_limit.xml", "rolevip|vip", "level", player.role.vipLevel);
     const auto price = tables().find("role_dailybuy.xml", ware.prices, "times", bought);
-    if (!vip || !price || bought >= vip->get<u16>(ware.limit))
+    if (!price || bought >= vipLimit(player.role, ware.limit))
         return Result::LimitReached;
     return player.pay(Currency::Gold, price->get<u32>("gold")) ? Result::Bought : Result::NoGold;
 }

@@ -1,6 +1,7 @@
 // Composing five spare pieces of equipment into one of the next star.
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Durations.h"
 #include "Sandbox/world/Items.h"
 #include "Sandbox/world/Reward.h"
 
@@ -26,7 +27,6 @@ enum class Result : u8 { Done = 1, TooPoor = 2, CoolingDown = 3, BadSources = 5 
 
 constexpr u8 kEquipment = 2;
 constexpr std::size_t kSources = 5;
-constexpr u32 kHour = 3600;
 
 struct Cauldron {
     u32 luckyUntil = 0;
@@ -80,10 +80,8 @@ std::set<u64> readSourceUids(Reader& request)
     const auto header = std::tuple{request.get<u8>(), request.get<u16>(), request.get<u8>()};
     if (header != std::tuple{u8{2}, u16{0}, kEquipment})
         fail("only equipment is composed here");
-    std::set<u64> uids;
-    for (auto left = request.get<u16>(); left > 0; --left)
-        uids.insert(request.get<u64>());
-    return uids;
+    const auto uids = request.get<std::vector<u64>>();
+    return {uids.begin(), uids.end()};
 }
 
 void startCoolDown(Session& session)

@@ -121,10 +121,8 @@ void equip(Session& session, Reader& request)
 {
     const auto partnerUid = request.get<u64>();
     const auto position = request.get<u8>();
-    Item* item = session.state<Items>().find(request.get<u64>());
-    const auto wearer = request.get<u64>();
-    if (item && item->wearer != wearer)
-        fail("item {} is worn by {}, not by {}", item->uid, item->wearer, wearer);
+    const auto itemUid = request.get<u64>();
+    Item* item = session.state<Items>().findWornBy(itemUid, request.get<u64>());
     if (!item || position == 0 || item->position() != position || teamPosition(session.player(), partnerUid) == 0)
         return session.send(msg::EquipReply, EquipResult::Refused);
     if (item->wearer == partnerUid)

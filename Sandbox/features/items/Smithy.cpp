@@ -35,14 +35,6 @@ enum class EnhanceResult : u8 {
 constexpr int kLuckyStepPercent = 25;
 constexpr int kLongestStep = 3;
 
-Item* findClaimed(Session& session, u64 uid, u64 wearer)
-{
-    Item* item = session.state<Items>().find(uid);
-    if (item && item->wearer != wearer)
-        fail("item {} is worn by {}, not by {}", uid, item->wearer, wearer);
-    return item;
-}
-
 /// Takes as many steps as are allowed, paid for and wanted, and gives the level after each. Now and then a step
 /// gains several levels.
 StrengthenResult strengthen(Session& session, Item* item, bool once, std::vector<u16>& levels)
@@ -76,7 +68,7 @@ void onStrengthen(Session& session, Reader& request)
     constexpr bool once = Reply == msg::StrengthenReply;
     const auto uid = request.get<u64>();
     std::vector<u16> levels;
-    const auto result = strengthen(session, findClaimed(session, uid, request.get<u64>()), once, levels);
+    const auto result = strengthen(session, session.state<Items>().findWornBy(uid, request.get<u64>()), once, levels);
     if (result != StrengthenResult::Done)
         session.send(Reply, result);
     else if (once)
@@ -130,8 +122,8 @@ void enhance(Session& session, Reader& request)
 {
     const auto itemUid = request.get<u64>();
     const auto materialUid = request.get<u64>();
-    Item* item = findClaimed(session, itemUid, request.get<u64>());
-    const Item* material = findClaimed(session, materialUid, request.get<u64>());
+    Item* item = session.state<Items>().findWornBy(itemUid, request.get<u64>());
+    const Item* material = session.state<Items>().findWornBy(materialUid, request.get<u64>());
     if (const auto result = payForRank(session.player(), item, material); result != EnhanceResult::Done)
         return session.send(msg::EnhanceReply, result);
 

@@ -55,7 +55,7 @@ std::vector<Item> wornBy(Player& player, u64 partnerUid)
 void view(Session& session, Reader& request)
 {
     const auto roleId = request.get<u32>();
-    request.get<u16>();
+    request.skip<u16>();
 
     const FightSide side = lineupOf(session, roleId);
     std::vector<Writer> slots;

@@ -101,9 +101,9 @@ void reinforceAll(Session& session, Reader& request)
 
     std::vector<Item*> pieces;
     for (const u64 itemUid : itemUids) {
-        Item* item = session.state<Items>().find(itemUid);
-        if (!item || item->wearer != uid)
-            return fail("partner {} does not wear item {}", uid, itemUid);
+        Item* item = session.state<Items>().findWornBy(itemUid, uid);
+        if (!item)
+            return fail("the player has no item {}", itemUid);
         pieces.push_back(item);
     }
 

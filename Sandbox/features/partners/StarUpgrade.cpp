@@ -1,6 +1,7 @@
 // The star upgrade and its preview. An upgraded partner keeps its uid, and so its place and equipment.
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/net/Single.h"
 #include "Sandbox/world/Items.h"
 #include "Sandbox/world/Partners.h"
 #include "Sandbox/world/Tables.h"
@@ -96,8 +97,8 @@ void preview(Session& session, Reader& request)
     const Partner* partner = findPartner(session.player(), request.get<u64>());
     if (const Result result = checkPartner(partner); result != Result::Done)
         return session.send(msg::PreviewReply, result, u16{0});
-    session.send(msg::PreviewReply, Result::Done, u16{1},
-                 makePartner(nextType(*partner), partner->level, partner->rank));
+    session.send(msg::PreviewReply, Result::Done,
+                 single(makePartner(nextType(*partner), partner->level, partner->rank)));
 }
 
 void upgrade(Session& session, Reader& request)
@@ -109,7 +110,7 @@ void upgrade(Session& session, Reader& request)
         return session.send(msg::UpgradeReply, result, u16{0});
     partner->typeId = nextType(*partner);
     updatePartner(player, *partner);
-    session.send(msg::UpgradeReply, Result::Done, u16{1}, *partner, cardUids);
+    session.send(msg::UpgradeReply, Result::Done, single(*partner), cardUids);
 }
 
 const Feature kStarUpgrade{.handlers = {{msg::Upgrade, upgrade}, {msg::Preview, preview}}};

@@ -1,4 +1,5 @@
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Durations.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ void speedUp(Session& session, Reader& request)
 {
     Troop* troop = readTroop(session, request);
     if (!troop || troop->upgradeEnd <= session.now() ||
-        !session.player().pay(Currency::Gold, (troop->upgradeEnd - session.now()) / 60 + 1))
+        !session.player().pay(Currency::Gold, (troop->upgradeEnd - session.now()) / kMinute + 1))
         return session.send(msg::SpeedUpReply, kRefused);
 
     troop->upgradeEnd = 0;

@@ -12,8 +12,6 @@ enum : MessageId { States = 20601, StatesReply = 20602, Claim = 20603, ClaimRepl
 
 enum class ClaimResult : u8 { Claimed = 0, NotReached = 1, AlreadyTaken = 2 };
 
-constexpr u8 kItemReward = 1;
-
 struct GrowthRoad {
     std::set<u8> taken;
 };
@@ -34,18 +32,6 @@ void states(Session& session, Reader&)
     session.send(msg::StatesReply, entries);
 }
 
-Reward rewardOf(const Row& road)
-{
-    Reward reward;
-    for (const Row& row : road.rows("Reward")) {
-        if (row.get<u8>("type") == kItemReward)
-            reward.addItem(row.get<u16>("itemID"), row.get<u32>("itemNum"));
-        else
-            reward.partners.push_back({row.get<u16>("itemID"), row.get<u32>("itemNum")});
-    }
-    return reward;
-}
-
 void claim(Session& session, Reader& request)
 {
     const auto id = request.get<u8>();
@@ -56,7 +42,7 @@ void claim(Session& session, Reader& request)
         return session.send(msg::ClaimReply, id, ClaimResult::NotReached);
     if (!session.state<GrowthRoad>().taken.insert(id).second)
         return session.send(msg::ClaimReply, id, ClaimResult::AlreadyTaken);
-    grant(session.player(), rewardOf(*road));
+    grant(session.player(), readReward(road->rows("Reward"), "itemID", "itemNum"));
     session.send(msg::ClaimReply, id, ClaimResult::Claimed);
 }
 

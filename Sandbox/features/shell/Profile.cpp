@@ -1,5 +1,6 @@
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/world/Collection.h"
+#include "Sandbox/world/ItemIds.h"
 #include "Sandbox/world/Items.h"
 #include "Sandbox/world/Reward.h"
 
@@ -21,7 +22,6 @@ enum class RenameResult : u8 { Renamed = 0, TooPoor = 1, NameTaken = 3 };
 enum class HeadResult : u8 { Changed = 1, NotCollected = 2 };
 enum class CodeResult : u8 { Redeemed = 1, Unknown = 2, Used = 3 };
 
-constexpr u16 kRenameCard = 50017;
 constexpr u32 kRenamePrice = 100;
 constexpr auto kGiftCode = "WELCOME";
 
@@ -31,7 +31,7 @@ struct GiftCodes {
 
 bool payForRename(Player& player)
 {
-    return player.role.renameTimes == 0 || player.state<Items>().consume(kRenameCard) ||
+    return player.role.renameTimes == 0 || player.state<Items>().consume(item_id::RenameCard) ||
            player.pay(Currency::Gold, kRenamePrice);
 }
 
@@ -65,7 +65,7 @@ void redeem(Session& session, Reader& request)
         return session.send(msg::GiftCodeReply, CodeResult::Used);
 
     std::vector<Writer> lists;
-    for (const Reward& gift : {Reward{.coin = 8000, .gold = 200}, Reward{.items = {{kRenameCard, 1}}}}) {
+    for (const Reward& gift : {Reward{.coin = 8000, .gold = 200}, Reward{.items = {{item_id::RenameCard, 1}}}}) {
         grant(session.player(), gift);
         lists.push_back(gift.asFull());
     }

@@ -1,6 +1,7 @@
 // What a role starts with, and what the client asks about it while loading.
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Durations.h"
 
 #include <array>
 
@@ -19,8 +20,6 @@ enum : MessageId {
     Invites = 11801,
 };
 }
-
-constexpr u32 kDay = 24 * 60 * 60;
 
 void setUpNewcomer(Player& player)
 {

@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
-LoopbackServer::LoopbackServer() : m_port(m_server.bind_to_any_port("127.0.0.1"))
+LoopbackServer::LoopbackServer()
 {
+    // The default options allow a shared port, and tests that run side by side could be given the same one.
+    m_server.set_socket_options([](socket_t) {});
+    m_port = m_server.bind_to_any_port("127.0.0.1");
+
     m_server.Get("/cut", [](const httplib::Request&, httplib::Response& response) {
         response.set_content_provider(8, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
             sink.write("half", 4);

@@ -1,4 +1,6 @@
+#include "Game/core/tables/QOR_Attribute.h"
 #include "Game/partners/detail/QOR_CardLayerDetail.h"
+#include "Game/partners/detail/QOR_CardNodeProperty.h"
 #include "Tests/Journeys/partners/PartnerChecks.h"
 
 namespace {
@@ -77,6 +79,16 @@ TEST(Card, ShowsOnlyTheValuesOfAPartnerWithoutATemplate)
     for (const auto* section : {"onPropertyClicked", "onTenlentSkillClicked", "onEnhanceSkillClicked",
                                 "onTeamSkillClicked", "onIndroduceClicked"})
         player.tap(section);
+}
+
+TEST(Card, SkipsAttributesThatHaveNoLine)
+{
+    Pilot player(Start::Veteran);
+    player.add<QOR_CardNodeProperty>().setPosition({320, 480});
+    player.window<QOR_CardNodeProperty>().setAttributes(
+        {make<QOR_Attribute>(0, 4321.f), make<QOR_Attribute>(17, 4321.f), make<QOR_Attribute>(1, 1234.f)});
+    player.expectText("1234");
+    player.expectNoText("4321");
 }
 
 } // namespace

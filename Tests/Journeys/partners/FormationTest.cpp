@@ -165,6 +165,13 @@ TEST(Formation, CardsAreDraggedBetweenPositionsAndReturnWhenRefused)
     EXPECT_THAT(player.sandbox().requests(msg::Move), IsEmpty());
     EXPECT_EQ(placeOfCard(player, 1), first);
 
+    auto& positions = player.window<QOR_FormationLayerAdjust>();
+    positions.onTouchBegan({.position = first});
+    positions.onTouchMoved({.position = last});
+    positions.onTouchCancelled({});
+    player.wait(0.2f);
+    EXPECT_EQ(placeOfCard(player, 1), first);
+
     player.sandbox().replyNext(msg::Move, msg::MoveReply, u8{3});
     player.drag(first, last);
     player.expectText("not open yet");

@@ -1,8 +1,12 @@
+#include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
+#include "Game/partners/data/QOR_PartnerTemplateData.h"
+#include "Game/partners/detail/QOR_CardLayerMain.h"
 #include "Game/partners/evolve/QOR_CardLayerEnhance.h"
 #include "Game/partners/evolve/QOR_LayerCardEnhanceInfo.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
+#include "Game/partners/starup/QOR_UpgradeDataConfig.h"
 #include "Game/partners/starup/QOR_UpgradeLayerMain.h"
 #include "Sandbox/world/Items.h"
 #include "Tests/Journeys/partners/PartnerChecks.h"
@@ -69,6 +73,15 @@ void expectInStep(Pilot& player)
     player.expectText(std::to_string(power));
 }
 
+/// From the list: the leader's card shows the attack that the server has worked out.
+void expectCardInStep(Pilot& player)
+{
+    const u32 attack = player.sandbox().inspect([](sandbox::Player& p) { return sandbox::findPartner(p, 1)->attack; });
+    player.tap("onIconClicked");
+    player.window<QOR_CardLayerMain>();
+    EXPECT_EQ(std::ranges::count(player.texts(), std::to_string(attack)), 2) << "on the card, and on its row";
+}
+
 TEST(LevelUp, FeedsWhatWasPlacedAsOneEntryPerStack)
 {
     Pilot player(Start::Veteran, owning({{kVulpa, 20}}));
@@ -103,6 +116,12 @@ TEST(LevelUp, FeedsWhatWasPlacedAsOneEntryPerStack)
     expectInStep(player);
     player.tap("onCloseClicked");
     player.expectText("Lv.29 Vulpa");
+    expectCardInStep(player);
+
+    QOR_PartnerDataCenter::send_partner_levelup(9, {{7, 258}, {5, 1}});
+    player.settle();
+    EXPECT_EQ(player.sandbox().requests(10422).back(),
+              (Bytes{0, 0, 0, 0, 0, 0, 0, 9, 0, 2, 0, 0, 0, 0, 0, 0, 0, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 7, 1, 2}));
 }
 
 TEST(LevelUp, AutoFillStopsAtEightUnitsOrAtTheRolesLevel)
@@ -192,6 +211,29 @@ TEST(Evolve, QuickAddTakesPlainPartnersAndTheChooserStopsAtTen)
     EXPECT_EQ(window.getChooseNum(), 1) << "neither the rare nor the evolved partner";
 }
 
+TEST(Evolve, TellsMaterialsApartByTheWholeUidAndSkipsAnEmptyRewardView)
+{
+    constexpr u64 kTwinUid = (u64{1} << 32) + 2;
+    Pilot player(Start::Veteran, owning({{kVulpa, 30, 14}, {kCrumb}}));
+    sandbox::Partner twin = sandbox::makePartner(kCrumb);
+    twin.uid = kTwinUid;
+    player.sandbox().push(partner::msg::Added, twin);
+    player.settle();
+
+    openForLeader(player, "onEnhanceClicked");
+    player.tap("onAddMeterial");
+    player.tap("onSelectChooseClicked");
+    player.tap("onSelectChooseClicked", {.nth = 1});
+    player.tap("onCloseClicked");
+
+    constexpr u8 kNoReward = 0;
+    player.sandbox().replyNext(10424, 10425, u8{1}, u64{1}, std::vector<u64>{2, kTwinUid}, std::vector{kNoReward});
+    player.tap("onBtnEvolveClick");
+    EXPECT_EQ(player.sandbox().requests(10424).back(), sandbox::encode(u64{1}, std::vector<u64>{2, kTwinUid}));
+    expectCelebration(player, Effect::Breakthrough);
+    EXPECT_FALSE(player.find<QOR_LayerReturnBack>());
+}
+
 TEST(Evolve, AwakensAtRankNineWithStones)
 {
     Pilot player(Start::Veteran, owning({{kVulpa, 30, 9}}));
@@ -210,6 +252,7 @@ TEST(Evolve, AwakensAtRankNineWithStones)
     expectInStep(player);
     player.tap("onCloseClick");
     player.expectText("Lv.30 Vulpara");
+    expectCardInStep(player);
 }
 
 TEST(Evolve, RefusesTheTopRankAndAnAwakeningAboveTheRolesLevel)
@@ -253,6 +296,7 @@ TEST(StarUp, ReplacesTheTeamMemberUntilItsLastForm)
     expectInStep(player);
     player.tap("onCloseClicked");
     player.expectText("Total 2");
+    expectCardInStep(player);
 }
 
 TEST(StarUp, StaysOpenWhileItWaitsAndWorksAgainAfterALostReply)
@@ -276,6 +320,50 @@ TEST(StarUp, StaysOpenWhileItWaitsAndWorksAgainAfterALostReply)
     player.expectText("29/30");
     player.tap("onUpgradeClicked");
     player.expectText("Raise this partner's level first.");
+}
+
+TEST(StarUp, AsksBeforeUsingUpABetterCardAndNamesNoIncreaseOverNothing)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 50}, {kVulpa + partner::kCardIdStep}}));
+    const auto rows = QOR_XmlFile::parse(R"(<rows><up_star stepIcon="4040" gerCostId="14040" gerCost="1"/>
+        <general pettypeid="4040" gestar="4" upstarpetid="14040" petAttack="0" petHpMax="1" petname="Vulpa"
+                 petface="face/vulpa_1.png" petcard="face/vulpa_1.png"/></rows>)");
+    instance<QOR_UpgradeDataConfig>().getUpgradeDataByCardId(kVulpa)->readXmlNode(*rows.selectFirst("rows|up_star"));
+    findPartnerTemplate(kVulpa)->readXmlNode(*rows.selectFirst("rows|general"));
+
+    openForLeader(player, "oUpgradeClicked");
+    EXPECT_EQ(std::ranges::count_if(player.texts(), [](const auto& text) { return text.ends_with('%'); }), 1);
+
+    player.tap("onUpgradeClicked");
+    player.shot("star_up_warning");
+    player.tapText("Cancel");
+    EXPECT_THAT(player.sandbox().requests(10477), testing::IsEmpty());
+    player.tap("onUpgradeClicked");
+    player.tap("onConfirmClicked");
+    EXPECT_EQ(player.sandbox().requests(10477).size(), 1u);
+}
+
+TEST(Training, APartnerOfAnUnknownTemplateOpensEveryWindow)
+{
+    Pilot player(Start::Veteran, owning({{kVulpa, 30}}));
+    player.sandbox().push(
+        partner::msg::ListReply,
+        std::vector{sandbox::Partner{.uid = 1, .typeId = 999, .level = 30, .attack = 4321, .maxHp = 1}});
+    QOR_FunctionFormation::send_partner_pos_list();
+    player.settle();
+
+    openForLeader(player, "onUpdateLvClicked");
+    player.tap("onOnkeyClicked");
+    player.tap("onCloseClicked");
+    player.tap("onEnhanceClicked");
+    player.tap("onBtnQuickAddClick");
+    player.tap("onCloseClick");
+    player.tap("oUpgradeClicked");
+    player.tap("onUpgradeClicked");
+
+    player.open(FunctionType::Formation);
+    player.expectText("4321");
+    player.tap("onAdjustFormationClicked");
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include "Game/core/window/QOR_ResWindow.h"
 
-/// An experience bar, 400 by 24 from its bottom-left corner, on which a gain grows behind the present value.
+/// An experience bar on which a gain grows behind the present value. With the gain's number to its right it is 400
+/// by 24 from its bottom-left corner.
 class QOR_ProgressUnit : public QOR_ResWindow {
 public:
     QOR_ProgressUnit();

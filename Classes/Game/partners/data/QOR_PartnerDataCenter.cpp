@@ -2,6 +2,7 @@
 
 #include "Game/core/helper/Lookup.h"
 #include "Game/core/net/Requests.h"
+#include "Game/partners/data/PartnerTraits.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 
 #include <algorithm>
@@ -15,12 +16,6 @@ constexpr u8 kEvolved = 1;
 bool isOffered(const QOR_PartnerData& candidate, u64 excludeUid, bool skipInTeam)
 {
     return candidate.getUid() != excludeUid && !(skipInTeam && candidate.getIsInTeam());
-}
-
-u32 upgradeTarget(const QOR_PartnerData& partner)
-{
-    const QOR_PartnerTemplate* partnerTemplate = partner.getPartnerTemplate();
-    return partnerTemplate ? partnerTemplate->getUpstarpetid() : 0;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Game/partners/evolve/EvolveRules.h"
 
+#include "Game/partners/data/PartnerTraits.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/data/QOR_RankCost.h"
 #include "Game/partners/evolve/EvolveIds.h"
@@ -12,6 +13,7 @@ namespace {
 
 using partner::kMaxRank;
 using partner::kRanksPerShape;
+using partner::starOf;
 
 /// Every partner evolves by the cost rows of this star.
 constexpr u8 kCostStar = 1;
@@ -26,12 +28,6 @@ const QOR_RankCost& costs()
 i64 valueAtRank(int rank)
 {
     return costs().getRankGerStarSum(u16(rank), kCostStar);
-}
-
-u8 starOf(const QOR_PartnerData& partner)
-{
-    const QOR_PartnerTemplate* kind = partner.getPartnerTemplate();
-    return kind ? kind->getStar() : 0;
 }
 
 u32 ownWorth(const QOR_PartnerData& material)

@@ -1,6 +1,7 @@
 #include "Game/partners/list/QOR_PartnerLayerStore.h"
 
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/partners/data/PartnerTraits.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/evolve/QOR_CardLayerEnhance.h"
@@ -16,8 +17,7 @@ namespace {
 
 auto standing(const QOR_PartnerData& partner)
 {
-    const QOR_PartnerTemplate* kind = partner.getPartnerTemplate();
-    return std::tuple(partner.getIsInTeam(), kind ? kind->getStar() : 0, partner.getRank(), partner.getLevel(),
+    return std::tuple(partner.getIsInTeam(), partner::starOf(partner), partner.getRank(), partner.getLevel(),
                       partner.getTypeId());
 }
 

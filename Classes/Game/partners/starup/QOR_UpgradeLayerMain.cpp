@@ -11,6 +11,7 @@
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
 #include "Game/partners/card/Requirements.h"
+#include "Game/partners/data/PartnerTraits.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -20,6 +21,7 @@
 #include "Game/partners/starup/StarUpIds.h"
 
 namespace text = starup::text;
+using partner::upgradeTarget;
 
 namespace {
 
@@ -57,12 +59,6 @@ std::string valueText(int value)
 std::string increaseText(i64 before, i64 after)
 {
     return before != 0 ? fmt::format("+{}%", (after - before) * 100 / before) : "";
-}
-
-u32 upgradeTarget(const QOR_PartnerData& partner)
-{
-    const QOR_PartnerTemplate* kind = partner.getPartnerTemplate();
-    return kind ? kind->getUpstarpetid() : 0;
 }
 
 QOR_NodeIconUnit* replaceIcon(Node& holder)

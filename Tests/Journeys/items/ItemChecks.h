@@ -14,7 +14,7 @@ inline void expectItemsInStep(Pilot& player)
     const auto& store = instance<QOR_ItemDataCenter>();
     std::vector<Fields> seen;
     for (const ItemList& group :
-         {store.getEquips(), store.getDebris(), store.getTreasures(), store.getItemsByType(ItemType::Hidden)}) {
+         {store.getEquips(), store.getDebris(), store.getTreasures(), store.queryItemsByType(ItemType::Hidden)}) {
         for (const auto& item : group)
             seen.emplace_back(item->getUid(), item->getTypeID(), item->getLevel(), item->getRank(),
                               item->getItemTemplate()->getIsEquip() ? 1 : item->getCount(), item->getTargetPartnerID());

@@ -334,7 +334,7 @@ TEST(Formation, TheEquipmentChooserPutsAPieceOn)
 
     player.tap("onChooseClicked");
     EXPECT_EQ(chooser->parent(), nullptr);
-    const auto& topRow = instance<QOR_ItemDataCenter>().getItemsByType(ItemType::Weapon).back();
+    const auto& topRow = instance<QOR_ItemDataCenter>().queryItemsByType(ItemType::Weapon).back();
     EXPECT_EQ(screen.getShownSlot()->getEquipDataByPos(kWeaponPos), topRow.get());
     player.expectText(topRow->getName());
 }

@@ -27,7 +27,7 @@ float scaleOnScreen(const Node& node)
     return node.toWorld({1, 0}).x - node.toWorld({0, 0}).x;
 }
 
-void darkenAround(Sprite& cover, const Sprite& face)
+void preDealEffect(Sprite& cover, const Sprite& face)
 {
     const auto& picture = face.picture();
     if (!picture)
@@ -44,7 +44,7 @@ void BattleEffects::playOnCard(const QOR_ActionEffect& effect, Vec2 point, const
 {
     const auto window = launch(effect, point, kOnCardZ, act::delay(effect.getEffectTime()));
     if (auto* cover = window ? engine::as<Sprite>(window->getNodeByName("mpcover")) : nullptr)
-        darkenAround(*cover, face);
+        preDealEffect(*cover, face);
 }
 
 void BattleEffects::playTowards(const QOR_ActionEffect& effect, Vec2 from, Vec2 to)

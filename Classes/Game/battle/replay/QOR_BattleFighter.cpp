@@ -107,15 +107,19 @@ bool QOR_BattleFighter::isMustKill(const QOR_BattleAction& action) const
 
 void QOR_BattleFighter::excuteAction(const QOR_BattleAction& action, const std::vector<Vec2>& targetPoints)
 {
-    if (isMustKill(action) && playCutIn())
-        runAfter(kCutInSeconds, [this, &action, targetPoints] { perform(action, targetPoints); });
-    else
-        perform(action, targetPoints);
-
+    preAction(action, targetPoints);
     if (action.isCritical())
         playStateEffect(battle::action::CriticalMark);
     if (action.isMissed())
         playStateEffect(battle::action::MissMark);
+}
+
+void QOR_BattleFighter::preAction(const QOR_BattleAction& action, const std::vector<Vec2>& targetPoints)
+{
+    if (isMustKill(action) && playCutIn())
+        runAfter(kCutInSeconds, [this, &action, targetPoints] { perform(action, targetPoints); });
+    else
+        perform(action, targetPoints);
 }
 
 bool QOR_BattleFighter::playCutIn()

@@ -46,6 +46,8 @@ private:
     void idle();
     void playAnimation(const std::string& name);
 
+    /// Performs the action, after the cut-in where it has one.
+    void preAction(const QOR_BattleAction& action, const std::vector<Vec2>& targetPoints);
     bool playCutIn();
     void perform(const QOR_BattleAction& action, const std::vector<Vec2>& targetPoints);
     void playEffect(const QOR_ActionEffect& effect, const QOR_BattleAction& action,

@@ -5,6 +5,7 @@
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/net/NetIds.h"
 #include "Game/core/net/Requests.h"
+#include "Game/core/reward/RewardMerge.h"
 #include "Game/social/mail/QOR_MailReward.h"
 
 #include <algorithm>
@@ -102,17 +103,12 @@ void QOR_LayerAutomaticTrainer::onRunEnded(QOR_MsgBuffer& push)
 
 void QOR_LayerAutomaticTrainer::addReward(const RefPtr<QOR_RewardData>& reward)
 {
-    const auto same = std::ranges::find_if(m_rewards, [&](const RefPtr<QOR_RewardData>& listed) {
-        return listed->getType() == reward->getType() && listed->getValue() == reward->getValue();
-    });
     if (reward->getValue() == currency::Coin)
         m_coin += reward->getCount();
     else if (reward->getValue() == currency::Berry)
         m_reputation += reward->getCount();
-    else if (same != m_rewards.end())
-        (*same)->setCount((*same)->getCount() + reward->getCount());
     else
-        m_rewards.push_back(reward);
+        mergeReward(m_rewards, reward);
 }
 
 void QOR_LayerAutomaticTrainer::setRewardData(const RewardList& rewards)

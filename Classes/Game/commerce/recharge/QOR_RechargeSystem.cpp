@@ -192,7 +192,7 @@ bool QOR_RechargeSystem::getUsableItem(RechargeType kind, ItemList& items) const
 {
     items = getTotalItem(kind);
     bool found = false;
-    for (const auto& owned : instance<QOR_ItemDataCenter>().getItemsByType(ItemType::Usable)) {
+    for (const auto& owned : instance<QOR_ItemDataCenter>().queryItemsByType(ItemType::Usable)) {
         const auto place = std::ranges::find(items, owned->getTypeID(), &QOR_ItemData::getTypeID);
         if (place != items.end() && checkItemType(owned->getTypeID(), kind)) {
             *place = owned;

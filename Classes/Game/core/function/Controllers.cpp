@@ -18,7 +18,8 @@
 #include "Game/shell/world/QOR_FunctionWorld.h"
 #include "Game/social/mail/QOR_FunctionMail.h"
 
-// Controllers hear of messages and broadcasts in this order.
+// Controllers hear of messages and broadcasts in this order. A comment keeps the place of a feature that the client
+// does not have.
 void QOR_FunctionManager::initFunctions()
 {
     // Dinner
@@ -34,15 +35,11 @@ void QOR_FunctionManager::initFunctions()
     // PerfectRace
     add<QOR_FunctionWorld>();
     add<QOR_FunctionCompose>();
-    // TrainerRoad
     add<QOR_FunctionTrainerRoad>();
-    // BattleCoin
     add<QOR_FunctionBattleCoin>();
-    // Pvp
     add<QOR_FunctionPvp>();
     // Sign
     add<QOR_FunctionAbsolved>();
-    // HandBook
     add<QOR_FunctionHandBook>();
     // RechargeRanking
     // WorldBoss
@@ -61,13 +58,10 @@ void QOR_FunctionManager::initFunctions()
     // Family
     // Task
     // Achievement
-    // TacticalDeploymentTroops
     add<QOR_FunctionTacticalDeploymentTroops>();
-    // Crusade
     add<QOR_FunctionCrusade>();
     // RechargeShop
     add<QOR_FunctionRanking>();
     // AprCard
-    // BattleDaily
     add<QOR_FunctionBattleDaily>();
 }

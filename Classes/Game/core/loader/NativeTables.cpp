@@ -1,4 +1,5 @@
-// The configuration tables, in the order in which they are loaded and dropped.
+// The configuration tables, in the order in which they are loaded and dropped. A comment in the list keeps the place
+// of a table that the client does not have.
 
 #include "Game/arena/titles/QOR_TitleManager.h"
 #include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
@@ -77,9 +78,7 @@ constexpr Table kTables[] = {
     table<QOR_ItemLevelUpCostData>(),
     table<QOR_FormationConfigure>(),
     // Shop
-    // Trainer road
     table<QOR_TrainerRoadConfigure>(),
-    // Recharge
     table<QOR_RechargeSystem>(),
     table<QOR_LocalConfig>(),
     table<QOR_AbsolvedConfigure>(),
@@ -90,7 +89,6 @@ constexpr Table kTables[] = {
     // Tomorrow's sign-in
     table<QOR_GlobalPicData>(),
     table<QOR_LayerHomeData>(),
-    // Daily battles
     table<QOR_BattleDailyData>(),
 };
 

@@ -32,7 +32,7 @@ ItemList sortedBy(ItemList items, Key key)
 
 bool hasBox()
 {
-    return !instance<QOR_ItemDataCenter>().getItemsByType(ItemType::Box).empty();
+    return !instance<QOR_ItemDataCenter>().queryItemsByType(ItemType::Box).empty();
 }
 
 bool hasDebrisToCombine()

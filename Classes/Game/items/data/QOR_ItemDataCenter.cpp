@@ -62,7 +62,7 @@ void QOR_ItemDataCenter::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
     }
 }
 
-const ItemList& QOR_ItemDataCenter::getItemsByType(ItemType type) const
+const ItemList& QOR_ItemDataCenter::queryItemsByType(ItemType type) const
 {
     static const ItemList none;
     const auto found = m_containers.find(type);
@@ -113,7 +113,7 @@ QOR_ItemData* QOR_ItemDataCenter::queryItemByUid(u64 uid) const
 u32 QOR_ItemDataCenter::getItemCountByTid(ItemType type, u16 templateId) const
 {
     u32 count = 0;
-    for (const auto& item : getItemsByType(type)) {
+    for (const auto& item : queryItemsByType(type)) {
         if (item->getTypeID() == templateId)
             count += item->getCount();
     }
@@ -213,7 +213,7 @@ ItemList QOR_ItemDataCenter::collect(std::span<const ItemType> types) const
 {
     ItemList items;
     for (const ItemType type : types)
-        std::ranges::copy(getItemsByType(type), std::back_inserter(items));
+        std::ranges::copy(queryItemsByType(type), std::back_inserter(items));
     return items;
 }
 

@@ -20,7 +20,7 @@ public:
     void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// Empty for a type that is not kept.
-    const ItemList& getItemsByType(ItemType type) const;
+    const ItemList& queryItemsByType(ItemType type) const;
     /// Worn pieces included.
     ItemList getEquips() const;
     ItemList getDebris() const;

@@ -40,7 +40,7 @@ bool QOR_LayerEquipExchange::init()
 
 void QOR_LayerEquipExchange::takeEquipment()
 {
-    m_source.setGroupDataSource(bag::sortedEquipment(instance<QOR_ItemDataCenter>().getItemsByType(m_type)));
+    m_source.setGroupDataSource(bag::sortedEquipment(instance<QOR_ItemDataCenter>().queryItemsByType(m_type)));
 }
 
 void QOR_LayerEquipExchange::addEmptyNote()

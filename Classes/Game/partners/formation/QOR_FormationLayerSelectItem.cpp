@@ -8,7 +8,7 @@
 using QOR_ItemLayerShow = QOR_PartnerLayerMain;
 
 QOR_FormationLayerSelectItem::QOR_FormationLayerSelectItem(ItemType type)
-    : m_source(instance<QOR_ItemDataCenter>().getItemsByType(type))
+    : m_source(instance<QOR_ItemDataCenter>().queryItemsByType(type))
 {
     msgRegister(item::msg::EquipReply);
 }

@@ -170,7 +170,7 @@ bool QOR_FunctionFormation::checkEquipOpAvailable(const QOR_TeamPartner& slot, i
     if (slot.getEquipDataByPos(u8(equipPos)))
         return false;
     const ItemType type = QOR_ItemDataCenter::getTypeByEquipPos(u8(equipPos));
-    return std::ranges::any_of(instance<QOR_ItemDataCenter>().getItemsByType(type),
+    return std::ranges::any_of(instance<QOR_ItemDataCenter>().queryItemsByType(type),
                                [](const auto& item) { return item->getTargetPartnerID() == 0; });
 }
 

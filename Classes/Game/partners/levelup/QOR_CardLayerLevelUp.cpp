@@ -56,7 +56,7 @@ QOR_CardLayerLevelUp::~QOR_CardLayerLevelUp() = default;
 
 void QOR_CardLayerLevelUp::onFinishedInitialize()
 {
-    for (const auto& food : instance<QOR_ItemDataCenter>().getItemsByType(ItemType::Food)) {
+    for (const auto& food : instance<QOR_ItemDataCenter>().queryItemsByType(ItemType::Food)) {
         if (food->getCount() > 0)
             m_sources.push_back({food, food->getCount()});
     }

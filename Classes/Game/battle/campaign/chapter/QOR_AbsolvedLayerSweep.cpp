@@ -4,6 +4,7 @@
 #include "Game/battle/campaign/StageRules.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
+#include "Game/core/reward/RewardMerge.h"
 
 #include <fmt/format.h>
 
@@ -53,20 +54,13 @@ void QOR_AbsolvedLayerSweep::showNextRound()
 
 void QOR_AbsolvedLayerSweep::collect(const RefPtr<QOR_RewardData>& reward)
 {
-    const auto isA = [](const RefPtr<QOR_RewardData>& entry, RewardType type, u32 templateId) {
-        return entry->getType() == type && entry->getValue() == templateId;
-    };
-    const auto same = std::ranges::find_if(
-        m_items, [&](const auto& item) { return isA(item, reward->getType(), reward->getValue()); });
-
-    if (isA(reward, RewardType::Item, currency::Coin))
+    const bool isItem = reward->getType() == RewardType::Item;
+    if (isItem && reward->getValue() == currency::Coin)
         m_coin += reward->getCount();
-    else if (isA(reward, RewardType::Item, currency::Exp))
+    else if (isItem && reward->getValue() == currency::Exp)
         m_exp += reward->getCount();
-    else if (same != m_items.end())
-        (*same)->setCount((*same)->getCount() + reward->getCount());
     else if (reward->getCount() != 0)
-        m_items.push_back(reward);
+        mergeReward(m_items, reward);
 }
 
 void QOR_AbsolvedLayerSweep::showTotals()

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <bit>
 #include <fstream>
 
 namespace bench {
@@ -95,10 +96,23 @@ double peakResidentMegabytes()
     return kilobytes / 1024;
 }
 
-double heapMegabytes()
+/// What the sandbox's record of requests takes of the heap, reckoned from a copy of it.
+std::size_t requestRecordBytes(Pilot& player)
 {
+    std::vector<sandbox::Message> requests = player.sandbox().requests();
+    std::size_t bytes = std::bit_ceil(requests.size()) * sizeof(sandbox::Message);
+    for (sandbox::Message& request : requests) {
+        if (!request.payload.empty())
+            bytes += malloc_usable_size(request.payload.data()) + sizeof(std::size_t);
+    }
+    return bytes;
+}
+
+double heapMegabytes(Pilot& player)
+{
+    const std::size_t record = requestRecordBytes(player);
     const auto heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / kMegabyte;
+    return double(heap.uordblks + heap.hblkhd - record) / kMegabyte;
 }
 
 void memory(benchmark::State& state)
@@ -109,10 +123,10 @@ void memory(benchmark::State& state)
     for ([[maybe_unused]] const auto iteration : state) {
         visitAll(player);
         state.counters["peak_resident_mb"] = peakResidentMegabytes();
-        state.counters["heap_mb"] = heapMegabytes();
+        state.counters["heap_mb"] = heapMegabytes(player);
         for (int round = 1; round <= kRounds; ++round) {
             visitAll(player, kMoreVisits);
-            state.counters[fmt::format("heap_{}_visits_on_mb", round * kMoreVisits)] = heapMegabytes();
+            state.counters[fmt::format("heap_{}_visits_on_mb", round * kMoreVisits)] = heapMegabytes(player);
         }
         state.counters["peak_resident_at_end_mb"] = peakResidentMegabytes();
     }

@@ -30,6 +30,8 @@ constexpr float kLongestFrame = 0.25f;
 constexpr int kDozingFramesPerSecond = 10;
 /// A movement can stay on the same pixels for a few frames.
 constexpr int kStillFramesBeforeDozing = 15;
+/// Without input.
+constexpr float kAmbleAfterSeconds = 1;
 
 Size g_frameSize;
 
@@ -126,8 +128,12 @@ void Runtime::run()
         m_window->followKeyboard();
         stillFrames = !m_inBackground && draw() ? 0 : stillFrames + 1;
 
-        const bool dozes = m_inBackground || (rest::isAway() && stillFrames > kStillFramesBeforeDozing);
-        const int rate = dozes ? kDozingFramesPerSecond : loop::framesPerSecond();
+        const bool isUnwatched = m_inBackground || (rest::isAway() && stillFrames > kStillFramesBeforeDozing);
+        const bool hurries = rest::takeHurry();
+        const bool dozes = isUnwatched && !hurries;
+        // What did not move in this frame is slow enough for half the rate.
+        const bool ambles = stillFrames > 0 && secondsBetween(lastEvent, now) > kAmbleAfterSeconds && !hurries;
+        const int rate = dozes ? kDozingFramesPerSecond : std::max(1, loop::framesPerSecond() / (ambles ? 2 : 1));
         due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
         if (dozes && SDL_WaitEventTimeout(nullptr, 1000 / rate))
             due = SteadyClock::now();

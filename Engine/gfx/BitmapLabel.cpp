@@ -1,29 +1,48 @@
 #include "Engine/gfx/BitmapLabel.h"
 
+#include "Engine/base/Immortal.h"
 #include "Engine/base/Log.h"
 #include "Engine/gfx/Canvas.h"
 #include "Engine/gfx/text/Lines.h"
+#include "Engine/services/FileMemo.h"
 #include "Engine/services/Files.h"
 
 #include <algorithm>
 #include <sstream>
 
 namespace engine {
+namespace {
 
-BitmapLabel::BitmapLabel(std::string_view font, std::string_view text)
+using PictureNames = std::map<char32_t, std::string>;
+
+PictureNames readFont(std::string_view font)
 {
-    setAnchor(anchor::Center);
+    static Immortal<files::Memo<PictureNames>> memo;
+    if (const PictureNames* known = memo->find(font))
+        return *known;
     const std::optional<std::string> file = files::read(font);
-    if (!file)
+    if (!file) {
         log::error("The bitmap font \"{}\" is missing", font);
+        return {};
+    }
 
-    std::istringstream lines(file.value_or(""));
+    PictureNames names;
+    std::istringstream lines(*file);
     for (std::string line; std::getline(lines, line);) {
         // The character may itself be a space.
         const std::size_t gap = line.find(' ', 1);
         if (gap != std::string::npos)
-            m_pictureNames[text::decode(line).front()] = line.substr(gap + 1);
+            names[text::decode(line).front()] = line.substr(gap + 1);
     }
+    memo->add(font, names);
+    return names;
+}
+
+} // namespace
+
+BitmapLabel::BitmapLabel(std::string_view font, std::string_view text) : m_pictureNames(readFont(font))
+{
+    setAnchor(anchor::Center);
     setText(text);
 }
 

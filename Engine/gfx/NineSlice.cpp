@@ -57,6 +57,9 @@ void NineSlice::draw(Canvas& canvas)
 {
     if (!m_picture || size().isEmpty())
         return;
+    const Canvas::State& state = canvas.state();
+    if (state.clip && state.transform.bounds({{}, size()}).intersection(*state.clip).size.isEmpty())
+        return;
     const Size whole = m_picture->size();
     const float third = std::min(whole.width, whole.height) / 3;
     const Size wanted = m_corner.value_or(Size(third, third));

@@ -9,6 +9,15 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostParticles = 500;
+/// Particles slower than this many points a second move by no more than one at so many steps a second.
+constexpr float kDriftRate = 15;
+
+/// Endless drifting specks would otherwise have the screen redrawn in every frame.
+Timing timingOf(const ParticleSettings& settings)
+{
+    const bool drifts = settings.duration < 0 && settings.speed <= kDriftRate && settings.gravity == Vec2();
+    return drifts ? Timing::every(1 / kDriftRate) : Timing::everyFrame();
+}
 
 float around(float middle, float range)
 {
@@ -29,7 +38,7 @@ void ParticleEmitter::restart()
     m_emitting = true;
     m_elapsed = 0;
     m_due = float(m_settings.burst);
-    startTimer(&ParticleEmitter::advance);
+    startTimer(&ParticleEmitter::advance, timingOf(m_settings));
 }
 
 void ParticleEmitter::advance(float seconds)

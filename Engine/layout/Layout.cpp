@@ -3,6 +3,7 @@
 #include "Engine/base/Immortal.h"
 #include "Engine/base/Log.h"
 #include "Engine/layout/Builder.h"
+#include "Engine/services/FileMemo.h"
 #include "Engine/services/Files.h"
 
 #include <unordered_map>
@@ -24,7 +25,7 @@ Source parse(std::string_view bytes, std::string_view name)
     return nullptr;
 }
 
-Source load(const std::string& name)
+Source loadFromDisk(const std::string& name)
 {
     // By full path, so that a file that a patch puts ahead on the search paths is noticed.
     static Immortal<std::unordered_map<std::string, Source>> parsed;
@@ -40,6 +41,17 @@ Source load(const std::string& name)
     const Source source = parse(*bytes, name);
     if (source)
         parsed->emplace(*path, source);
+    return source;
+}
+
+Source load(const std::string& name)
+{
+    static Immortal<files::Memo<Source>> memo;
+    if (const Source* known = memo->find(name))
+        return *known;
+    const Source source = loadFromDisk(name);
+    if (source)
+        memo->add(name, source);
     return source;
 }
 

@@ -1,11 +1,14 @@
 #include "Engine/loop/Rest.h"
 
+#include <utility>
+
 namespace engine::rest {
 namespace {
 
 constexpr float kRestAfterSeconds = 6;
 
 float g_idleSeconds = 0;
+bool g_hurries = false;
 
 } // namespace
 
@@ -22,6 +25,16 @@ bool isAway()
 bool isDue(float ageSeconds)
 {
     return isAway() && ageSeconds >= kRestAfterSeconds;
+}
+
+void hurry()
+{
+    g_hurries = true;
+}
+
+bool takeHurry()
+{
+    return std::exchange(g_hurries, false);
 }
 
 } // namespace engine::rest

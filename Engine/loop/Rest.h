@@ -10,4 +10,9 @@ bool isAway();
 /// Whether a decoration that has been moving for so long should rest. A new one has its turn even so.
 bool isDue(float ageSeconds);
 
+/// Asks for the next frame without delay, even while the loop dozes. For work that goes on frame by frame unseen.
+void hurry();
+/// Whether `hurry` was called since this was last asked.
+bool takeHurry();
+
 } // namespace engine::rest

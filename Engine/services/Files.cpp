@@ -1,6 +1,7 @@
 #include "Engine/services/Files.h"
 
 #include "Engine/base/Immortal.h"
+#include "Engine/services/FileMemo.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -58,6 +59,7 @@ bool writeAll(int descriptor, std::string_view bytes)
 void setRoots(std::string_view packageFolder, std::string_view writableFolder)
 {
     roots() = {asFolder(packageFolder), asFolder(writableFolder), {}};
+    noteChange();
 }
 
 const std::string& packagePath()
@@ -73,6 +75,7 @@ const std::string& writablePath()
 void setSearchPaths(std::vector<std::string> folders)
 {
     roots().searchPaths = std::move(folders);
+    noteChange();
 }
 
 const std::vector<std::string>& searchPaths()
@@ -118,8 +121,10 @@ bool write(const std::string& path, std::string_view bytes, Access access)
     if (descriptor < 0)
         return false;
     const bool complete = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
-    if (::close(descriptor) == 0 && complete && ::rename(draft.c_str(), path.c_str()) == 0)
+    if (::close(descriptor) == 0 && complete && ::rename(draft.c_str(), path.c_str()) == 0) {
+        noteChange();
         return true;
+    }
     ::unlink(draft.c_str());
     return false;
 }
@@ -135,6 +140,7 @@ bool remove(const std::string& path)
 {
     std::error_code error;
     fs::remove_all(path, error);
+    noteChange();
     return !error;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/loop/Loop.h"
 #include "Engine/services/Archive.h"
+#include "Engine/services/FileMemo.h"
 #include "Engine/services/Files.h"
 #include "Engine/services/Http.h"
 #include "Engine/services/Transfer.h"
@@ -42,6 +43,7 @@ struct Installation {
             outcome = unpack(package, next, stop);
         if (!outcome && !replaceFolder(next, scratch / "previous"))
             outcome = Error::File;
+        files::noteChange();
         files::remove(scratch);
         return outcome;
     }

@@ -1,6 +1,7 @@
 #include "Tests/Support/pilot/Pilot.h"
 
 #include "Engine/loop/Clock.h"
+#include "Engine/loop/Rest.h"
 #include "Game/core/net/QOR_ClientSocket.h"
 #include "Game/core/net/QOR_MsgDeliver.h"
 #include "Game/core/net/Requests.h"
@@ -46,6 +47,24 @@ TEST(Pilot, SettlesAWholeConversationAndFeelsADroppedLinkInTheNextFrame)
     player.sandbox().dropLink();
     player.step();
     EXPECT_FALSE(QOR_ClientSocket::getInstance()->isConnected());
+}
+
+TEST(ClientSocket, KeepsTheLoopFromDozingOnlyWhileMessagesWait)
+{
+    Pilot player(Start::Launch);
+    aimAtSandbox(player);
+    Chatterbox receiver;
+    sendRequest(kVersion, std::string("1"));
+    player.settle();
+    engine::rest::takeHurry();
+
+    for (const bool isBurst : {false, true}) {
+        sendRequest(kVersion, std::string("1"));
+        if (isBurst)
+            sendRequest(kVersion, std::string("1"));
+        player.settle();
+        EXPECT_EQ(engine::rest::takeHurry(), isBurst);
+    }
 }
 
 TEST(Pilot, ASandboxErrorFailsTheJourney)

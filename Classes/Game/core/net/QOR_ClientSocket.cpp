@@ -2,6 +2,7 @@
 
 #include "Engine/base/Immortal.h"
 #include "Engine/base/Log.h"
+#include "Engine/loop/Rest.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/net/Connection.h"
 #include "Game/core/net/NetIds.h"
@@ -143,6 +144,8 @@ void QOR_ClientSocket::dispatchResponseCallbacks()
         return;
     QOR_SocketResponse response = std::move(m_responses.front());
     m_responses.pop_front();
+    if (!m_responses.empty())
+        engine::rest::hurry();
     // Nothing may follow this call: the receiver can destroy the socket.
     response.callback.owner->onMsgDeliver(response.callback.id, response.buffer);
 }

@@ -11,6 +11,7 @@
 #include "Game/core/net/Requests.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/role/RoleIds.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
 #include "Game/shell/world/QOR_WorldLayerMain.h"
 #include "Sandbox/world/Fight.h"
@@ -160,7 +161,7 @@ TEST_F(DailyBattle, TodaysTypesAreFoughtUntilAResetIsBought)
     player.expectText("Use up your fights");
     winFirstLevel();
     player.tap("onChallenageClicked");
-    player.expectText(getMsg(daily::text::NoFightsLeft));
+    player.expectText(getMsg(common::text::NoChallengesLeft));
 
     player.tap("onResetClicked");
     player.expectText("Spend 50 gold");

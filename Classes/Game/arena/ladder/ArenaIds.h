@@ -36,7 +36,6 @@ inline constexpr TextId NextChallenge = 10358;
 inline constexpr TextId NoReplay = 10359;
 inline constexpr TextId PlacesGained = 10363;
 inline constexpr TextId RankChanged = 10761;
-inline constexpr TextId NoChallenges = 10762;
 inline constexpr TextId OpponentBusy = 10763;
 inline constexpr TextId OwnRow = 10764;
 inline constexpr TextId EmptyTeam = 10765;

@@ -16,11 +16,13 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/tables/QOR_GlobalPicData.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/items/data/ItemIds.h"
 #include "Game/partners/compare/QOR_TeamLayerCompare.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
+#include "Game/shell/tutorial/TutorialHold.h"
 
 #include <fmt/format.h>
 
@@ -116,9 +118,7 @@ void QOR_PvpLayerMain::updatestatus()
 
 void QOR_PvpLayerMain::checkIsGuiding()
 {
-    const bool guiding = instance<QOR_TutorialManager>().getIsGuiding();
-    m_table->setTouchEnabled(!guiding);
-    if (!guiding)
+    if (!tutorial::holdWhileGuiding(*m_table))
         stopTimer(&QOR_PvpLayerMain::checkIsGuiding);
 }
 
@@ -276,7 +276,7 @@ void QOR_PvpLayerMain::RecvHistGetList()
 void QOR_PvpLayerMain::RecvPvpFight(QOR_MsgBuffer& buffer)
 {
     static constexpr ResultText kRefusals[] = {{2, text::RankChanged},
-                                               {3, text::NoChallenges},
+                                               {3, common::text::NoChallengesLeft},
                                                {4, text::OpponentBusy},
                                                {5, text::OwnRow},
                                                {6, text::EmptyTeam}};

@@ -3,6 +3,7 @@
 #include "Game/arena/ranking/RankingIds.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -31,8 +32,7 @@ void QOR_RankingNodeUnit::setBase(const QOR_RankingData& row)
     m_pLabelRoleRank->setText(std::to_string(row.getRoleRank()));
     // The rows do not say whether a player is male.
     NSGameHelper::setRoleIcon(m_pRoleHeader, true, row.getHead(), row.getRoleTitle());
-    m_pNodeLv->removeAllChildren();
-    m_pNodeLv->emplaceChild<Label>(fmt::format("Lv.{}", row.getRoleLevel()), kLevelFontSize);
+    refillWith<Label>(*m_pNodeLv, fmt::format("Lv.{}", row.getRoleLevel()), kLevelFontSize);
     m_pDesc0->setText(row.getRoleName());
     if (!row.getFamilyName().empty())
         m_pDesc2->setText(row.getFamilyName());

@@ -43,7 +43,6 @@ inline constexpr MessageId SweepReply = 10215;
 } // namespace msg
 
 namespace text {
-inline constexpr TextId Ok = 10110;
 inline constexpr TextId NoSuchList = 10112;
 inline constexpr TextId Energy = 10113;
 inline constexpr TextId NextEnergy = 10114;

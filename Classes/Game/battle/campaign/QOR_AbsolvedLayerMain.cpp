@@ -24,7 +24,9 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/role/RoleIds.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/shell/gates/QOR_GameController.h"
+#include "Game/shell/tutorial/TutorialHold.h"
 #include "Game/shell/tutorial/TutorialPause.h"
 
 #include <fmt/format.h>
@@ -227,9 +229,7 @@ void QOR_AbsolvedLayerMain::followTutorial()
 {
     if (!m_map)
         return;
-    const bool guiding = instance<QOR_TutorialManager>().getIsGuiding();
-    m_map->setTouchEnabled(!guiding);
-    if (!guiding)
+    if (!tutorial::holdWhileGuiding(*m_map))
         stopTimer(&QOR_AbsolvedLayerMain::followTutorial);
 }
 
@@ -532,7 +532,7 @@ void QOR_AbsolvedLayerMain::chanllengeDungeonSuccess(u32 stageId)
     const std::optional<u32> next = instance<QOR_AbsolvedConfigure>().stageAfter(stageId);
     if (!next) {
         if (!engine::settings::getBool(kClearanceKey))
-            showMessage(text::Congratulations, text::AllCleared, text::Ok, "", {});
+            showMessage(text::Congratulations, text::AllCleared, common::text::Ok, "", {});
         engine::settings::setBool(kClearanceKey, true);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 
 namespace campaign {
 
@@ -14,7 +15,7 @@ bool hasFightEnergy()
 u32 stageYield()
 {
     constexpr u32 kYieldPerLevel = 5;
-    return kYieldPerLevel * instance<QOR_RoleData>().getLevel();
+    return kYieldPerLevel * roleLevel();
 }
 
 } // namespace campaign

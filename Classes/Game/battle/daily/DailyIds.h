@@ -23,12 +23,8 @@ inline constexpr MessageId ResetReply = 10229;
 } // namespace msg
 
 namespace text {
-inline constexpr TextId TooLittleGold = 10044;
-inline constexpr TextId OpensAtLevel = 10574;
 inline constexpr TextId VipTooLow = 10583;
 inline constexpr TextId TooLittleEnergy = 10706;
-inline constexpr TextId Cancel = 10736;
-inline constexpr TextId NoFightsLeft = 10762;
 inline constexpr TextId LevelTooLow = 10990;
 inline constexpr TextId ClosedToday = 11502;
 inline constexpr TextId UnknownLevel = 11503;

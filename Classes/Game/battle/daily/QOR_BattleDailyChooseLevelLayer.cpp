@@ -11,6 +11,7 @@
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/reward/QOR_RewardInfo.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/CommonTexts.h"
 
 namespace text = daily::text;
 
@@ -87,7 +88,7 @@ void QOR_BattleDailyChooseLevelLayer::onResetClicked()
 
     const std::string question = fillMsg(text::ResetQuestion, controller().getResetConsumptionByType(m_type),
                                          controller().getResetCountByType(m_type));
-    showMessage(text::ResetTitle, question, text::Cancel, text::Confirm, {}, [type = m_type] {
+    showMessage(text::ResetTitle, question, common::text::Cancel, text::Confirm, {}, [type = m_type] {
         showLoading();
         QOR_FunctionBattleDaily::send_battle_daily_reset(type);
         QOR_FunctionBattleDaily::send_battle_daily_info();
@@ -106,7 +107,7 @@ void QOR_BattleDailyChooseLevelLayer::onMsgDeliver(MessageId id, QOR_MsgBuffer& 
 void QOR_BattleDailyChooseLevelLayer::onResetReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kRefusals[] = {
-        {1, text::VipTooLow}, {2, text::NoResetsLeft}, {3, text::FightsStillLeft}, {4, text::TooLittleGold}};
+        {1, text::VipTooLow}, {2, text::NoResetsLeft}, {3, text::FightsStillLeft}, {4, common::text::TooLittleGold}};
     removeLoading();
     if (const auto result = reply.next<u8>(); result != kSuccess)
         return showResult(result, kRefusals);
@@ -115,7 +116,7 @@ void QOR_BattleDailyChooseLevelLayer::onResetReply(QOR_MsgBuffer& reply)
 
 void QOR_BattleDailyChooseLevelLayer::onFightReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{1, text::NoFightsLeft},
+    static constexpr ResultText kRefusals[] = {{1, common::text::NoChallengesLeft},
                                                {2, text::TooLittleEnergy},
                                                {3, text::LevelTooLow},
                                                {4, text::ClosedToday},

@@ -4,6 +4,8 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
+#include "Game/core/text/CommonTexts.h"
 
 #include <algorithm>
 
@@ -40,10 +42,10 @@ void QOR_BattleDailyNode::onResetWnd()
         return;
     m_pSpriteLevel->setPicture(pictureOf(m_level->getDungeonID()));
     m_pLabelTitle->setText(m_template->getName());
-    m_pLabelLevelLimit->setText(fillMsg(daily::text::OpensAtLevel, m_level->getLevel()));
+    m_pLabelLevelLimit->setText(fillMsg(common::text::OpensAtLevel, m_level->getLevel()));
     NSGameHelper::setNumber(m_pLabelFightPower, m_template->getSuggestPower());
 
-    const bool unlocked = instance<QOR_RoleData>().getLevel() >= m_level->getLevel();
+    const bool unlocked = roleLevel() >= m_level->getLevel();
     m_pNodeUnlock->setVisible(unlocked);
     m_pLabelLevelLimit->setVisible(!unlocked);
 }
@@ -52,7 +54,7 @@ void QOR_BattleDailyNode::onChallenageClicked()
 {
     const auto& controller = *QOR_FunctionBattleDaily::getInstance();
     if (controller.getCountByType(m_type) == 0)
-        return showMessage(daily::text::NoFightsLeft);
+        return showMessage(common::text::NoChallengesLeft);
     if (instance<QOR_RoleData>().getEnergy() < controller.getEnergyByType(m_type))
         return showMessage(daily::text::TooLittleEnergy);
     if (m_onFight && m_template)

@@ -6,7 +6,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/shell/gates/QOR_GameController.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void QOR_FunctionBattleDaily::TypeState::readMsg(QOR_MsgBuffer& buffer)
 
 bool QOR_FunctionBattleDaily::isDailyDungeonOpen(int type) const
 {
-    return instance<QOR_RoleData>().getLevel() >= instance<QOR_GameController>().getBattleDailyLv() &&
+    return roleLevel() >= instance<QOR_GameController>().getBattleDailyLv() &&
            std::ranges::count(stateOf(type).openDays, weekdayToday()) > 0;
 }
 

@@ -5,53 +5,84 @@
 namespace expedition {
 
 namespace msg {
-enum : MessageId {
-    List = 20401,
-    ListReply = 20402,
-    Fight = 20404,
-    FightReply = 20405,
-    Reward = 20406,
-    RewardReply = 20407,
-    Reset = 20408,
-    ResetReply = 20409,
-    Rebirth = 20410,
-    RebirthReply = 20411,
-    Open = 20412,
-    OpenReply = 20413,
-    Opponent = 20414,
-    OpponentReply = 20415,
-    SetSkip = 20417,
-    SetSkipReply = 20418,
-    SkipFight = 20419,
-    SkipFightReply = 20420,
-    CollectSkip = 20421,
-    CollectSkipReply = 20422,
-};
+inline constexpr MessageId List = 20401;
+inline constexpr MessageId ListReply = 20402;
+inline constexpr MessageId Fight = 20404;
+inline constexpr MessageId FightReply = 20405;
+inline constexpr MessageId Reward = 20406;
+inline constexpr MessageId RewardReply = 20407;
+inline constexpr MessageId Reset = 20408;
+inline constexpr MessageId ResetReply = 20409;
+inline constexpr MessageId Rebirth = 20410;
+inline constexpr MessageId RebirthReply = 20411;
+inline constexpr MessageId Open = 20412;
+inline constexpr MessageId OpenReply = 20413;
+inline constexpr MessageId Opponent = 20414;
+inline constexpr MessageId OpponentReply = 20415;
+inline constexpr MessageId SetSkip = 20417;
+inline constexpr MessageId SetSkipReply = 20418;
+inline constexpr MessageId SkipFight = 20419;
+inline constexpr MessageId SkipFightReply = 20420;
+inline constexpr MessageId CollectSkip = 20421;
+inline constexpr MessageId CollectSkipReply = 20422;
 } // namespace msg
 
 namespace text {
-enum : TextId {
-    AlreadyClaimed = 10028,
-    ListFailed = 10282,
-    Cancel = 10736,
-    Rebirth = 10905,
-    RebirthOffer = 10906,
-    Restart = 10916,
-    RestartWarning = 10917,
-    NotFallen = 10918,
-    Bonus = 10919,
-    ChooseFirst = 10920,
-    AlreadyBeaten = 10922,
-    NewDay = 11066,
-    NoFamily = 11075,
-    AllowSkip = 11107,
-    SkipEarnings = 11108,
-    VipTooLow = 11110,
-    CollectFromVip = 11115,
-    Collect = 11116,
-    SkipOffer = 11131,
-    Skip = 11132,
-};
+inline constexpr TextId AlreadyClaimed = 10028;
+inline constexpr TextId RewardWrongStage = 10271;
+inline constexpr TextId NothingToTake = 10272;
+inline constexpr TextId NotOnOffer = 10273;
+inline constexpr TextId RewardRoadClosed = 10274;
+inline constexpr TextId BagFull = 10275;
+inline constexpr TextId Restarted = 10276;
+inline constexpr TextId AlreadyAtStart = 10277;
+inline constexpr TextId NoRestartsLeft = 10278;
+inline constexpr TextId RestartLevelTooLow = 10279;
+inline constexpr TextId RestartUnpaid = 10280;
+inline constexpr TextId RestartFailed = 10281;
+inline constexpr TextId ListFailed = 10282;
+inline constexpr TextId FightWrongStage = 10284;
+inline constexpr TextId FightRoadClosed = 10285;
+inline constexpr TextId TeamFallen = 10286;
+inline constexpr TextId NoRival = 10287;
+inline constexpr TextId TeamEmpty = 10288;
+inline constexpr TextId Reborn = 10900;
+inline constexpr TextId RebirthNeedless = 10901;
+inline constexpr TextId RebirthUnpaid = 10902;
+inline constexpr TextId NoRebirthsLeft = 10903;
+inline constexpr TextId RebirthRoadClosed = 10904;
+inline constexpr TextId Rebirth = 10905;
+inline constexpr TextId RebirthOffer = 10906;
+inline constexpr TextId Opened = 10907;
+inline constexpr TextId AlreadyOpen = 10908;
+inline constexpr TextId TooFewKeys = 10909;
+inline constexpr TextId OpenLevelTooLow = 10910;
+inline constexpr TextId OpenFailed = 10911;
+inline constexpr TextId Restart = 10916;
+inline constexpr TextId RestartWarning = 10917;
+inline constexpr TextId NotFallen = 10918;
+inline constexpr TextId Bonus = 10919;
+inline constexpr TextId ChooseFirst = 10920;
+inline constexpr TextId AlreadyBeaten = 10922;
+inline constexpr TextId NewDay = 11066;
+inline constexpr TextId NoFamily = 11075;
+inline constexpr TextId AllowSkip = 11107;
+inline constexpr TextId SkipEarnings = 11108;
+inline constexpr TextId SkipSaved = 11109;
+inline constexpr TextId VipTooLow = 11110;
+inline constexpr TextId SkipUnavailable = 11111;
+inline constexpr TextId Collected = 11112;
+inline constexpr TextId NothingToCollect = 11113;
+inline constexpr TextId CollectedAll = 11114;
+inline constexpr TextId CollectFromVip = 11115;
+inline constexpr TextId Collect = 11116;
+inline constexpr TextId Skipped = 11117;
+inline constexpr TextId SkipUnpaid = 11118;
+inline constexpr TextId SkipNotAllowed = 11119;
+inline constexpr TextId StageUnskippable = 11120;
+inline constexpr TextId SkipOffer = 11131;
+inline constexpr TextId Skip = 11132;
+inline constexpr TextId EnergyFull = 11140;
 } // namespace text
 
 /// As the table numbers them.

@@ -5,6 +5,7 @@
 #include "Game/core/Theme.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 
@@ -95,7 +96,8 @@ void QOR_CrusadeLayerCardInfo::showLineup(const RefList<QOR_CrusadeCardlistProto
 
 void QOR_CrusadeLayerCardInfo::onSkipReply(const QOR_CrusadeSkipBattleProtocol& reply)
 {
-    static constexpr ResultText kTexts[] = {{0, 11117}, {1, 11118}, {2, 11119}, {3, 11120}};
+    static constexpr ResultText kTexts[] = {
+        {0, text::Skipped}, {1, text::SkipUnpaid}, {2, text::SkipNotAllowed}, {3, text::StageUnskippable}};
     showResult(reply.getResult(), kTexts);
     if (reply.succeeded())
         popWindow();
@@ -110,7 +112,7 @@ void QOR_CrusadeLayerCardInfo::onCommitClicked()
 
 void QOR_CrusadeLayerCardInfo::onSkipClicked()
 {
-    showMessage(text::Skip, text::SkipOffer, text::Cancel, text::Skip, {}, guarded([this] {
+    showMessage(text::Skip, text::SkipOffer, common::text::Cancel, text::Skip, {}, guarded([this] {
                     QOR_FunctionCrusade::sendCrusadeSkipFight(today().getCurBattleID());
                     showLoading();
                 }));

@@ -16,6 +16,7 @@
 #include "Game/core/net/OptionalRecord.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/reward/RewardViews.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 
@@ -113,7 +114,7 @@ void QOR_CrusadeLayerMain::openBornLayer()
 {
     if (const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today()) {
         showMessage(text::Rebirth, fillMsg(text::RebirthOffer, today->getReBornNeed(), today->getReBornAttr()),
-                    text::Cancel, text::Rebirth, {}, QOR_FunctionCrusade::SendCrusadeBorn);
+                    common::text::Cancel, text::Rebirth, {}, QOR_FunctionCrusade::SendCrusadeBorn);
     }
 }
 
@@ -142,7 +143,11 @@ void QOR_CrusadeLayerMain::onListReply(QOR_MsgBuffer& reply)
 
 void QOR_CrusadeLayerMain::onFightReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, 10284}, {3, 10285}, {4, 10286}, {5, 10287}, {6, 10288}};
+    static constexpr ResultText kRefusals[] = {{2, text::FightWrongStage},
+                                               {3, text::FightRoadClosed},
+                                               {4, text::TeamFallen},
+                                               {5, text::NoRival},
+                                               {6, text::TeamEmpty}};
     constexpr u8 kFought = 1;
     if (const u8 result = reply.next<u8>(); result != kFought)
         return showResult(result, kRefusals);
@@ -165,7 +170,11 @@ void QOR_CrusadeLayerMain::onFightReply(QOR_MsgBuffer& reply)
 
 void QOR_CrusadeLayerMain::onRewardReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{1, 10271}, {2, 10272}, {3, 10273}, {4, 10274}, {5, 10275}};
+    static constexpr ResultText kRefusals[] = {{1, text::RewardWrongStage},
+                                               {2, text::NothingToTake},
+                                               {3, text::NotOnOffer},
+                                               {4, text::RewardRoadClosed},
+                                               {5, text::BagFull}};
     if (CrusadeResult result; !result.readMsgBuffer(reply))
         return showResult(result.getResult(), kRefusals);
 
@@ -181,14 +190,20 @@ void QOR_CrusadeLayerMain::onRewardReply(QOR_MsgBuffer& reply)
 
 void QOR_CrusadeLayerMain::onResetReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kTexts[] = {{0, 10276}, {1, 10277}, {2, 10278}, {3, 10279}, {4, 10280}, {5, 10281}};
+    static constexpr ResultText kTexts[] = {{0, text::Restarted},      {1, text::AlreadyAtStart},
+                                            {2, text::NoRestartsLeft}, {3, text::RestartLevelTooLow},
+                                            {4, text::RestartUnpaid},  {5, text::RestartFailed}};
     controller()->recvCrusadeReset(reply);
     showResult(controller()->getResetReply().getResult(), kTexts);
 }
 
 void QOR_CrusadeLayerMain::onRebirthReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kTexts[] = {{0, 10900}, {1, 10901}, {2, 10902}, {3, 10903}, {4, 10904}};
+    static constexpr ResultText kTexts[] = {{0, text::Reborn},
+                                            {1, text::RebirthNeedless},
+                                            {2, text::RebirthUnpaid},
+                                            {3, text::NoRebirthsLeft},
+                                            {4, text::RebirthRoadClosed}};
     reply.skip<u8>();
     pushWindow(QOR_LayerIconRewardMore::create(readRewardViews(reply)));
     showResult(controller()->getBornReply().getResult(), kTexts);
@@ -196,7 +211,11 @@ void QOR_CrusadeLayerMain::onRebirthReply(QOR_MsgBuffer& reply)
 
 void QOR_CrusadeLayerMain::onOpenReply()
 {
-    static constexpr ResultText kTexts[] = {{0, 10907}, {1, 10908}, {2, 10909}, {3, 10910}, {4, 10911}};
+    static constexpr ResultText kTexts[] = {{0, text::Opened},
+                                            {1, text::AlreadyOpen},
+                                            {2, text::TooFewKeys},
+                                            {3, text::OpenLevelTooLow},
+                                            {4, text::OpenFailed}};
     const QOR_CrusadeOpenProtocol& reply = controller()->getOpenReply();
     if (const auto* source = controller()->getDataSource(); source && reply.succeeded())
         showOpponent(source->getPageList().getChapter(0, 0));
@@ -231,7 +250,7 @@ void QOR_CrusadeLayerMain::onRestartCliceked()
         return;
     if (today->getCurBattleID() >= kLastStage)
         return QOR_FunctionCrusade::sendCrusadeReset();
-    showMessage(text::Restart, text::RestartWarning, text::Cancel, text::Restart, {},
+    showMessage(text::Restart, text::RestartWarning, common::text::Cancel, text::Restart, {},
                 QOR_FunctionCrusade::sendCrusadeReset);
 }
 

@@ -1,6 +1,7 @@
 #include "Game/battle/expedition/QOR_CrusadeLayerSkip.h"
 
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/helper/Holders.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/widgets/QOR_RichText.h"
 
@@ -34,8 +35,7 @@ void QOR_CrusadeLayerSkip::showEarnings()
     const int energy = today().getSkipEnerger();
     const Size room = m_pSprContion->size();
 
-    m_pSprContion->removeAllChildren();
-    auto* earnings = m_pSprContion->emplaceChild<QOR_RichText>(room.width);
+    auto* earnings = refillWith<QOR_RichText>(*m_pSprContion, room.width);
     earnings->setRichText(fillMsg(text::SkipEarnings, skips, (skips - today().getSkipGetCount()) * energy, energy,
                                   today().getSkipGetMaxCount() * energy));
     earnings->setAnchor({0.5f, 0.5f});
@@ -44,8 +44,12 @@ void QOR_CrusadeLayerSkip::showEarnings()
 
 void QOR_CrusadeLayerSkip::onMsgDeliver(MessageId id, QOR_MsgBuffer&)
 {
-    static constexpr ResultText kSetTexts[] = {{0, 11109}, {1, text::VipTooLow}, {2, 11111}};
-    static constexpr ResultText kCollectTexts[] = {{0, 11112}, {1, 11113}, {2, 11114}, {3, 11111}, {4, 11140}};
+    static constexpr ResultText kSetTexts[] = {{0, text::SkipSaved}, {1, text::VipTooLow}, {2, text::SkipUnavailable}};
+    static constexpr ResultText kCollectTexts[] = {{0, text::Collected},
+                                                   {1, text::NothingToCollect},
+                                                   {2, text::CollectedAll},
+                                                   {3, text::SkipUnavailable},
+                                                   {4, text::EnergyFull}};
     removeLoading();
     const QOR_FunctionCrusade* controller = QOR_FunctionCrusade::getInstance();
     if (!controller)

@@ -6,6 +6,7 @@
 #include "Game/battle/expedition/QOR_CrusadeLayerMain.h"
 #include "Game/battle/expedition/QOR_CrusadeLayerOpen.h"
 #include "Game/battle/expedition/QOR_CrusadeLayerRewardMore.h"
+#include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 
 using namespace expedition;
@@ -166,8 +167,7 @@ void QOR_CrusadeNodeChapter::onRewardClicked()
     if (!box.root)
         return;
     m_pRewardIcon->setVisible(false);
-    m_pBoxAmiation->removeAllChildren();
-    m_pBoxAmiation->addChild(box.root);
+    refill(*m_pBoxAmiation, box.root);
     m_boxOpening = box.animator;
     m_boxOpening->setOnFinished(
         [battleId = m_today->getCurBattleID()] { QOR_FunctionCrusade::sendCrusadeReward(battleId, Prize::Box); });

@@ -2,9 +2,9 @@
 
 #include "Game/battle/road/RoadIds.h"
 #include "Game/core/helper/NumberFormats.h"
-#include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/net/NetIds.h"
 #include "Game/core/net/Requests.h"
+#include "Game/core/reward/RewardGrid.h"
 #include "Game/core/reward/RewardMerge.h"
 #include "Game/social/mail/QOR_MailReward.h"
 
@@ -14,7 +14,6 @@ using namespace road;
 
 namespace {
 
-constexpr std::size_t kColumns = 3;
 /// From one column to the next, in icon widths.
 constexpr float kColumnStep = 7.0f / 6;
 
@@ -113,17 +112,5 @@ void QOR_LayerAutomaticTrainer::addReward(const RefPtr<QOR_RewardData>& reward)
 
 void QOR_LayerAutomaticTrainer::setRewardData(const RewardList& rewards)
 {
-    const Size unit = QOR_NodeIconUnit::getNodeSize();
-    const float height = float((rewards.size() + kColumns - 1) / kColumns) * unit.height;
-    m_view->container().removeAllChildren();
-    for (std::size_t index = 0; index < rewards.size(); ++index) {
-        const auto icon = QOR_NodeIconUnit::createForReward(*rewards[index]);
-        if (!icon)
-            continue;
-        icon->setPosition({(float(index % kColumns) * kColumnStep + 0.5f) * unit.width,
-                           height - (float(index / kColumns) + 0.5f) * unit.height});
-        m_view->container().addChild(icon);
-    }
-    m_view->setContentSize({m_view->size().width, height});
-    m_view->scrollToTop();
+    showRewardGrid(*m_view, rewards, kColumnStep);
 }

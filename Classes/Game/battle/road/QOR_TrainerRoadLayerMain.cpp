@@ -13,6 +13,7 @@
 #include "Game/core/net/OptionalRecord.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/social/mail/QOR_MailReward.h"
@@ -94,7 +95,7 @@ void QOR_TrainerRoadLayerMain::onResetClicked()
 {
     if (controller()->getCurID() == kFirstStageId && controller()->getStatus() == ERoadDungeonStatus::NotPassed)
         return showMessage(text::NothingToReset);
-    showMessage(text::ResetTitle, text::ResetQuestion, text::Cancel, text::Ok, {}, [] {
+    showMessage(text::ResetTitle, text::ResetQuestion, common::text::Cancel, common::text::Ok, {}, [] {
         showLoading();
         QOR_FunctionTrainerRoad::send_road_reset();
     });
@@ -144,7 +145,7 @@ void QOR_TrainerRoadLayerMain::onFightReply(QOR_MsgBuffer& reply)
     // The dialog waits on this scene until the battle is over.
     if (controller()->getExtID() != 0 && controller()->getMysteryDisplayStatus()) {
         controller()->setMysteryDisplayStatus(false);
-        showMessage(text::ExtraTitle, text::ExtraOffer, text::Ok);
+        showMessage(text::ExtraTitle, text::ExtraOffer, common::text::Ok);
     }
 }
 

@@ -36,12 +36,10 @@ namespace text {
 inline constexpr TextId NotReached = 10026;
 inline constexpr TextId BoxIsEmpty = 10027;
 inline constexpr TextId Claimed = 10028;
-inline constexpr TextId Ok = 10110;
 inline constexpr TextId ResetDone = 10393;
 inline constexpr TextId StagePassed = 10500;
 inline constexpr TextId ExtraOpponent = 10502;
 inline constexpr TextId NotUnlocked = 10628;
-inline constexpr TextId Cancel = 10736;
 inline constexpr TextId ExtraTitle = 10809;
 inline constexpr TextId ExtraOffer = 10810;
 inline constexpr TextId AlreadyBeaten = 10811;

@@ -9,6 +9,7 @@
 #include "Game/core/helper/Lookup.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/core/window/QOR_ResWindow.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 
@@ -66,7 +67,7 @@ const QOR_RoleData& player()
 
 void suggestPayShop(TextId title, const UiText& reason)
 {
-    QOR_ResWindow::showMessage(title, reason, text::Recharge, text::Cancel, QOR_RechargeSystem::enterPayShop);
+    QOR_ResWindow::showMessage(title, reason, text::Recharge, common::text::Cancel, QOR_RechargeSystem::enterPayShop);
 }
 
 /// Suggests a higher VIP level while there is one.
@@ -325,7 +326,7 @@ u16 QOR_RechargeSystem::dailyLimit(u16 (QOR_VipConfig::*column)() const) const
 void QOR_RechargeSystem::showOffer(const Terms& terms, TextId wording, void (QOR_RechargeSystem::*confirm)())
 {
     const std::string offer = fillMsg(wording, terms.price, terms.amount, terms.bought + 1, terms.limit);
-    QOR_ResWindow::showMessage(terms.title, cutToBytes(offer, kOfferBytes), text::Confirm, text::Cancel,
+    QOR_ResWindow::showMessage(terms.title, cutToBytes(offer, kOfferBytes), common::text::Ok, common::text::Cancel,
                                guarded([this, confirm] { (this->*confirm)(); }));
 }
 

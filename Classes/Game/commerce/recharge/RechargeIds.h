@@ -11,8 +11,6 @@ enum class Result : u8 { Bought = 1, NoGold = 2, LimitReached = 3, NotNow = 4 };
 inline constexpr u8 kTopVipLevel = 15;
 
 namespace text {
-inline constexpr TextId Confirm = 10110;
-inline constexpr TextId Cancel = 10736;
 inline constexpr TextId Recharge = 10827;
 
 inline constexpr TextId BuyEnergy = 10832;

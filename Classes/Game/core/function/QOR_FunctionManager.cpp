@@ -5,6 +5,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/role/RoleIds.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 
@@ -171,7 +172,7 @@ void QOR_FunctionManager::onDayPassed()
 void QOR_FunctionManager::onMsgDeliver(MessageId id, QOR_MsgBuffer&)
 {
     if (id == role::msg::Level)
-        onLevelUpdate(instance<QOR_RoleData>().getLevel());
+        onLevelUpdate(roleLevel());
     else if (id == role::msg::VipLevel)
         onVipLevelUpdate(instance<QOR_RoleData>().getVipLevel());
 }

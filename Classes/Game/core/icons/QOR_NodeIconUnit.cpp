@@ -1,5 +1,6 @@
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
 #include "Game/core/reward/QOR_RewardData.h"
@@ -194,8 +195,7 @@ void QOR_NodeIconUnit::setNameColor(Color color)
 
 void QOR_NodeIconUnit::setIconNode(const RefPtr<Node>& node)
 {
-    m_pNodeIcon->removeAllChildren();
-    m_pNodeIcon->addChild(node);
+    refill(*m_pNodeIcon, node);
 }
 
 QOR_IconNodeBase* QOR_NodeIconUnit::getNodeIcon() const

@@ -54,7 +54,6 @@ public:
     void setIconNode(const RefPtr<Node>& node);
     /// Null when the unit holds no icon.
     QOR_IconNodeBase* getNodeIcon() const;
-    Node* getIconHolder() const { return m_pNodeIcon; }
     void activateSuitEffective();
     /// The sparkle of a rare prize.
     void activateHighQuanlityEffective();

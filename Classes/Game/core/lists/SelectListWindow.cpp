@@ -30,11 +30,6 @@ void SelectListWindow::setTitle(const UiText& title)
     m_pLabelTitle->setText(title.str());
 }
 
-void SelectListWindow::setCountVisible(bool visible)
-{
-    m_pLabelCount->setVisible(visible);
-}
-
 void SelectListWindow::setChooseVisible(bool visible)
 {
     m_pLabelChoose->setVisible(visible);

@@ -13,7 +13,6 @@ public:
     static constexpr std::string_view kChosenCountEvent = "onChooseCardMsgReadEvent";
 
     void setTitle(const UiText& title);
-    void setCountVisible(bool visible);
     /// The counter of chosen rows and its caption.
     void setChooseVisible(bool visible);
     void showChosenCount(int count);

@@ -108,7 +108,6 @@ void QOR_DataCenter::loadNativeData()
     destroyAllNativateData();
     for (const Table& table : kTables)
         table.load();
-    m_tablesLoaded = true;
 }
 
 void QOR_DataCenter::destroyAllNativateData()
@@ -118,5 +117,4 @@ void QOR_DataCenter::destroyAllNativateData()
             table.drop();
     }
     resetRememberedChoices();
-    m_tablesLoaded = false;
 }

@@ -11,7 +11,6 @@ public:
     /// Drops every table and loads it anew.
     void loadNativeData();
     void destroyAllNativateData();
-    bool isNativeDataLoaded() const { return m_tablesLoaded; }
 
     /// Renews the per-account stores and has each send its first requests.
     void onLoading() override;
@@ -33,6 +32,5 @@ private:
     void onLoadingComplete();
 
     int m_replies = 0;
-    bool m_tablesLoaded = false;
     bool m_destroyed = true;
 };

@@ -49,7 +49,6 @@ public:
     // The layers that hold these things, not the things themselves.
     QOR_Window* getRoleHeader() const { return m_roleHeaderLayer; }
     QOR_Window* getMainMenuLayer() const { return m_mainMenuLayer; }
-    QOR_Window* getSystemMsgLayer() const { return m_systemMsgLayer; }
     QOR_Window* getPopupQueueLayer() const { return m_popupQueueLayer; }
     QOR_Window* getBattleLayer() const { return m_battleLayer; }
 

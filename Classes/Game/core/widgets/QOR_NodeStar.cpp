@@ -1,5 +1,7 @@
 #include "Game/core/widgets/QOR_NodeStar.h"
 
+#include "Game/core/helper/Holders.h"
+
 QOR_NodeStar::QOR_NodeStar() : QOR_ResWindow("res/show_stars_7.ccbi")
 {
     bindSize("m_pNodeSize");
@@ -11,6 +13,16 @@ RefPtr<QOR_NodeStar> QOR_NodeStar::create(int count)
 {
     const auto row = make<QOR_NodeStar>();
     return row && row->setStars(count) ? row : nullptr;
+}
+
+void QOR_NodeStar::showIn(Node& holder, int count, Alignment alignment)
+{
+    auto* row = refillWith<QOR_NodeStar>(holder);
+    if (!row)
+        return;
+    row->setAlignment(alignment);
+    if (!row->setStars(count))
+        holder.removeAllChildren();
 }
 
 void QOR_NodeStar::onFinishedInitialize()

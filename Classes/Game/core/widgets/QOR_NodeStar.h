@@ -19,8 +19,9 @@ public:
 
     /// Null for more than seven.
     static RefPtr<QOR_NodeStar> create(int count);
+    /// Makes a new row the holder's only child.
+    static void showIn(Node& holder, int count, Alignment alignment = Alignment::Center);
 
-    int getStars() const { return m_count; }
     /// False, and nothing changes, for more than seven.
     bool setStars(int count);
     /// Takes effect with the next `setStars`.

@@ -30,7 +30,6 @@ public:
     void addPage(const RefPtr<Node>& page);
     /// Null when there is no such page.
     Node* getPageAtIndex(int index) const;
-    int getCurrentPage() const { return m_current; }
     void goToPage(int index);
 
     void setContentOffset(Vec2 offset);

@@ -1,6 +1,7 @@
 #include "Game/items/bag/BagRules.h"
 
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/items/data/ItemTraits.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 
 #include <algorithm>
@@ -11,14 +12,9 @@ namespace {
 
 constexpr std::array kTreasureOrder{ItemType::Food, ItemType::Material, ItemType::Usable, ItemType::Box};
 
-u8 starOf(const QOR_ItemData& item)
-{
-    return item.getItemTemplate()->getItemStar();
-}
-
 auto worth(const QOR_ItemData& item)
 {
-    return std::tuple(starOf(item), item.getLevel(), item.getRank(), item.getTypeID());
+    return std::tuple(item::starOf(item), item.getLevel(), item.getRank(), item.getTypeID());
 }
 
 template <class Key>
@@ -58,7 +54,7 @@ ItemList sortedTreasures(ItemList items)
 {
     return sortedBy(std::move(items), [](const QOR_ItemData& item) {
         const auto kind = std::ranges::find(kTreasureOrder, item.getItemTemplate()->getType());
-        return std::tuple(kind - kTreasureOrder.begin(), starOf(item), item.getUid());
+        return std::tuple(kind - kTreasureOrder.begin(), item::starOf(item), item.getUid());
     });
 }
 

@@ -14,6 +14,7 @@
 #include "Game/items/list/QOR_NodeItemUnit.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
+#include "Game/shell/tutorial/TutorialHold.h"
 
 namespace msg = item::msg;
 using NSGameHelper::reloadTableViewNoChangePos;
@@ -101,9 +102,7 @@ void QOR_LayerStoreHouse::initializeDataSource()
 
 void QOR_LayerStoreHouse::holdListWhileGuiding()
 {
-    const bool guiding = instance<QOR_TutorialManager>().getIsGuiding();
-    m_table->setTouchEnabled(!guiding);
-    if (!guiding)
+    if (!tutorial::holdWhileGuiding(*m_table))
         stopTimer(&QOR_LayerStoreHouse::holdListWhileGuiding);
 }
 

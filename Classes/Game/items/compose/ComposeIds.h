@@ -21,7 +21,6 @@ inline constexpr MessageId EnableTimeReply = 13210;
 } // namespace msg
 
 namespace text {
-inline constexpr TextId TooFewCoins = 10083;
 inline constexpr TextId SlotsNotFilled = 10180;
 inline constexpr TextId CannotAfford = 10211;
 inline constexpr TextId CoolDownHours = 10212;

@@ -4,6 +4,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/items/compose/ComposeIds.h"
 
 using namespace compose;
@@ -30,7 +31,7 @@ void QOR_ComposeLayerConfirm::onResetWnd()
 void QOR_ComposeLayerConfirm::onConfirmClicked()
 {
     if (!canPay())
-        return showMessage(text::TooFewCoins);
+        return showMessage(common::text::TooFewCoins);
     if (m_onAgreed)
         m_onAgreed();
     popWindow();

@@ -15,6 +15,7 @@
 #include "Game/items/compose/ComposeResults.h"
 #include "Game/items/compose/QOR_ComposeLayerConfirm.h"
 #include "Game/items/compose/QOR_FunctionCompose.h"
+#include "Game/items/data/ItemTraits.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/detail/ItemHeading.h"
 #include "Game/items/list/QOR_NodeItemUnit.h"
@@ -32,20 +33,15 @@ constexpr int kRareStar = 5;
 constexpr int kListTag = 1;
 constexpr float kSlotNameWidth = 212;
 
-u8 starOf(const QOR_ItemData& piece)
-{
-    return piece.getItemTemplate()->getItemStar();
-}
-
 /// The unworn pieces of a star, the least valuable first.
 ItemList spareEquipment(u8 star)
 {
     ItemList spares = instance<QOR_ItemDataCenter>().getEquipDataByCondition([star](const QOR_ItemData& piece) {
-        const bool fits = star == kAnyStar ? starOf(piece) <= kHighestSourceStar : starOf(piece) == star;
+        const bool fits = star == kAnyStar ? item::starOf(piece) <= kHighestSourceStar : item::starOf(piece) == star;
         return fits && piece.getTargetPartnerID() == 0;
     });
     std::ranges::stable_sort(spares, {}, [](const RefPtr<QOR_ItemData>& piece) {
-        return std::tuple(starOf(*piece), piece->getRank(), piece->getLevel());
+        return std::tuple(item::starOf(*piece), piece->getRank(), piece->getLevel());
     });
     return spares;
 }
@@ -122,7 +118,7 @@ void QOR_ComposeLayerMain::goSelectEquip()
 void QOR_ComposeLayerMain::onSelectEquip(QOR_ItemData& piece)
 {
     popChildWindow(kListTag);
-    m_star = starOf(piece);
+    m_star = item::starOf(piece);
     resetSource(m_currentSlot, &piece);
     resetCost();
     resetTarget();

@@ -18,7 +18,6 @@ inline constexpr TextId EnhanceTooDear = 10241;
 inline constexpr TextId AskWornMaterial = 10242;
 inline constexpr TextId ChooseMaterial = 10244;
 inline constexpr TextId Materials = 10263;
-inline constexpr TextId KeepMaterial = 10736;
 inline constexpr TextId AskMaterialTitle = 10738;
 inline constexpr TextId AskStrengthenedMaterial = 10739;
 inline constexpr TextId AskEnhancedMaterial = 10740;
@@ -29,9 +28,7 @@ inline constexpr TextId RankLimit = 10744;
 inline constexpr TextId EnhanceUnpaid = 10745;
 inline constexpr TextId MaterialIsItem = 10746;
 inline constexpr TextId EnhanceFailed = 10747;
-inline constexpr TextId SpendMaterial = 10860;
 
-inline constexpr TextId TooFewCoins = 10083;
 inline constexpr TextId Level = 10256;
 inline constexpr TextId AtRoleLevel = 10257;
 inline constexpr TextId StrengthenItemGone = 10755;

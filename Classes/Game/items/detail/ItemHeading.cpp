@@ -8,10 +8,7 @@
 
 void item::showGrade(Node& holder, Label& name, u8 stars)
 {
-    holder.removeAllChildren();
-    QOR_NodeStar* row = holder.emplaceChild<QOR_NodeStar>();
-    row->setAlignment(QOR_NodeStar::Alignment::Left);
-    row->setStars(stars);
+    QOR_NodeStar::showIn(holder, stars, QOR_NodeStar::Alignment::Left);
     instance<QOR_IconDecorationData>().setTextColor(&name, stars);
 }
 

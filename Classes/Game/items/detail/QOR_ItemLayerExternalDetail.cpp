@@ -1,6 +1,7 @@
 #include "Game/items/detail/QOR_ItemLayerExternalDetail.h"
 
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/helper/Holders.h"
 #include "Game/items/data/QOR_ItemData.h"
 #include "Game/items/data/QOR_ItemTemplate.h"
 #include "Game/items/detail/ItemDetailIds.h"
@@ -84,8 +85,7 @@ bool QOR_ItemLayerExternalDetail::switch2Detail(ItemPage page)
     const RefPtr<Node> node = creteDetailNode();
     if (!node)
         return false;
-    m_pNodeContainer->removeAllChildren();
-    m_pNodeContainer->addChild(node);
+    refill(*m_pNodeContainer, node);
     return true;
 }
 

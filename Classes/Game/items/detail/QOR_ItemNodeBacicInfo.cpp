@@ -1,5 +1,6 @@
 #include "Game/items/detail/QOR_ItemNodeBacicInfo.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
 #include "Game/items/data/QOR_ItemData.h"
 #include "Game/items/data/QOR_ItemTemplate.h"
@@ -25,8 +26,7 @@ void QOR_ItemNodeBacicInfo::onResetWnd()
     if (!m_itemTemplate)
         return;
 
-    m_pNodeEquip->removeAllChildren();
-    QOR_ItemNodeIcon* icon = m_pNodeEquip->emplaceChild<QOR_ItemNodeIcon>();
+    QOR_ItemNodeIcon* icon = refillWith<QOR_ItemNodeIcon>(*m_pNodeEquip);
     icon->setItemTemplate(m_itemTemplate);
     icon->setTouchEnableEx(false);
 

@@ -9,6 +9,8 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/DetailWindows.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/CommonTexts.h"
+#include "Game/items/data/ItemTraits.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemRankCostCoin.h"
 #include "Game/items/data/QOR_ItemTemplate.h"
@@ -129,7 +131,7 @@ void QOR_ItemNodeEnhance::showMaterial()
 void QOR_ItemNodeEnhance::showPrice()
 {
     const auto costAt = [this](int rank) {
-        return instance<QOR_ItemRankCostCoin>().getCostCoin(m_item->getItemTemplate()->getItemStar(), u16(rank));
+        return instance<QOR_ItemRankCostCoin>().getCostCoin(item::starOf(*m_item), u16(rank));
     };
     const auto price = u64(std::max<i64>(costAt(m_item->getRank() + 1) - costAt(m_item->getRank()), 0));
     m_enoughCoins = instance<QOR_RoleData>().getCoin() >= price;
@@ -178,7 +180,7 @@ void QOR_ItemNodeEnhance::onEnhanceClicked()
 
 void QOR_ItemNodeEnhance::askBeforeCommit(const UiText& question)
 {
-    showMessage(text::AskMaterialTitle, question, text::SpendMaterial, text::KeepMaterial,
+    showMessage(text::AskMaterialTitle, question, common::text::ConfirmSpending, common::text::Cancel,
                 guarded([this] { onCommit(); }));
 }
 

@@ -5,6 +5,8 @@
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemLevelUpCostData.h"
 #include "Game/items/data/QOR_ItemTemplate.h"
@@ -93,7 +95,7 @@ bool QOR_ItemNodeStrengthen::beginRequest()
     instance<QOR_TutorialManager>().trigpetComplete();
     if (!m_item)
         return false;
-    if (m_item->getLevel() >= instance<QOR_RoleData>().getLevel()) {
+    if (m_item->getLevel() >= roleLevel()) {
         showMessage(text::AtRoleLevel);
         return false;
     }
@@ -103,7 +105,7 @@ bool QOR_ItemNodeStrengthen::beginRequest()
 
 void QOR_ItemNodeStrengthen::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, text::TooFewCoins},
+    static constexpr ResultText kRefusals[] = {{2, common::text::TooFewCoins},
                                                {3, text::StrengthenItemGone},
                                                {4, text::LevelLimit},
                                                {5, text::NotEquipment},

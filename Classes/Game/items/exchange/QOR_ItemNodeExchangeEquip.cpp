@@ -1,7 +1,9 @@
 #include "Game/items/exchange/QOR_ItemNodeExchangeEquip.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
+#include "Game/items/data/ItemTraits.h"
 #include "Game/items/data/QOR_ItemData.h"
 #include "Game/items/data/QOR_ItemTemplate.h"
 #include "Game/items/detail/ItemDetailIds.h"
@@ -37,15 +39,14 @@ void QOR_ItemNodeExchangeEquip::onResetWnd()
         return;
     showIcon();
     m_pLabelName->setText(m_item->getName());
-    item::showGrade(*m_pNodeStar, *m_pLabelName, m_item->getItemTemplate()->getItemStar());
+    item::showGrade(*m_pNodeStar, *m_pLabelName, item::starOf(*m_item));
     setProperty(m_item->getAttributeString());
     showWearer();
 }
 
 void QOR_ItemNodeExchangeEquip::showIcon()
 {
-    m_pNodeItemIcon->removeAllChildren();
-    QOR_ItemNodeIcon* icon = m_pNodeItemIcon->emplaceChild<QOR_ItemNodeIcon>();
+    QOR_ItemNodeIcon* icon = refillWith<QOR_ItemNodeIcon>(*m_pNodeItemIcon);
     icon->showInList(*m_item);
     icon->setTitle(item::levelTitle(m_item->getLevel()));
 }

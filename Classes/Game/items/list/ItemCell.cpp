@@ -2,9 +2,11 @@
 
 #include "Game/core/Theme.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
+#include "Game/items/data/ItemTraits.h"
 
 namespace {
 
@@ -77,15 +79,13 @@ Button* ItemCell::addButton(Node& parent, TextId title, Place place, std::string
 
 QOR_ItemNodeIcon& ItemCell::showHeading()
 {
-    const int stars = m_item->getItemTemplate()->getItemStar();
+    const int stars = item::starOf(*m_item);
     m_name->setText(m_item->getName());
     instance<QOR_IconDecorationData>().setTextColor(m_name, stars);
 
-    m_starHolder->removeAllChildren();
-    m_starHolder->addChild(QOR_NodeStar::create(stars));
+    QOR_NodeStar::showIn(*m_starHolder, stars);
 
-    m_iconHolder->removeAllChildren();
-    return *m_iconHolder->emplaceChild<QOR_ItemNodeIcon>();
+    return *refillWith<QOR_ItemNodeIcon>(*m_iconHolder);
 }
 
 void ItemCell::showDescription()

@@ -27,7 +27,6 @@ namespace text {
 inline constexpr TextId UsesLeft = 10137;
 inline constexpr TextId WornBy = 10138;
 inline constexpr TextId OpenSome = 10140;
-inline constexpr TextId Choose = 10220;
 inline constexpr TextId Combine = 10247;
 inline constexpr TextId DebrisOwned = 10248;
 inline constexpr TextId OpenMore = 10715;

@@ -4,6 +4,7 @@
 #include "Game/core/Theme.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/items/detail/ItemHeading.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 
@@ -63,7 +64,7 @@ void QOR_NodeItemUnit::loadButtons()
 
     m_openMore = addButton(*root(), text::OpenMore, Outer, "onOpenMoreClicked", [this] { openBoxes(boxesAtOnce()); });
     m_openOne = addButton(*root(), text::OpenOne, Inner, "onOpenOneClicked", [this] { openBoxes(1); });
-    m_choose = addButton(*root(), text::Choose, Outer, "onChooseClicked", reporting(&QOR_ItemSelector::choose));
+    m_choose = addButton(*root(), common::text::Select, Outer, "onChooseClicked", reporting(&QOR_ItemSelector::choose));
     addButton(*root(), text::EquipButton, Inner, "onEquipUpClicked", reporting(&QOR_ItemSelector::equip))
         ->setVisible(false);
 

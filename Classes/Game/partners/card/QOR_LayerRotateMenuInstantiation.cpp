@@ -1,7 +1,7 @@
 #include "Game/partners/card/QOR_LayerRotateMenuInstantiation.h"
 
 #include "Game/core/config/QOR_Singleton.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/partners/card/QOR_LayerRotateMenu.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
@@ -19,7 +19,7 @@ int unlockLevelOf(int position)
 
 bool isUnlocked(int position)
 {
-    return instance<QOR_RoleData>().getLevel() >= unlockLevelOf(position);
+    return roleLevel() >= unlockLevelOf(position);
 }
 
 RefPtr<Sprite> createMark(int position, bool isFilled)

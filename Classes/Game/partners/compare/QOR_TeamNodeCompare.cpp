@@ -1,9 +1,10 @@
 #include "Game/partners/compare/QOR_TeamNodeCompare.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
-#include "Game/partners/formation/FormationTexts.h"
+#include "Game/partners/formation/FormationIds.h"
 
 QOR_TeamNodeCompare::QOR_TeamNodeCompare() : QOR_ResWindow("res/formation_node_compare.ccbi")
 {
@@ -18,8 +19,7 @@ void QOR_TeamNodeCompare::setDetail(u32 templateId, u16 level, u16 rank)
     QOR_PartnerTemplate* kind = findPartnerTemplate(templateId);
     if (!kind)
         return;
-    m_pNodeIcon->removeAllChildren();
-    if (auto* icon = m_pNodeIcon->emplaceChild<QOR_PartnerNodeIcon>()) {
+    if (auto* icon = refillWith<QOR_PartnerNodeIcon>(*m_pNodeIcon)) {
         icon->setPartnerTemplate(kind, level, rank);
         icon->setTouchEnableEx(false);
     }

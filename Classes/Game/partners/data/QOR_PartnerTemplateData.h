@@ -17,7 +17,6 @@ public:
 
     /// Null when there is none.
     QOR_PartnerTemplate* getPartnerTemplate(u32 typeId) const;
-    const std::map<u32, RefPtr<QOR_PartnerTemplate>>& getTemplates() const { return m_templates; }
     std::string getPartnerMustKillName(u32 typeId) const;
 
     /// The total experience at which `level` ends. The highest level has no end and answers as the one before.

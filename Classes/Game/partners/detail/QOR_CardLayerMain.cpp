@@ -1,5 +1,6 @@
 #include "Game/partners/detail/QOR_CardLayerMain.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
@@ -119,13 +120,10 @@ void QOR_CardLayerMain::setTalentLabel(const QOR_PartnerTemplate& kind)
 void QOR_CardLayerMain::resetByPartnerTemplate(QOR_PartnerTemplate& kind)
 {
     for (std::size_t form = 0; form < kFormRanks.size(); ++form) {
-        m_formHolders[form]->removeAllChildren();
-        m_formHolders[form]->addChild(createFormIcon(kind, kFormRanks[form]));
+        refill(*m_formHolders[form], createFormIcon(kind, kFormRanks[form]));
     }
-    m_pNodeStar->removeAllChildren();
-    m_pNodeStar->addChild(QOR_NodeStar::create(kind.getStar()));
-    m_pNodeBattleType->removeAllChildren();
-    m_pNodeBattleType->addChild(getBattleTypeSprite(kind.getBattleType()));
+    QOR_NodeStar::showIn(*m_pNodeStar, kind.getStar());
+    refill(*m_pNodeBattleType, getBattleTypeSprite(kind.getBattleType()));
 }
 
 RefPtr<Node> QOR_CardLayerMain::createFormIcon(QOR_PartnerTemplate& kind, u16 rank)

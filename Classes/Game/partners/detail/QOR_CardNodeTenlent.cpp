@@ -1,5 +1,6 @@
 #include "Game/partners/detail/QOR_CardNodeTenlent.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/partners/data/QOR_PartnerDestiny.h"
 #include "Game/partners/detail/QOR_CardNodeTenlentUnit.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -29,8 +30,7 @@ QOR_CardNodeTenlent::QOR_CardNodeTenlent() : QOR_ResWindow("res/card_node_tenlen
 void QOR_CardNodeTenlent::setPartnerDestinies(const RefList<QOR_PartnerDestiny>& destinies, u64 uid)
 {
     for (std::size_t index = 0; index < std::min(destinies.size(), m_slots.size()); ++index) {
-        m_slots[index]->removeAllChildren();
-        auto* unit = m_slots[index]->emplaceChild<QOR_CardNodeTenlentUnit>();
+        auto* unit = refillWith<QOR_CardNodeTenlentUnit>(*m_slots[index]);
         if (!unit)
             return;
         unit->setData(*destinies[index]);

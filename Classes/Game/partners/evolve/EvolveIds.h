@@ -17,11 +17,9 @@ inline constexpr TextId MaterialInTeam = 10375;
 inline constexpr TextId NoSuchMaterial = 10376;
 inline constexpr TextId GoOn = 10386;
 inline constexpr TextId TooFewItems = 10392;
-inline constexpr TextId Notice = 10729;
 inline constexpr TextId TrainedRareMaterial = 10733;
 inline constexpr TextId TrainedMaterial = 10734;
 inline constexpr TextId RareMaterial = 10735;
-inline constexpr TextId Cancel = 10736;
 inline constexpr TextId NothingToAdd = 11135;
 
 } // namespace evolve::text

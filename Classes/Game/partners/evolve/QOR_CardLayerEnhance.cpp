@@ -6,10 +6,11 @@
 #include "Game/core/lists/QOR_SelectLayerList.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
 #include "Game/core/reward/RewardViews.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/core/widgets/QOR_ProgressUnit.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
@@ -251,7 +252,8 @@ void QOR_CardLayerEnhance::onBtnEvolveClick()
         return;
     const evolve::Chosen placed = materials();
     if (const TextId warning = evolve::warningFor(placed))
-        showMessage(text::Notice, warning, text::GoOn, text::Cancel, guarded([this] { onConfirmEvolve(); }));
+        showMessage(common::text::Notice, warning, text::GoOn, common::text::Cancel,
+                    guarded([this] { onConfirmEvolve(); }));
     else if (placed.empty() && evolve::progressOf(*m_target).missing() > 0)
         showMessage(text::TooFewMaterials);
     else
@@ -260,7 +262,7 @@ void QOR_CardLayerEnhance::onBtnEvolveClick()
 
 void QOR_CardLayerEnhance::onBtnAwakenClick()
 {
-    if (instance<QOR_RoleData>().getLevel() < awakenLevelLimit(*m_target))
+    if (roleLevel() < awakenLevelLimit(*m_target))
         return showMessage(text::RoleLevelTooLow);
     clearMaterials();
     QOR_PartnerDataCenter::send_pet_up_rank_reset(m_target->getUid(), {});

@@ -1,10 +1,12 @@
 #include "Game/partners/formation/QOR_FormationEnhance.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/items/data/ItemTraits.h"
 #include "Game/items/data/QOR_ItemData.h"
-#include "Game/partners/formation/FormationTexts.h"
+#include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
 #include "Game/partners/formation/QOR_TeamPartner.h"
 #include "Game/partners/formation/WornIcon.h"
@@ -64,10 +66,9 @@ void QOR_FormationEnhance::onResetWnd()
         if (!icon)
             continue;
         icon->setNameText("");
-        m_iconHolders[pos - 1]->removeAllChildren();
-        m_iconHolders[pos - 1]->addChild(icon);
+        refill(*m_iconHolders[pos - 1], icon);
         m_names[pos - 1]->setText(piece->getName());
-        instance<QOR_IconDecorationData>().setTextColor(m_names[pos - 1], piece->getItemTemplate()->getItemStar());
+        instance<QOR_IconDecorationData>().setTextColor(m_names[pos - 1], item::starOf(*piece));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
 
 #include "Game/core/helper/Lookup.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/partners/data/QOR_PartnerData.h"
-#include "Game/partners/formation/FormationTexts.h"
+#include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
 #include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/partners/formation/QOR_FormationLayerSelectPartner.h"
@@ -93,7 +93,7 @@ void QOR_FormationLayerAdjust::adjustPartnerPos()
 void QOR_FormationLayerAdjust::resetUnlockIndroduce()
 {
     const auto& configure = instance<QOR_FormationConfigure>();
-    const int level = instance<QOR_RoleData>().getLevel();
+    const int level = roleLevel();
     if (!controller() || configure.getLimitPartnerByLevel(level) != controller()->getPartnerCount())
         return;
 

@@ -4,9 +4,10 @@
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/icons/QOR_IconNodeBase.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/core/scene/DetailWindows.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/detail/QOR_ItemLayerDetail.h"
@@ -16,7 +17,7 @@
 #include "Game/partners/detail/QOR_CardLayerDetail.h"
 #include "Game/partners/detail/QOR_CardLayerMain.h"
 #include "Game/partners/evolve/QOR_CardLayerEnhance.h"
-#include "Game/partners/formation/FormationTexts.h"
+#include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
 #include "Game/partners/formation/QOR_FormationEnhance.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
@@ -53,11 +54,6 @@ constexpr float kPowerGainFromTop = 266;
 constexpr Color kActiveDestiny{255, 218, 45};
 constexpr Color kIdleDestiny{73, 165, 205};
 constexpr Color kDarkGreen = Color::hex(0x216536);
-
-int roleLevel()
-{
-    return instance<QOR_RoleData>().getLevel();
-}
 
 void reportTutorialTap()
 {
@@ -435,7 +431,7 @@ void QOR_FormationLayerMain::onEnhanceAutoClicked()
         return;
     if (roleLevel() < kAskBeforeReinforceFromLevel)
         return requestAutoReinforce();
-    showMessage(text::ReinforceTitle, text::ReinforceQuestion, text::Cancel, text::Confirm, {},
+    showMessage(text::ReinforceTitle, text::ReinforceQuestion, common::text::Cancel, common::text::Confirm, {},
                 guarded([this] { requestAutoReinforce(); }));
 }
 

@@ -1,7 +1,7 @@
 #include "Game/partners/formation/QOR_FormationLayerSelectItem.h"
 
 #include "Game/items/data/QOR_ItemDataCenter.h"
-#include "Game/partners/formation/FormationTexts.h"
+#include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/partners/list/QOR_PartnerLayerMain.h"
 

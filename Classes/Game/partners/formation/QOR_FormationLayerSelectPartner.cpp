@@ -1,7 +1,7 @@
 #include "Game/partners/formation/QOR_FormationLayerSelectPartner.h"
 
 #include "Game/partners/data/QOR_PartnerData.h"
-#include "Game/partners/formation/FormationTexts.h"
+#include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/partners/list/QOR_PartnerLayerMain.h"
 

@@ -1,6 +1,6 @@
 #include "Game/partners/formation/QOR_FormationNodeEntrance.h"
 
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -12,7 +12,7 @@ constexpr float kRefreshSeconds = 2;
 
 bool canStandUp(const QOR_FunctionFormation& team)
 {
-    const int open = instance<QOR_FormationConfigure>().getLimitPartnerByLevel(instance<QOR_RoleData>().getLevel());
+    const int open = instance<QOR_FormationConfigure>().getLimitPartnerByLevel(roleLevel());
     return open != team.getPartnerCount() && instance<QOR_PartnerDataCenter>().getPartnerCount() != 0;
 }
 

@@ -1,11 +1,13 @@
 #include "Game/partners/levelup/QOR_CardLayerLevelUp.h"
 
 #include "Game/core/audio/QOR_SystemAudio.h"
+#include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/widgets/QOR_ProgressUnit.h"
+#include "Game/items/data/ItemTraits.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
@@ -27,11 +29,6 @@ constexpr ResultText kRefusals[] = {
 const QOR_PartnerTemplateData& levels()
 {
     return instance<QOR_PartnerTemplateData>();
-}
-
-u16 roleLevel()
-{
-    return instance<QOR_RoleData>().getLevel();
 }
 
 void showGain(Label& label, i64 gain)
@@ -242,8 +239,7 @@ void QOR_CardLayerLevelUp::onResetWnd()
     m_pLabelTitle->setText(m_partner->getName());
     if (const QOR_PartnerTemplate* kind = m_partner->getPartnerTemplate())
         instance<QOR_IconDecorationData>().setTextColor(m_pLabelTitle, kind->getStar());
-    m_pNodeIcon->removeAllChildren();
-    NSGameHelper::setSpriteFrame(m_pNodeIcon->emplaceChild<Sprite>(), m_partner->getCard());
+    NSGameHelper::setSpriteFrame(refillWith<Sprite>(*m_pNodeIcon), m_partner->getCard());
     m_pLabelLevel->setText(fmt::format("{} / {}", m_partner->getLevel(), roleLevel()));
     m_pLabelHP->setText(std::to_string(m_partner->getOriginalHp()));
     m_pLabelAttack->setText(std::to_string(m_partner->getOriginalAttack()));
@@ -270,7 +266,7 @@ void QOR_CardLayerLevelUp::resetSourceExpItems()
         icon->setItemData(food);
         icon->setTitle(fillMsg(partner::text::Count, count));
         icon->setItemName(food->getName());
-        instance<QOR_IconDecorationData>().setTextColor(icon->getNameLabel(), food->getItemTemplate()->getItemStar());
+        instance<QOR_IconDecorationData>().setTextColor(icon->getNameLabel(), item::starOf(*food));
         icon->setIconClicked({}, [this](Node&, QOR_ItemData& tapped) { onSourceItemSelect(tapped); });
     }
 }

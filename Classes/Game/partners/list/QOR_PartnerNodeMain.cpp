@@ -1,5 +1,6 @@
 #include "Game/partners/list/QOR_PartnerNodeMain.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
@@ -68,25 +69,15 @@ void QOR_PartnerNodeMain::onResetWnd()
     if (!kind)
         return;
     instance<QOR_IconDecorationData>().setTextColor(m_pLabelName, kind->getStar());
-    showStars(kind->getStar());
+    QOR_NodeStar::showIn(*m_pNodeStar, kind->getStar(), QOR_NodeStar::Alignment::Left);
     m_pSpriteUpgradeLevel->setPicture(fmt::format("jj_letter_big_{}.png", kind->getTypeID() / partner::kCardIdStep));
 }
 
 void QOR_PartnerNodeMain::showIcon()
 {
-    m_pNodeIcon->removeAllChildren();
-    if (auto* unit = m_pNodeIcon->emplaceChild<QOR_NodeIconUnit>()) {
+    if (auto* unit = refillWith<QOR_NodeIconUnit>(*m_pNodeIcon)) {
         unit->setPetData(m_partner);
         unit->setNameText("");
-    }
-}
-
-void QOR_PartnerNodeMain::showStars(int count)
-{
-    m_pNodeStar->removeAllChildren();
-    if (auto* stars = m_pNodeStar->emplaceChild<QOR_NodeStar>()) {
-        stars->setAlignment(QOR_NodeStar::Alignment::Left);
-        stars->setStars(count);
     }
 }
 

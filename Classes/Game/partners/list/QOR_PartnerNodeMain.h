@@ -42,7 +42,6 @@ public:
 
 private:
     void showIcon();
-    void showStars(int count);
     void report(const PartnerCallback& callback, Node* cell);
     void reportTutorialStep(const PartnerCallback& callback);
     void onSelectChooseClicked();

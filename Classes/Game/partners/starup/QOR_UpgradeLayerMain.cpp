@@ -2,12 +2,14 @@
 
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/dialogs/QOR_LayerDialogMessage.h"
+#include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/lists/QOR_SelectLayerList.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
 #include "Game/partners/card/Requirements.h"
@@ -33,9 +35,9 @@ constexpr u8 kLeastStarWithTalents = 3;
 constexpr u8 kDone = 0;
 constexpr ResultText kPreviewRefusals[] = {{1, text::NoSuchPartner}, {2, text::CannotUpgrade}, {3, text::NoPreview}};
 constexpr ResultText kUpgradeRefusals[] = {
-    {1, text::NoSuchPartner}, {2, text::CannotUpgrade}, {3, text::LevelRefused}, {4, text::WrongCardCount},
-    {5, text::NoSuchCard},    {6, text::TooFewCoins},   {7, text::TooFewStones}, {8, text::CardInTeam},
-    {9, text::WrongCard},     {10, text::CardLevelled}, {11, text::CardEvolved}, {12, text::OwnMaterial},
+    {1, text::NoSuchPartner}, {2, text::CannotUpgrade},       {3, text::LevelRefused}, {4, text::WrongCardCount},
+    {5, text::NoSuchCard},    {6, common::text::TooFewCoins}, {7, text::TooFewStones}, {8, text::CardInTeam},
+    {9, text::WrongCard},     {10, text::CardLevelled},       {11, text::CardEvolved}, {12, text::OwnMaterial},
 };
 
 /// The partner with which both replies begin; null, after a toast, for a refusal.
@@ -63,8 +65,7 @@ std::string increaseText(i64 before, i64 after)
 
 QOR_NodeIconUnit* replaceIcon(Node& holder)
 {
-    holder.removeAllChildren();
-    auto* unit = holder.emplaceChild<QOR_NodeIconUnit>();
+    auto* unit = refillWith<QOR_NodeIconUnit>(holder);
     if (unit)
         unit->setScale(kIconScale);
     return unit;
@@ -226,7 +227,7 @@ RefPtr<Node> QOR_UpgradeLayerMain::onCreateUnit(const RefPtr<QOR_PartnerData>& p
 {
     const auto row = QOR_PartnerNodeMain::createForChooser(partner, QOR_PartnerNodeMain::kSelect);
     if (row) {
-        row->setSelectLabelString(text::Select);
+        row->setSelectLabelString(common::text::Select);
         row->setSelectCallBack([this](Node*, QOR_PartnerData& chosen) { onSelectPartner(chosen); });
     }
     return row;
@@ -262,7 +263,7 @@ void QOR_UpgradeLayerMain::askBeforeUpgrade(const RefList<QOR_PartnerData>& mate
     if (!dialog)
         return;
     dialog->setTitle(getMsg(text::WarningTitle));
-    dialog->setShowDetail(getMsg(text::Confirm), getMsg(text::Cancel),
+    dialog->setShowDetail(getMsg(common::text::ConfirmSpending), getMsg(common::text::Cancel),
                           QOR_LayerDialogMessage::createMessage(getMsg(text::BetterCardWarning)),
                           [this, materials] { send_ger_up_star(materials); }, {});
     pushWindow(dialog);

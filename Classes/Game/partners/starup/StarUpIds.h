@@ -4,8 +4,6 @@
 
 namespace starup::text {
 
-inline constexpr TextId TooFewCoins = 10083;
-inline constexpr TextId Select = 10220;
 inline constexpr TextId Failed = 10282;
 inline constexpr TextId LastForm = 10475;
 inline constexpr TextId NoSuchPartner = 10477;
@@ -25,7 +23,5 @@ inline constexpr TextId LevelTooLow = 10494;
 inline constexpr TextId WarningTitle = 10495;
 inline constexpr TextId BetterCardWarning = 10496;
 inline constexpr TextId TooFewCards = 10497;
-inline constexpr TextId Cancel = 10736;
-inline constexpr TextId Confirm = 10860;
 
 } // namespace starup::text

@@ -3,13 +3,13 @@
 #include "Engine/gfx/Picture.h"
 #include "Game/core/config/QOR_XmlNode.h"
 #include "Game/core/net/Requests.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/partners/troops/TroopIds.h"
 
 #include <algorithm>
 
 QOR_LayerTacticalDeploymentTroopsInfo::QOR_LayerTacticalDeploymentTroopsInfo()
-    : m_open(instance<QOR_RoleData>().getLevel() >= troop::kOpeningRoleLevel)
+    : m_open(roleLevel() >= troop::kOpeningRoleLevel)
 {
     engine::pictures::addSheet("zhenfa.plist");
 }

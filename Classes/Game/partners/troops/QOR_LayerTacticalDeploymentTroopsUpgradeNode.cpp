@@ -2,6 +2,7 @@
 
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/partners/troops/Countdown.h"
 #include "Game/partners/troops/QOR_FunctionTacticalDeploymentTroops.h"
 #include "Game/partners/troops/TroopIds.h"
@@ -80,9 +81,9 @@ void QOR_LayerTacticalDeploymentTroopsUpgradeNode::confirm()
 {
     const auto& role = instance<QOR_RoleData>();
     if (getIsSpeedUp() && u64{role.getGold()} + role.getGoldBonus() < speedUpPrice())
-        return showMessage(troop::text::NotEnoughGold);
+        return showMessage(common::text::TooLittleGold);
     if (!getIsSpeedUp() && role.getCoin() < m_record->getUpgradeResources())
-        return showMessage(troop::text::NotEnoughCoin);
+        return showMessage(common::text::TooFewCoins);
     m_onConfirm(m_record->getTdtID());
     popWindow();
 }

@@ -30,7 +30,6 @@ inline constexpr MessageId VersionReply = 12302;
 } // namespace msg
 
 namespace text {
-inline constexpr TextId Ok = 10110;
 inline constexpr TextId AccountMissing = 10293;
 inline constexpr TextId AccountBanned = 10294;
 inline constexpr TextId PasswordMissing = 10295;
@@ -70,7 +69,6 @@ inline constexpr TextId PasswordCharacters = 10760;
 inline constexpr TextId CreationUnreachable = 10790;
 inline constexpr TextId VersionTitle = 10791;
 inline constexpr TextId VersionRefused = 10792;
-inline constexpr TextId Confirm = 11047;
 inline constexpr TextId NoServerChosen = 11501;
 } // namespace text
 

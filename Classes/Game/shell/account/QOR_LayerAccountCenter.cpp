@@ -2,6 +2,7 @@
 
 #include "Engine/ui/EditBox.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/account/AccountServer.h"
 #include "Game/shell/account/QOR_UserManager.h"
@@ -116,7 +117,7 @@ bool QOR_LayerAccountCenter::checkAccount(const std::string& account, const std:
     else if (password != confirmation)
         showMessage(text::PasswordsDiffer);
     else if (!std::ranges::all_of(password, isLetterOrDigit))
-        showMessage(text::DialogTitle, text::PasswordCharacters, text::Ok);
+        showMessage(text::DialogTitle, text::PasswordCharacters, common::text::Ok);
     else
         return true;
     return false;

@@ -10,8 +10,10 @@
 #include "Game/core/net/QOR_ClientSocket.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/core/scene/QOR_LayerSceneLoading.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/account/AccountServer.h"
 #include "Game/shell/login/QOR_LayerLogin.h"
@@ -408,7 +410,7 @@ void QOR_UserManager::onRecvAccountCreate(const http::Response& response, const 
     QOR_ResWindow::removeLoading();
     const auto reply = account::readReply(response);
     if (!reply)
-        return QOR_ResWindow::showMessage(text::DialogTitle, text::CreationUnreachable, text::Ok);
+        return QOR_ResWindow::showMessage(text::DialogTitle, text::CreationUnreachable, common::text::Ok);
     if (reply->result != kWebSuccess)
         return QOR_ResWindow::showResult(reply->result, kRefusals, text::CreationFailed);
 
@@ -462,7 +464,7 @@ void QOR_UserManager::onRecvVersion(QOR_MsgBuffer& reply)
     QOR_ResWindow::removeLoading();
     const auto result = reply.next<VersionResult>();
     if (result == VersionResult::Refused)
-        QOR_ResWindow::showMessage(text::VersionTitle, text::VersionRefused, text::Confirm);
+        QOR_ResWindow::showMessage(text::VersionTitle, text::VersionRefused, common::text::Confirm);
     if (result != VersionResult::Accepted)
         return;
 
@@ -601,7 +603,7 @@ void QOR_UserManager::onRoleRecord()
 
 void QOR_UserManager::onNotCreateRole()
 {
-    host().statistics().loginUser(statisticsUser(), instance<QOR_RoleData>().getLevel());
+    host().statistics().loginUser(statisticsUser(), roleLevel());
 }
 
 void QOR_UserManager::onCreateRole()
@@ -636,7 +638,7 @@ void QOR_UserManager::onUpgrade()
     if (!m_plugin)
         return;
     report(UserPlugin::Report::LevelUp);
-    host().analytics().describeAccount({.level = instance<QOR_RoleData>().getLevel()});
+    host().analytics().describeAccount({.level = roleLevel()});
 }
 
 void QOR_UserManager::report(UserPlugin::Report report)

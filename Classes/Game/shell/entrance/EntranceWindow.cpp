@@ -1,11 +1,11 @@
 #include "Game/shell/entrance/EntranceWindow.h"
 
+#include "Game/core/text/CommonTexts.h"
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
 #include "Game/shell/functions/QOR_FunctionUnlockManager.h"
 
 namespace {
 
-constexpr TextId kOpensAtLevel = 10574;
 constexpr TextId kNotAvailable = 10575;
 
 std::string whyLocked(const QOR_FunctionItem& item)
@@ -13,7 +13,7 @@ std::string whyLocked(const QOR_FunctionItem& item)
     std::string tips;
     if (instance<QOR_FunctionUnlockManager>().contains(item.getFunctionType(), tips))
         return tips;
-    return fillMsg(kOpensAtLevel, item.getNeedLevel());
+    return fillMsg(common::text::OpensAtLevel, item.getNeedLevel());
 }
 
 } // namespace

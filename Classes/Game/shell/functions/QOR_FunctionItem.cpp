@@ -1,7 +1,7 @@
 #include "Game/shell/functions/QOR_FunctionItem.h"
 
 #include "Game/core/config/QOR_Singleton.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 
 bool QOR_FunctionItem::readXmlNode(const QOR_XmlNode& node)
 {
@@ -20,5 +20,5 @@ bool QOR_FunctionItem::readXmlNode(const QOR_XmlNode& node)
 
 bool QOR_FunctionItem::isLevelReached() const
 {
-    return instance<QOR_RoleData>().getLevel() >= m_needLevel;
+    return roleLevel() >= m_needLevel;
 }

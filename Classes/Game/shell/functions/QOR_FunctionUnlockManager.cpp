@@ -2,7 +2,7 @@
 
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/helper/Lookup.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/core/window/QOR_ResWindow.h"
 
 bool QOR_FunctionUnlockManager::load()
@@ -17,7 +17,7 @@ bool QOR_FunctionUnlockManager::load()
 bool QOR_FunctionUnlockManager::isOpen(std::string_view name) const
 {
     const auto* row = findBy(m_rows, &QOR_FunctionUnlockData::getName, name);
-    if (!row || instance<QOR_RoleData>().getLevel() >= row->getLevel())
+    if (!row || roleLevel() >= row->getLevel())
         return true;
     QOR_ResWindow::showMessage(row->getTips());
     return false;

@@ -3,16 +3,15 @@
 #include "Game/core/Types.h"
 
 namespace gates::msg {
-enum : MessageId {
-    FeedbackOpen = 10132,
-    FeedbackOpenReply = 10133,
-    Feedback = 10134,
-    FeedbackReply = 10135,
-    Levels = 10160,
-    LevelsReply = 10161,
-};
-}
+inline constexpr MessageId FeedbackOpen = 10132;
+inline constexpr MessageId FeedbackOpenReply = 10133;
+inline constexpr MessageId Feedback = 10134;
+inline constexpr MessageId FeedbackReply = 10135;
+inline constexpr MessageId Levels = 10160;
+inline constexpr MessageId LevelsReply = 10161;
+} // namespace gates::msg
 
 namespace gates::text {
-enum : TextId { NeedsLevel = 10173, NeedsLevelOrVip = 10174 };
-}
+inline constexpr TextId NeedsLevel = 10173;
+inline constexpr TextId NeedsLevelOrVip = 10174;
+} // namespace gates::text

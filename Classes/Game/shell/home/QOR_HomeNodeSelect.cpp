@@ -1,5 +1,6 @@
 #include "Game/shell/home/QOR_HomeNodeSelect.h"
 
+#include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
@@ -13,8 +14,7 @@ QOR_HomeNodeSelect::QOR_HomeNodeSelect(engine::TapHandler onClicked)
 
 void QOR_HomeNodeSelect::setPartnerData(QOR_PartnerData* partner)
 {
-    m_pPartnerIcon->removeAllChildren();
-    QOR_PartnerNodeIcon* icon = m_pPartnerIcon->emplaceChild<QOR_PartnerNodeIcon>();
+    QOR_PartnerNodeIcon* icon = refillWith<QOR_PartnerNodeIcon>(*m_pPartnerIcon);
     if (!icon)
         return;
     icon->setPartnerData(partner);

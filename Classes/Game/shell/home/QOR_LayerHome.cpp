@@ -189,7 +189,7 @@ void QOR_LayerHome::showCard(const QOR_PartnerData& partner)
 
     const auto& decorations = instance<QOR_IconDecorationData>();
     m_pSpriteCardFrame->setVisible(decorations.setPartnerCardFrame(m_pSpriteCardFrame, kind->getStar()));
-    m_pNodeStars->addChild(QOR_NodeStar::create(kind->getStar()));
+    QOR_NodeStar::showIn(*m_pNodeStars, kind->getStar());
     m_pLabelName->setText(partner.getName());
     decorations.setTextColor(m_pLabelName, kind->getStar());
     animator()->play("choose");

@@ -10,7 +10,6 @@ inline constexpr MessageId CreateRoleReply = 10004;
 } // namespace msg
 
 namespace text {
-inline constexpr TextId Ok = 10110;
 inline constexpr TextId RoleNotCreated = 10250;
 inline constexpr TextId NameTaken = 10251;
 inline constexpr TextId NameLength = 10252;
@@ -22,7 +21,6 @@ inline constexpr TextId ListUnreachable = 10600;
 inline constexpr TextId ListRefused = 10601;
 inline constexpr TextId RecentServerNumber = 10629;
 inline constexpr TextId ChosenServerNumber = 10635;
-inline constexpr TextId DialogTitle = 10729;
 inline constexpr TextId NameMissing = 10753;
 inline constexpr TextId NameNotAllowed = 10754;
 inline constexpr TextId StatusClosed = 10816;

@@ -6,6 +6,7 @@
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/scene/QOR_LayerSceneLoading.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/login/LoginIds.h"
 #include "Game/social/filter/QOR_DirtyWordsManager.h"
@@ -90,9 +91,9 @@ void QOR_RoleLayerCreate::onOkClicked()
     const std::string& name = m_pEditRoleName->text();
     const auto& filter = instance<QOR_DirtyWordsManager>();
     if (name.empty())
-        return showMessage(text::DialogTitle, text::NameMissing, text::Ok);
+        return showMessage(common::text::Notice, text::NameMissing, common::text::Ok);
     if (filter.checkDirtyWords(name) || !filter.checkName(name))
-        return showMessage(text::DialogTitle, text::NameNotAllowed, text::Ok);
+        return showMessage(common::text::Notice, text::NameNotAllowed, common::text::Ok);
     showLoading();
     send_role_create();
 }

@@ -3,15 +3,13 @@
 #include "Game/core/Types.h"
 
 namespace payment::msg {
-enum : MessageId { Receipt = 10190 };
-}
+inline constexpr MessageId Receipt = 10190;
+} // namespace payment::msg
 
 namespace payment::text {
-enum : TextId {
-    Unit = 10737,
-    FirstPaymentVerified = 10867,
-    Verified = 10868,
-    ReceiptInvalid = 10869,
-    ReceiptUsed = 10870,
-};
-}
+inline constexpr TextId Unit = 10737;
+inline constexpr TextId FirstPaymentVerified = 10867;
+inline constexpr TextId Verified = 10868;
+inline constexpr TextId ReceiptInvalid = 10869;
+inline constexpr TextId ReceiptUsed = 10870;
+} // namespace payment::text

@@ -23,8 +23,6 @@ public:
     static void purgeManager() { QOR_Singleton<QOR_IAPOLManager>::destroyInstance(); }
 
     void loadPlugins();
-    /// Null when the channel has none.
-    engine::PaymentPlugin* getPlugin() const { return m_plugin.get(); }
 
     void reloadConfig();
     /// In the order of the file.

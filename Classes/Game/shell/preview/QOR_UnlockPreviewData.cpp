@@ -1,6 +1,6 @@
 #include "Game/shell/preview/QOR_UnlockPreviewData.h"
 
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 
 bool QOR_UnlockPreviewReward::readXmlNode(const QOR_XmlNode& node)
 {
@@ -22,7 +22,7 @@ bool QOR_UnlockPreviewData::readXmlNode(const QOR_XmlNode& node)
 
 bool QOR_UnlockPreviewData::isReached() const
 {
-    return instance<QOR_RoleData>().getLevel() >= m_unLockLv;
+    return roleLevel() >= m_unLockLv;
 }
 
 RewardList QOR_UnlockPreviewData::createRewards() const

@@ -2,6 +2,7 @@
 
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
 #include "Game/shell/settings/QOR_RoleInformationLayer.h"
@@ -54,9 +55,9 @@ void QOR_LayerChangeName::onConfirmClicked()
 {
     const std::string& name = m_pEditBox->text();
     if (name.empty())
-        return showMessage(text::DialogTitle, text::NameMissing, text::Ok);
+        return showMessage(common::text::Notice, text::NameMissing, common::text::Ok);
     if (instance<QOR_DirtyWordsManager>().checkDirtyWords(name) || !QOR_DirtyWordsManager::checkName(name))
-        return showMessage(text::DialogTitle, text::NameInvalid, text::Ok);
+        return showMessage(common::text::Notice, text::NameInvalid, common::text::Ok);
     showLoading();
     QOR_RoleInformationLayer::SendRoleChangeName(name);
     m_sentName = name;

@@ -4,6 +4,7 @@
 #include "Game/core/helper/Preferences.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/shell/account/AccountIds.h"
 #include "Game/shell/account/QOR_UserManager.h"
 #include "Game/shell/header/LevelProgress.h"
@@ -50,7 +51,7 @@ RefList<Node> createSettingRows()
     }
     add(QOR_SettingNodeBase::create(text::LogoutTitle, text::LogoutInfo, "", text::Logout),
         [] { QOR_UserManager::getInstance()->doLogout(); });
-    add(QOR_SettingNodeBase::create(text::ClearChatTitle, text::ClearChatInfo, "", text::Ok),
+    add(QOR_SettingNodeBase::create(text::ClearChatTitle, text::ClearChatInfo, "", common::text::Ok),
         [] { QOR_ResWindow::showMessage(text::ChatCleared); });
 
     std::erase_if(rows, [](const RefPtr<Node>& row) { return !row; });

@@ -24,7 +24,6 @@ inline constexpr engine::Timing kOnceRenamed = engine::Timing::after(1);
 
 namespace text {
 inline constexpr TextId TooLittleGold = 10078;
-inline constexpr TextId Ok = 10110;
 inline constexpr TextId TryLater = 10302;
 inline constexpr TextId FirstRenameFree = 10340;
 inline constexpr TextId RenameCost = 10341;
@@ -47,7 +46,6 @@ inline constexpr TextId VipLevel = 10446;
 inline constexpr TextId FaceLocked = 10447;
 inline constexpr TextId FaceNotCollected = 10671;
 inline constexpr TextId FaceRefused = 10672;
-inline constexpr TextId DialogTitle = 10729;
 inline constexpr TextId NameMissing = 10753;
 inline constexpr TextId NameInvalid = 10754;
 inline constexpr TextId LogoutTitle = 10798;

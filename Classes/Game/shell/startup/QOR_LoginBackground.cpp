@@ -1,6 +1,7 @@
 #include "Game/shell/startup/QOR_LoginBackground.h"
 
 #include "Engine/services/Host.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/shell/login/QOR_LayerLogin.h"
 #include "Game/shell/update/QOR_LayerResourceUpdate.h"
 #include "Game/shell/update/QOR_ResourcesPackageUpdate.h"
@@ -104,7 +105,7 @@ void QOR_LoginBackground::onProgress(int percent)
 
 void QOR_LoginBackground::onSuccess()
 {
-    showMessage(text::InstalledTitle, text::Installed, text::Confirm, guarded([this] {
+    showMessage(text::InstalledTitle, text::Installed, common::text::Ok, guarded([this] {
                     resetVersion();
                     enterLogin();
                 }));

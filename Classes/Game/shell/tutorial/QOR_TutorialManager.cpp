@@ -3,7 +3,7 @@
 #include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/net/Requests.h"
-#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/role/RoleLevel.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/shell/tutorial/QOR_TutorialLayer.h"
 #include "Game/shell/tutorial/QOR_TutorialPosLayer.h"
@@ -84,7 +84,7 @@ void QOR_TutorialManager::recvrole_get_guide_state(QOR_MsgBuffer& reply)
     u16 part = 0;
     if (!reply.readFields(part))
         return;
-    const bool playedWithoutTutorial = part == 0 && instance<QOR_RoleData>().getLevel() > 1;
+    const bool playedWithoutTutorial = part == 0 && roleLevel() > 1;
     m_curPart = playedWithoutTutorial ? m_maxPart : part;
     initData();
 }
@@ -182,7 +182,7 @@ bool QOR_TutorialManager::canTrigpetByTypeID(int id)
     }
     if (m_hasTutorialDilog || isPassed(id) || !isPassed(id - 1))
         return false;
-    if (instance<QOR_RoleData>().getLevel() < getTempleteByID(id)->getRoleLevel())
+    if (roleLevel() < getTempleteByID(id)->getRoleLevel())
         return false;
     m_curId = id;
     m_hasTutorialDilog = true;

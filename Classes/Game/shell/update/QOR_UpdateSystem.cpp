@@ -6,6 +6,7 @@
 #include "Engine/services/Settings.h"
 #include "Game/core/helper/Preferences.h"
 #include "Game/core/helper/Strings.h"
+#include "Game/core/text/CommonTexts.h"
 #include "Game/core/text/Numbers.h"
 #include "Game/core/window/QOR_ResWindow.h"
 #include "Game/shell/account/JsonObject.h"
@@ -128,7 +129,7 @@ void QOR_UpdateSystem::offerApp(bool forced)
     const auto accept = guarded([this] { onUpdateClick(); });
     if (forced)
         return QOR_ResWindow::showMessage(text::Update, text::ForcedApp, text::Update, accept);
-    QOR_ResWindow::showMessage(text::Update, text::OptionalApp, text::Update, text::Cancel, accept,
+    QOR_ResWindow::showMessage(text::Update, text::OptionalApp, text::Update, common::text::Cancel, accept,
                                guarded([this] { onCancelClick(); }));
 }
 
@@ -141,11 +142,11 @@ void QOR_UpdateSystem::ready4Patch()
     const auto accept = guarded([this] { updateResource(); });
     switch (patch.type) {
     case QOR_PatchDetail::Type::Mandatory:
-        return QOR_ResWindow::showMessage(text::Notice, fillMsg(text::MandatoryPackage, patch.size), text::Update,
-                                          accept);
+        return QOR_ResWindow::showMessage(common::text::Notice, fillMsg(text::MandatoryPackage, patch.size),
+                                          text::Update, accept);
     case QOR_PatchDetail::Type::Optional:
-        return QOR_ResWindow::showMessage(text::Notice, fillMsg(text::OptionalPackage, patch.size), text::Update,
-                                          text::Later, accept, guarded([this] { onCancelResClicked(); }));
+        return QOR_ResWindow::showMessage(common::text::Notice, fillMsg(text::OptionalPackage, patch.size),
+                                          text::Update, text::Later, accept, guarded([this] { onCancelResClicked(); }));
     }
     report(&QOR_UpdateDelagete::onNoPatchUpdate);
 }

@@ -3,23 +3,18 @@
 #include "Game/core/Types.h"
 
 namespace update::text {
-enum : TextId {
-    CannotWrite = 10012,
-    DownloadBroke = 10013,
-    CannotUnpack = 10015,
-    Downloading = 10016,
-    InstalledTitle = 10017,
-    Confirm = 10110,
-    Checking = 10122,
-    Notice = 10729,
-    Cancel = 10736,
-    Update = 10748,
-    OptionalApp = 10749,
-    ForcedApp = 10750,
-    MandatoryPackage = 10751,
-    Later = 10752,
-    OptionalPackage = 10861,
-    CheckFailed = 10866,
-    Installed = 10871,
-};
-}
+inline constexpr TextId CannotWrite = 10012;
+inline constexpr TextId DownloadBroke = 10013;
+inline constexpr TextId CannotUnpack = 10015;
+inline constexpr TextId Downloading = 10016;
+inline constexpr TextId InstalledTitle = 10017;
+inline constexpr TextId Checking = 10122;
+inline constexpr TextId Update = 10748;
+inline constexpr TextId OptionalApp = 10749;
+inline constexpr TextId ForcedApp = 10750;
+inline constexpr TextId MandatoryPackage = 10751;
+inline constexpr TextId Later = 10752;
+inline constexpr TextId OptionalPackage = 10861;
+inline constexpr TextId CheckFailed = 10866;
+inline constexpr TextId Installed = 10871;
+} // namespace update::text

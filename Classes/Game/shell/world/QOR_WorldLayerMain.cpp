@@ -7,6 +7,7 @@
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
 #include "Game/shell/functions/QOR_FunctionItem.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
+#include "Game/shell/tutorial/TutorialHold.h"
 #include "Game/shell/world/QOR_WorldNodeFunction.h"
 #include "Game/shell/world/WorldIds.h"
 
@@ -136,8 +137,6 @@ void QOR_WorldLayerMain::onEnterClicked()
 
 void QOR_WorldLayerMain::checkIsGuiding()
 {
-    const bool guiding = instance<QOR_TutorialManager>().getIsGuiding();
-    m_view->setTouchEnabled(!guiding);
-    if (!guiding)
+    if (!tutorial::holdWhileGuiding(*m_view))
         stopTimer(&QOR_WorldLayerMain::checkIsGuiding);
 }

@@ -2,8 +2,8 @@
 
 #include "Game/battle/campaign/CampaignIds.h"
 #include "Game/battle/campaign/StageRules.h"
-#include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
+#include "Game/core/reward/RewardGrid.h"
 #include "Game/core/reward/RewardMerge.h"
 
 #include <fmt/format.h>
@@ -15,7 +15,6 @@ namespace {
 constexpr float kRoundSeconds = 1;
 /// A shorter sweep has run out of something.
 constexpr std::size_t kFullSweep = 5;
-constexpr std::size_t kColumns = 3;
 
 } // namespace
 
@@ -47,7 +46,7 @@ void QOR_AbsolvedLayerSweep::showNextRound()
     for (const auto& reward : m_rounds[m_shownRounds++]->getRewardArray())
         collect(reward);
     showTotals();
-    showItems();
+    showRewardGrid(*m_view, m_items);
     if (m_shownRounds == m_rounds.size())
         showEnd();
 }
@@ -68,23 +67,6 @@ void QOR_AbsolvedLayerSweep::showTotals()
     m_pLabelProcess->setText(fmt::format("{}/{}", m_shownRounds, m_rounds.size()));
     m_pCoinLabel->setText(std::to_string(m_coin));
     m_pExpLabel->setText(std::to_string(m_exp));
-}
-
-void QOR_AbsolvedLayerSweep::showItems()
-{
-    const Size cell = QOR_NodeIconUnit::getNodeSize();
-    const float height = float((m_items.size() + kColumns - 1) / kColumns) * cell.height;
-    m_view->container().removeAllChildren();
-    for (std::size_t index = 0; index < m_items.size(); ++index) {
-        const auto unit = QOR_NodeIconUnit::createForReward(*m_items[index]);
-        if (!unit)
-            continue;
-        const Vec2 corner{float(index % kColumns) * cell.width, height - float(index / kColumns + 1) * cell.height};
-        unit->setPosition(corner + cell.center());
-        m_view->container().addChild(unit);
-    }
-    m_view->setContentSize({m_view->size().width, height});
-    m_view->scrollToTop();
 }
 
 void QOR_AbsolvedLayerSweep::showEnd()

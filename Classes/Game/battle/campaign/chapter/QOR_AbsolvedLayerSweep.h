@@ -18,7 +18,6 @@ private:
     void showNextRound();
     void collect(const RefPtr<QOR_RewardData>& reward);
     void showTotals();
-    void showItems();
     void showEnd();
 
     RefList<QOR_RewardInfo> m_rounds;

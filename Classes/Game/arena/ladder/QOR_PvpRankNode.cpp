@@ -2,9 +2,8 @@
 
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
-
-#include <fmt/format.h>
 
 QOR_PvpRankNode::QOR_PvpRankNode() : QOR_ResWindow("res/arena_node_pvpunit.ccbi")
 {
@@ -40,7 +39,7 @@ void QOR_PvpRankNode::onResetWnd()
     const bool isOwn = m_row->getRoleID() == role.getRoleID();
     NSGameHelper::setRoleIcon(m_pSpriteIcon, m_row->getIsMale(), isOwn ? role.getHead() : m_row->getHead(),
                               isOwn ? role.getTitle() : m_row->getRoleTitle());
-    m_pLabelLevel->setText(fmt::format("Lv.{}", m_row->getRoleLevel()));
+    m_pLabelLevel->setText(levelCaption(m_row->getRoleLevel()));
     m_pLabelRoleName->setText(m_row->getRoleName());
     m_pLabelFightPower->setText(std::to_string(m_row->getRoleFightPower()));
     m_pNodeBattle->setVisible(m_row->getCanFight());

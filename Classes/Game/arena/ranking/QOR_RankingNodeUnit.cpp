@@ -6,9 +6,8 @@
 #include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
-
-#include <fmt/format.h>
 
 QOR_RankingNodeUnit::QOR_RankingNodeUnit(std::string layoutPath) : QOR_ResWindow(std::move(layoutPath))
 {
@@ -32,7 +31,7 @@ void QOR_RankingNodeUnit::setBase(const QOR_RankingData& row)
     m_pLabelRoleRank->setText(std::to_string(row.getRoleRank()));
     // The rows do not say whether a player is male.
     NSGameHelper::setRoleIcon(m_pRoleHeader, true, row.getHead(), row.getRoleTitle());
-    refillWith<Label>(*m_pNodeLv, fmt::format("Lv.{}", row.getRoleLevel()), kLevelFontSize);
+    refillWith<Label>(*m_pNodeLv, levelCaption(row.getRoleLevel()), kLevelFontSize);
     m_pDesc0->setText(row.getRoleName());
     if (!row.getFamilyName().empty())
         m_pDesc2->setText(row.getFamilyName());

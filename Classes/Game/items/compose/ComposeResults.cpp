@@ -1,12 +1,10 @@
 #include "Game/items/compose/ComposeResults.h"
 
+#include "Game/core/text/LevelTexts.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
-#include "Game/items/detail/ItemHeading.h"
 #include "Game/partners/card/QOR_NodePartnerCardUnit.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
-
-#include <fmt/format.h>
 
 namespace compose {
 namespace {
@@ -20,7 +18,7 @@ RefPtr<QOR_NodeIconUnit> createUnit(const QOR_RewardEquip& result)
     const std::string name = made->getNameByRank(result.getRank());
     const bool isDebris = made->getComposeID() != 0;
     unit->resetByItemTemplate(made, result.getLevel(), result.getRank());
-    unit->setNameText(isDebris ? name : item::withLevel(result.getLevel(), name));
+    unit->setNameText(isDebris ? name : withLevel(result.getLevel(), name));
     unit->setNum(result.getCount());
     return unit;
 }
@@ -32,7 +30,7 @@ RefPtr<QOR_NodeIconUnit> createUnit(const QOR_RewardPet& result)
     if (!unit)
         return nullptr;
     unit->setTemplate(made);
-    unit->setNameText(item::withLevel(result.getLevel(), QOR_PartnerData::getName(made, result.getRank())));
+    unit->setNameText(withLevel(result.getLevel(), QOR_PartnerData::getName(made, result.getRank())));
     return unit;
 }
 

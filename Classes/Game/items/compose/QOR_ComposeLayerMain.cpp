@@ -12,12 +12,12 @@
 #include "Game/core/reward/QOR_LayerReturnBack.h"
 #include "Game/core/reward/RewardViews.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/items/compose/ComposeResults.h"
 #include "Game/items/compose/QOR_ComposeLayerConfirm.h"
 #include "Game/items/compose/QOR_FunctionCompose.h"
 #include "Game/items/data/ItemTraits.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
-#include "Game/items/detail/ItemHeading.h"
 #include "Game/items/list/QOR_NodeItemUnit.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
@@ -201,7 +201,7 @@ void QOR_ComposeLayerMain::resetSource(std::size_t slot, QOR_ItemData* piece)
     if (!unit)
         return;
     unit->resetByItemData(piece);
-    unit->setNameText(item::withLevel(piece->getLevel(), piece->getName()));
+    unit->setNameText(withLevel(piece->getLevel(), piece->getName()));
     unit->setNameColor(theme::Text);
     unit->setNameWidth(kSlotNameWidth);
     unit->getNodeIcon()->setTouchEnableEx(false);

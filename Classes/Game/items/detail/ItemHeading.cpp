@@ -2,9 +2,8 @@
 
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
-
-#include <fmt/format.h>
 
 void item::showGrade(Node& holder, Label& name, u8 stars)
 {
@@ -14,10 +13,5 @@ void item::showGrade(Node& holder, Label& name, u8 stars)
 
 std::string item::levelTitle(u16 level)
 {
-    return level == 0 ? std::string() : fmt::format("Lv.{}", level);
-}
-
-std::string item::withLevel(u16 level, std::string_view name)
-{
-    return fmt::format("Lv.{} {}", level, name);
+    return level == 0 ? std::string() : levelCaption(level);
 }

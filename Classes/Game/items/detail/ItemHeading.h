@@ -10,7 +10,5 @@ void showGrade(Node& holder, Label& name, u8 stars);
 
 /// "Lv.12", as it stands across an icon; empty for level 0.
 std::string levelTitle(u16 level);
-/// "Lv.12 Oak Club".
-std::string withLevel(u16 level, std::string_view name);
 
 } // namespace item

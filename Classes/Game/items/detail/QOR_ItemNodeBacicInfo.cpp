@@ -2,11 +2,10 @@
 
 #include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/items/data/QOR_ItemData.h"
 #include "Game/items/data/QOR_ItemTemplate.h"
 #include "Game/items/detail/ItemHeading.h"
-
-#include <fmt/format.h>
 
 QOR_ItemNodeBacicInfo::QOR_ItemNodeBacicInfo() : QOR_MsgWindow("res/item_node_basic_info.ccbi")
 {
@@ -39,7 +38,7 @@ void QOR_ItemNodeBacicInfo::onResetWnd()
 void QOR_ItemNodeBacicInfo::setName(std::string_view name, u16 level, u16 rank)
 {
     const std::string ranked = QOR_ItemData::getName(name, rank);
-    m_pLabelName->setText(m_itemTemplate->getIsEquip() ? item::withLevel(level, ranked) : ranked);
+    m_pLabelName->setText(m_itemTemplate->getIsEquip() ? withLevel(level, ranked) : ranked);
 }
 
 void QOR_ItemNodeBacicInfo::setProperty(const std::vector<std::string>& lines)

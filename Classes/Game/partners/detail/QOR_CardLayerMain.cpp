@@ -5,6 +5,7 @@
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/partners/data/QOR_PartnerDestiny.h"
@@ -84,7 +85,7 @@ void QOR_CardLayerMain::onResetWnd()
 
 void QOR_CardLayerMain::showValues(u16 level, i64 attack, i64 hp)
 {
-    m_pLabelLevelSelf->setText(fmt::format("Lv.{}", level));
+    m_pLabelLevelSelf->setText(levelCaption(level));
     m_pLabelAttack->setText(std::to_string(attack));
     m_pLabelHp->setText(std::to_string(hp));
 }

@@ -2,6 +2,7 @@
 
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/partners/data/QOR_PartnerSkill.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
@@ -51,7 +52,7 @@ void QOR_CardLayerRoleUnit::onResetWnd()
     const i64 hp = QOR_PartnerDataCenter::calPartnerHP(int(m_template->getMaxHp()), m_level, m_rank);
     m_pLabelAttackValue->setText(std::to_string(attack + m_attackBonus));
     m_pLabelLifeValue->setText(std::to_string(hp + m_hpBonus));
-    m_pLabelLv->setText(fmt::format("Lv.{}", m_level));
+    m_pLabelLv->setText(levelCaption(m_level));
     m_pLabelName->setText(QOR_PartnerData::getName(m_template, m_rank));
     instance<QOR_IconDecorationData>().setTextColor(m_pLabelName, m_template->getStar());
     NSGameHelper::setSpriteFrame(m_pSpriteRoleIcon, m_template->getPartnerCard(QOR_PartnerData::getShape(m_rank)));

@@ -8,6 +8,7 @@
 #include "Game/core/scene/DetailWindows.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/text/CommonTexts.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/detail/QOR_ItemLayerDetail.h"
@@ -279,7 +280,8 @@ void QOR_FormationLayerMain::resetPartner()
         m_stars = m_pNodeStar->emplaceChild<QOR_NodeStar>();
     m_stars->setStars(kind->getStar());
     instance<QOR_IconDecorationData>().setTextColor(m_pLabelRoleName, kind->getStar());
-    m_pSpriteUpgradeLevel->setPicture(fmt::format("jj_letter_big_{}.png", partner->getTypeId() / partner::kCardIdStep));
+    m_pSpriteUpgradeLevel->setPicture(
+        fmt::format("jj_letter_big_{}.png", QOR_PartnerData::getStepByCardId(int(partner->getTypeId()))));
 }
 
 void QOR_FormationLayerMain::resetDetail()
@@ -325,7 +327,7 @@ bool QOR_FormationLayerMain::setEquipData(Node& holder, const QOR_ItemData* piec
     const auto unit = piece ? createWornIcon(*m_shown, *piece) : nullptr;
     if (!unit)
         return false;
-    unit->getNodeIcon()->setTitle(fmt::format("Lv.{}", piece->getLevel()));
+    unit->getNodeIcon()->setTitle(levelCaption(piece->getLevel()));
     unit->setNameText(piece->getName());
     holder.addChild(unit);
     return true;

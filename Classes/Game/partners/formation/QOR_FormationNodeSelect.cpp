@@ -1,6 +1,7 @@
 #include "Game/partners/formation/QOR_FormationNodeSelect.h"
 
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
+#include "Game/core/text/LevelTexts.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void QOR_FormationNodeSelect::setPartnerData(QOR_PartnerData* partner)
     if (auto* icon = partner ? m_pPartnerIcon->emplaceChild<QOR_PartnerNodeIcon>() : nullptr) {
         icon->setPartnerData(partner);
         icon->setTouchEnableEx(false);
-        icon->setTitle(fmt::format("Lv.{}", partner->getLevel()));
+        icon->setTitle(levelCaption(partner->getLevel()));
     }
 }
 

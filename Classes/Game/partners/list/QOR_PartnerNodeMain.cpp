@@ -3,6 +3,7 @@
 #include "Game/core/helper/Holders.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
@@ -59,7 +60,7 @@ void QOR_PartnerNodeMain::onResetWnd()
 {
     if (!m_partner)
         return;
-    m_pLabelName->setText(fmt::format("Lv.{} {}", m_partner->getLevel(), m_partner->getName()));
+    m_pLabelName->setText(withLevel(m_partner->getLevel(), m_partner->getName()));
     m_pLabelAttack->setText(std::to_string(m_partner->getAttack()));
     m_pLabelHp->setText(std::to_string(m_partner->getMaxHp()));
     m_pNodeBattle->setVisible(m_partner->getIsInTeam());
@@ -70,7 +71,8 @@ void QOR_PartnerNodeMain::onResetWnd()
         return;
     instance<QOR_IconDecorationData>().setTextColor(m_pLabelName, kind->getStar());
     QOR_NodeStar::showIn(*m_pNodeStar, kind->getStar(), QOR_NodeStar::Alignment::Left);
-    m_pSpriteUpgradeLevel->setPicture(fmt::format("jj_letter_big_{}.png", kind->getTypeID() / partner::kCardIdStep));
+    m_pSpriteUpgradeLevel->setPicture(
+        fmt::format("jj_letter_big_{}.png", QOR_PartnerData::getStepByCardId(int(kind->getTypeID()))));
 }
 
 void QOR_PartnerNodeMain::showIcon()

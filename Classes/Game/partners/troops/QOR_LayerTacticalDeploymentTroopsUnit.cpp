@@ -1,6 +1,7 @@
 #include "Game/partners/troops/QOR_LayerTacticalDeploymentTroopsUnit.h"
 
 #include "Game/core/helper/Sprites.h"
+#include "Game/core/text/LevelTexts.h"
 #include "Game/partners/troops/Countdown.h"
 #include "Game/partners/troops/TroopIds.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
@@ -47,7 +48,7 @@ void QOR_LayerTacticalDeploymentTroopsUnit::onResetWnd()
     if (!m_record)
         return;
     m_pLabelName->setText(m_record->getName());
-    m_pLabelLevel->setText(fmt::format("Lv.{}", m_record->getCurrnetLevel()));
+    m_pLabelLevel->setText(levelCaption(m_record->getCurrnetLevel()));
     m_pLabelDescription->setText(m_record->getBonusDescription());
     const bool open = m_record->getOpen();
     m_pLabelLimitOpen->setTextColor(open ? kOpenColor : kClosedColor);

@@ -9,16 +9,16 @@
 namespace {
 
 struct NodeKind {
-    bool (*matches)(const Node&);
+    bool (*matches)(const Node*);
     std::string_view typeName;
     /// Empty when every window has it already.
     std::string_view header = {};
 };
 
 template <class T>
-bool is(const Node& node)
+bool is(const Node* node)
 {
-    return dynamic_cast<const T*>(&node) != nullptr;
+    return dynamic_cast<const T*>(node) != nullptr;
 }
 
 /// Each class comes before its bases, and the last one matches everything.
@@ -42,7 +42,7 @@ constexpr NodeKind kKinds[] = {
 
 CcbAssignedMember::CcbAssignedMember(std::string name, const Node& node) : CcbProperty(std::move(name))
 {
-    const NodeKind& kind = *std::ranges::find_if(kKinds, [&](const NodeKind& each) { return each.matches(node); });
+    const NodeKind& kind = *std::ranges::find_if(kKinds, [&](const NodeKind& each) { return each.matches(&node); });
     m_typeName = kind.typeName;
     m_header = kind.header;
 }

@@ -22,7 +22,7 @@ std::string withLineFeeds(std::string_view written)
 {
     std::string text(written);
     for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;)
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "Game/core/role/RoleLevel.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/family/guild/QOR_FunctionFamily.h"
 
 #include <algorithm>
 
@@ -126,7 +127,8 @@ bool QOR_FunctionManager::replaceFunctionWindow(const RefPtr<Node>& window)
 
 bool QOR_FunctionManager::isJoinedFamily() const
 {
-    return false;
+    const auto* family = dynamic_cast<const QOR_FunctionFamily*>(getFunctionByType(FunctionType::Family));
+    return family && family->isJoined();
 }
 
 void QOR_FunctionManager::removeUnusedResource()

@@ -1,0 +1,851 @@
+#include "Game/family/guild/QOR_FunctionFamily.h"
+
+#include "Engine/loop/Clock.h"
+#include "Engine/services/Settings.h"
+#include "Game/battle/record/QOR_BattleData.h"
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/helper/Lookup.h"
+#include "Game/core/reward/QOR_RewardInfo.h"
+#include "Game/core/role/QOR_RoleData.h"
+#include "Game/family/guild/QOR_FamilyConfigure.h"
+#include "Game/family/guild/QOR_FamilyEntrance.h"
+#include "Game/family/guild/QOR_ParsingReward.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <tuple>
+
+using namespace guild;
+
+namespace {
+
+constexpr u32 kSecondsPerDay = 86400;
+constexpr u16 kHallLevel = 40;
+
+bool succeeded(QOR_MsgBuffer& reply)
+{
+    return reply.next<Result>() == Result::Done;
+}
+
+/// Counts that the server keeps stop at 0 here too.
+u8 lessOne(u8 count)
+{
+    return count > 0 ? u8(count - 1) : u8{0};
+}
+
+int stageLength(int stage)
+{
+    return instance<QOR_FamilyConfigure>().getBattleData().getStageLength(stage);
+}
+
+u32 storedStamp(const char* key)
+{
+    const std::string stored = engine::settings::getString(key, std::to_string(i32(serverTime())));
+    i32 value = 0;
+    std::from_chars(stored.data(), stored.data() + stored.size(), value);
+    return u32(value);
+}
+
+void saveStamp(const char* key)
+{
+    engine::settings::setString(key, std::to_string(i32(serverTime())));
+    engine::settings::flush();
+}
+
+std::tuple<int, int, int> localDay(u32 time)
+{
+    const std::tm local = engine::clock::localTime(time).value_or(std::tm{});
+    return {local.tm_year, local.tm_mon, local.tm_mday};
+}
+
+} // namespace
+
+QOR_FunctionFamily::QOR_FunctionFamily() : QOR_Function(kType)
+{
+    msgRegister(msg::GetListReply, msg::CreateReply, msg::RequestJoinReply, msg::CancelJoinReply, msg::AgreeJoinReply,
+                msg::RefuseJoinReply, msg::GetInfoReply, msg::KickReply, msg::ChangeNoticeReply, msg::IconChanged,
+                msg::RequestListReply, msg::DelListReply, msg::LeaveReply, msg::SearchReply, msg::UpReply,
+                msg::DownReply, msg::ShopReply, msg::BuyReply, msg::HallReply, msg::ConReply, msg::BuildUpReply,
+                msg::DungeonReply, msg::DungeonFightReply, msg::SignInfoReply, msg::SignReply, msg::NewRequests,
+                msg::RequestBoardReply, msg::RequestLogReply, msg::LeftContribution, msg::MemberChanged,
+                msg::BattleInfoReply, msg::BattleRoleChanged, msg::BattleInspectReply, msg::BattleAttackReply,
+                msg::BattleAllinReply, msg::BattleLogReply, msg::BattleReplayReply, msg::BattleSignReply);
+}
+
+void QOR_FunctionFamily::onLoading()
+{
+    cs_family_get_info();
+    cs_family_hall();
+    cs_family_shop();
+    cs_family_dungeon();
+    cs_family_sign_info();
+    cs_family_request_list();
+    cs_family_battle_info();
+}
+
+void QOR_FunctionFamily::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    using Reader = std::function<void(QOR_FunctionFamily&, QOR_MsgBuffer&)>;
+    static const std::map<MessageId, Reader> kReaders = {
+        {msg::GetListReply, &QOR_FunctionFamily::sc_family_get_list},
+        {msg::SearchReply, &QOR_FunctionFamily::sc_family_search},
+        {msg::CreateReply, &QOR_FunctionFamily::sc_family_create},
+        {msg::RequestJoinReply, &QOR_FunctionFamily::sc_family_request_join},
+        {msg::AgreeJoinReply, &QOR_FunctionFamily::sc_family_agree_join},
+        {msg::RefuseJoinReply, &QOR_FunctionFamily::sc_family_refuse_join},
+        {msg::GetInfoReply, &QOR_FunctionFamily::sc_family_get_info},
+        {msg::KickReply, &QOR_FunctionFamily::sc_family_removed},
+        {msg::LeaveReply, &QOR_FunctionFamily::sc_family_removed},
+        {msg::ChangeNoticeReply, &QOR_FunctionFamily::sc_family_change_notice},
+        {msg::IconChanged, &QOR_FunctionFamily::sc_family_change_icon},
+        {msg::RequestListReply, &QOR_FunctionFamily::sc_family_request_list},
+        {msg::DelListReply, &QOR_FunctionFamily::sc_family_del_list},
+        {msg::NewRequests, &QOR_FunctionFamily::sc_family_new_requests},
+        {msg::UpReply, &QOR_FunctionFamily::sc_family_up},
+        {msg::DownReply, &QOR_FunctionFamily::sc_family_down},
+        {msg::MemberChanged, &QOR_FunctionFamily::sc_family_member_changed},
+        {msg::RequestBoardReply, &QOR_FunctionFamily::sc_family_request_board},
+        {msg::RequestLogReply, &QOR_FunctionFamily::sc_family_request_log},
+        {msg::HallReply, [](QOR_FunctionFamily& self, QOR_MsgBuffer& reply) { self.m_hallInfo->readMsgBuffer(reply); }},
+        {msg::ConReply, &QOR_FunctionFamily::sc_family_con},
+        {msg::BuildUpReply, &QOR_FunctionFamily::sc_family_build_up},
+        {msg::LeftContribution, &QOR_FunctionFamily::sc_family_left_contribution},
+        {msg::DungeonReply, &QOR_FunctionFamily::sc_family_dungeon},
+        {msg::DungeonFightReply, &QOR_FunctionFamily::sc_family_dungeon_fight},
+        {msg::ShopReply, &QOR_FunctionFamily::sc_family_shop},
+        {msg::BuyReply, &QOR_FunctionFamily::sc_family_buy},
+        {msg::SignInfoReply,
+         [](QOR_FunctionFamily& self, QOR_MsgBuffer& reply) { self.m_signInfo->readMsgBuffer(reply); }},
+        {msg::SignReply, &QOR_FunctionFamily::sc_family_sign},
+        {msg::BattleInfoReply, &QOR_FunctionFamily::sc_family_battle_info},
+        {msg::BattleRoleChanged, &QOR_FunctionFamily::sc_family_battle_role_changed},
+        {msg::BattleSignReply, &QOR_FunctionFamily::sc_family_battle_sign},
+        {msg::BattleInspectReply, &QOR_FunctionFamily::sc_family_battle_inspect},
+        {msg::BattleAttackReply, &QOR_FunctionFamily::sc_family_battle_attack},
+        {msg::BattleAllinReply, &QOR_FunctionFamily::sc_family_battle_allin},
+        {msg::BattleLogReply, &QOR_FunctionFamily::sc_family_battle_log},
+    };
+    // A cancelled application and a replay change nothing here.
+    if (const auto reader = kReaders.find(id); reader != kReaders.end())
+        std::invoke(reader->second, *this, buffer);
+}
+
+// The replies
+
+void QOR_FunctionFamily::sc_family_get_list(QOR_MsgBuffer& reply)
+{
+    if (succeeded(reply))
+        m_summaryList = reply.readList<QOR_FamilySummaryData>();
+}
+
+void QOR_FunctionFamily::sc_family_search(QOR_MsgBuffer& reply)
+{
+    m_summaryList = reply.readList<QOR_FamilySummaryData>();
+}
+
+void QOR_FunctionFamily::sc_family_create(QOR_MsgBuffer& reply)
+{
+    if (succeeded(reply))
+        readFamilyInfo(reply);
+}
+
+void QOR_FunctionFamily::sc_family_request_join(QOR_MsgBuffer& reply)
+{
+    if (succeeded(reply)) {
+        if (auto* family = findBy(m_summaryList, &QOR_FamilySummaryData::getFamilyID, m_pendingJoinFamilyId))
+            family->setApply(1);
+    }
+    m_pendingJoinFamilyId = 0;
+}
+
+void QOR_FunctionFamily::sc_family_agree_join(QOR_MsgBuffer& reply)
+{
+    if (succeeded(reply)) {
+        reply.skip<u8>();
+        readFamilyInfo(reply);
+    }
+    dropFrontRequest();
+}
+
+void QOR_FunctionFamily::sc_family_refuse_join(QOR_MsgBuffer&)
+{
+    dropFrontRequest();
+}
+
+void QOR_FunctionFamily::dropFrontRequest()
+{
+    if (m_pendingRequestRoleIds.empty())
+        return;
+    const u32 roleId = m_pendingRequestRoleIds.front();
+    m_pendingRequestRoleIds.pop_front();
+    const auto handled = std::ranges::find(m_requestList, roleId, &QOR_FamilyRequestData::getRoleID);
+    if (handled != m_requestList.end())
+        m_requestList.erase(handled);
+}
+
+void QOR_FunctionFamily::sc_family_get_info(QOR_MsgBuffer& reply)
+{
+    if (succeeded(reply))
+        readFamilyInfo(reply);
+}
+
+void QOR_FunctionFamily::sc_family_removed(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    reply.skip<u8>();
+    readFamilyInfo(reply);
+    // The family chat's channel is emptied by the chat's data centre, once there is one.
+}
+
+void QOR_FunctionFamily::sc_family_change_notice(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    reply.skip<u8>();
+    std::string notice;
+    if (reply.readString(notice))
+        m_familyInfo->setNotice(std::move(notice));
+}
+
+void QOR_FunctionFamily::sc_family_change_icon(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    reply.skip<u8>();
+    m_familyInfo->setIconID(reply.next<u32>());
+}
+
+void QOR_FunctionFamily::sc_family_request_list(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    m_requestList.clear();
+    reply.forEach([&] { m_requestList.push_back(reply.next<RefPtr<QOR_FamilyRequestData>>()); });
+}
+
+void QOR_FunctionFamily::sc_family_del_list(QOR_MsgBuffer& reply)
+{
+    const u32 roleId = reply.next<u32>();
+    std::erase_if(m_requestList, [&](const auto& request) { return request->getRoleID() == roleId; });
+}
+
+void QOR_FunctionFamily::sc_family_new_requests(QOR_MsgBuffer& reply)
+{
+    reply.forEach([&] { m_requestList.push_back(reply.next<RefPtr<QOR_FamilyRequestData>>()); });
+}
+
+void QOR_FunctionFamily::sc_family_up(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    const auto roleId = reply.next<u32>();
+    const auto title = reply.next<u8>();
+    if (QOR_FamilyMemberData* member = m_familyInfo->getMemberData(roleId))
+        member->setFamilyTitle(title);
+}
+
+void QOR_FunctionFamily::sc_family_down(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    if (QOR_FamilyMemberData* member = m_familyInfo->getMemberData(reply.next<u32>()))
+        member->setFamilyTitle(u8(Title::Member));
+}
+
+void QOR_FunctionFamily::sc_family_member_changed(QOR_MsgBuffer& reply)
+{
+    m_familyInfo->resetMember(reply);
+}
+
+void QOR_FunctionFamily::sc_family_request_board(QOR_MsgBuffer& reply)
+{
+    const auto board = reply.next<Board>();
+    m_boardLists[board == Board::Week ? 1 : 0] = reply.readList<QOR_FamilyBoardData>();
+}
+
+void QOR_FunctionFamily::sc_family_request_log(QOR_MsgBuffer& reply)
+{
+    auto lines = reply.readList<QOR_FamilyLogData>();
+    std::ranges::stable_sort(lines, std::greater{}, &QOR_FamilyLogData::getTime);
+    std::map<std::tuple<int, int, int>, RefList<QOR_FamilyLogData>> days;
+    for (auto& line : lines)
+        days[localDay(line->getTime())].push_back(std::move(line));
+    m_logGroups.clear();
+    for (auto& [day, group] : days)
+        m_logGroups.push_back(std::move(group));
+}
+
+void QOR_FunctionFamily::sc_family_con(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    const auto index = reply.next<u8>();
+    const auto own = reply.next<u8>();
+    const auto activePoints = reply.next<u32>();
+    if (own != 0) {
+        if (QOR_FamilyMemberData* self = m_familyInfo->getSelfData())
+            self->setContributionTime(self->getContributionTime() + 1);
+        m_hallInfo->setLeftBuildTimes(lessOne(m_hallInfo->getLeftBuildTimes()));
+        const QOR_FamilyConCost* option = m_hallInfo->getCostDataByIndex(index);
+        m_hallInfo->addSelfLog(
+            QOR_FamilyConLog(instance<QOR_RoleData>().getRoleName(), option ? option->getAddCon() : 0));
+    }
+    m_familyInfo->setActivePoint(activePoints);
+}
+
+void QOR_FunctionFamily::sc_family_build_up(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    const auto building = reply.next<Building>();
+    const auto level = reply.next<u16>();
+    switch (building) {
+    case Building::Hall: m_familyInfo->setFamilyLv(level); break;
+    case Building::Dungeon: m_familyInfo->setPveLv(level); break;
+    case Building::Shop: m_familyInfo->setShopLv(level); break;
+    case Building::Sign: m_familyInfo->setSignLv(level); break;
+    default: break;
+    }
+    reply.skip<u8>();
+    m_familyInfo->setActivePoint(reply.next<u32>());
+    m_familyInfo->setMemberNumMax(reply.next<u8>());
+}
+
+void QOR_FunctionFamily::sc_family_left_contribution(QOR_MsgBuffer& reply)
+{
+    const auto left = reply.next<u32>();
+    if (QOR_FamilyMemberData* self = m_familyInfo->getSelfData())
+        self->setLeftContribution(left);
+}
+
+void QOR_FunctionFamily::sc_family_dungeon(QOR_MsgBuffer& reply)
+{
+    reply.readFields(m_nowDungeon, m_openDungeon);
+    m_lastDungeon = m_nowDungeon;
+    m_blessIdList = reply.readList<u32>();
+    reply.readFields(m_maxDungeon);
+    m_lastMaxDungeon = m_maxDungeon;
+}
+
+void QOR_FunctionFamily::sc_family_dungeon_fight(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    reply.skip<u8>();
+    const auto used = std::ranges::find(m_blessIdList, reply.next<u32>());
+    if (used != m_blessIdList.end())
+        m_blessIdList.erase(used);
+    m_lastDungeon = m_nowDungeon;
+    reply.readFields(m_nowDungeon);
+    m_selectBlessId = 0;
+    if (reply.next<u16>() == 0)
+        return;
+    // The dungeon windows play the fight and show the reward; here they are only passed over.
+    reply.next<RefPtr<QOR_BattleData>>();
+    if (reply.next<u16>() != 0)
+        make<QOR_RewardInfo>()->readMsgBufferReward(reply);
+    m_lastMaxDungeon = m_maxDungeon;
+    reply.readFields(m_maxDungeon);
+}
+
+void QOR_FunctionFamily::sc_family_shop(QOR_MsgBuffer& reply)
+{
+    reply.readFields(m_shopNextRefreshTime);
+    m_sellList = reply.readList<QOR_FamilySellData>();
+    m_buyLogList = reply.readList<QOR_FamilyBuyLog>();
+}
+
+void QOR_FunctionFamily::sc_family_buy(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    if (QOR_FamilySellData* goods = getSellById(m_pendingBuyGoodsId))
+        goods->setLeftBuyTimes(lessOne(goods->getLeftBuyTimes()));
+}
+
+void QOR_FunctionFamily::sc_family_sign(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    m_signInfo->setSignTimes(u8(m_signInfo->getSignTimes() + 1));
+    const auto rewards = QOR_ParsingReward::create(reply);
+    m_signInfo->setCanSignTime(reply.next<u32>());
+    m_signInfo->addSelfLog(make<QOR_FamilySignLog>(instance<QOR_RoleData>().getRoleName(),
+                                                   rewards ? rewards->getRewardArray() : RefList<QOR_RewardData>{}));
+}
+
+void QOR_FunctionFamily::sc_family_battle_info(QOR_MsgBuffer& reply)
+{
+    m_battleInfo->readMsgBuffer(reply);
+    updateBattleStage();
+}
+
+void QOR_FunctionFamily::sc_family_battle_role_changed(QOR_MsgBuffer& reply)
+{
+    const auto changed = reply.next<RefPtr<QOR_FamilyBattleRole>>();
+    if (QOR_FamilyBattleRole* role = m_battleInfo->findRole(changed->getRoleId()))
+        role->copy(*changed);
+}
+
+void QOR_FunctionFamily::sc_family_battle_sign(QOR_MsgBuffer& reply)
+{
+    if (succeeded(reply))
+        m_battleInfo->setSigned(1);
+}
+
+void QOR_FunctionFamily::sc_family_battle_inspect(QOR_MsgBuffer& reply)
+{
+    if (!succeeded(reply))
+        return;
+    const auto roleId = reply.next<u32>();
+    for (const auto& opponent : m_battleInfo->getOppoRoleInfo()) {
+        if (opponent->getRoleId() == roleId)
+            opponent->setUnveiled(1);
+    }
+    m_battleInfo->setInspectCount(lessOne(m_battleInfo->getInspectCount()));
+}
+
+void QOR_FunctionFamily::sc_family_battle_attack(QOR_MsgBuffer& reply)
+{
+    if (succeeded(reply))
+        m_battleInfo->setAttackCount(lessOne(m_battleInfo->getAttackCount()));
+}
+
+void QOR_FunctionFamily::sc_family_battle_allin(QOR_MsgBuffer& reply)
+{
+    if (succeeded(reply))
+        m_battleInfo->setNextValidBattleStamp(serverTime() +
+                                              instance<QOR_FamilyConfigure>().getBattleData().getBattleCd());
+}
+
+void QOR_FunctionFamily::sc_family_battle_log(QOR_MsgBuffer& reply)
+{
+    m_battleLogList = reply.readList<QOR_FamilyBattleLog>();
+    std::ranges::stable_sort(m_battleLogList, std::less{}, &QOR_FamilyBattleLog::getTimeStamp);
+}
+
+// Queries
+
+const RefList<QOR_FamilyBoardData>& QOR_FunctionFamily::getBoardList(Board board) const
+{
+    return m_boardLists[board == Board::Week ? 1 : 0];
+}
+
+void QOR_FunctionFamily::readFamilyInfo(QOR_MsgBuffer& buffer)
+{
+    m_familyInfo->readMsgBuffer(buffer);
+}
+
+u32 QOR_FunctionFamily::getSelfContribution()
+{
+    if (!getIsOpened())
+        return 0;
+    const QOR_FamilyMemberData* self = m_familyInfo->getSelfData();
+    return self ? self->getLeftContribution() : 0;
+}
+
+bool QOR_FunctionFamily::checkAssistAvailable() const
+{
+    return m_familyInfo->countTitle(u8(Title::Assistant)) < kMaxAssistants;
+}
+
+bool QOR_FunctionFamily::checkAdminAvailable() const
+{
+    return m_familyInfo->countTitle(u8(Title::Admin)) < kMaxAdmins;
+}
+
+QOR_FamilyBlessData* QOR_FunctionFamily::getBlessBufByRoleID(u32 roleId) const
+{
+    const QOR_FamilyMemberData* member = m_familyInfo->getMemberData(roleId);
+    if (!member)
+        return nullptr;
+    const auto& members = m_familyInfo->getMemberList();
+    const auto stronger =
+        std::ranges::count_if(members, [&](const auto& other) { return other->getPower() > member->getPower(); });
+    return instance<QOR_FamilyConfigure>().getAddBuff(int(1 + stronger));
+}
+
+void QOR_FunctionFamily::removeInvalidBlessID()
+{
+    const auto chosen = std::ranges::find(m_blessIdList, m_selectBlessId);
+    if (chosen != m_blessIdList.end())
+        m_blessIdList.erase(chosen);
+}
+
+QOR_FamilySellData* QOR_FunctionFamily::getSellById(u16 goodsId) const
+{
+    return findBy(m_sellList, &QOR_FamilySellData::getSellID, goodsId);
+}
+
+// Red points
+
+bool QOR_FunctionFamily::checkList()
+{
+    return checkRequestList() || checkPve() || checkSign() || checkHall() || checkShop() || checkBattle();
+}
+
+bool QOR_FunctionFamily::checkRequestList() const
+{
+    return isJoined() && m_familyInfo->getSelfTitle() <= u8(Title::Admin) && !m_requestList.empty();
+}
+
+bool QOR_FunctionFamily::checkHall() const
+{
+    return isJoined() && instance<QOR_RoleData>().getLevel() >= kHallLevel && m_hallInfo->getLeftBuildTimes() != 0;
+}
+
+bool QOR_FunctionFamily::checkDayStamp(u16 buildingLevel, const char* key) const
+{
+    if (!isJoined() || buildingLevel == 0)
+        return false;
+    const u32 now = serverTime();
+    const u32 stamp = storedStamp(key);
+    return stamp == now || stamp / kSecondsPerDay < now / kSecondsPerDay;
+}
+
+bool QOR_FunctionFamily::checkPve() const
+{
+    return checkDayStamp(m_familyInfo->getPveLv(), kPveStampKey);
+}
+
+bool QOR_FunctionFamily::checkShop() const
+{
+    return checkDayStamp(m_familyInfo->getShopLv(), kShopStampKey);
+}
+
+bool QOR_FunctionFamily::checkSign() const
+{
+    if (!isJoined() || m_familyInfo->getSignLv() == 0)
+        return false;
+    const u32 now = serverTime();
+    const QOR_FamilySignInfo& sign = *m_signInfo;
+    return sign.getSignStartTime() < now && now < sign.getSignStopTIme() &&
+           sign.getSignTimes() < sign.getRegistCostList().size() && sign.getCanSignTime() < now;
+}
+
+bool QOR_FunctionFamily::checkBattle() const
+{
+    if (needWaitNextBattle())
+        return false;
+    switch (Stage(stageAt(serverTime()))) {
+    case Stage::Fight: return m_battleInfo->getAttackCount() != 0;
+    case Stage::AllIn: {
+        const QOR_FamilyBattleRole* self = getSelfBattleInfo();
+        return self && self->getActionAbility() != 0;
+    }
+    default: return false;
+    }
+}
+
+void QOR_FunctionFamily::savePveTimeStamp()
+{
+    saveStamp(kPveStampKey);
+}
+
+void QOR_FunctionFamily::saveShopTimeStamp()
+{
+    saveStamp(kShopStampKey);
+}
+
+// The guild battle
+
+u8 QOR_FunctionFamily::stageAt(u32 time) const
+{
+    const auto& starts = m_stageStartTimes;
+    u8 stage = m_battleInfo->getStage();
+    for (u8 b = 0; b + 1 < kStageCount; ++b) {
+        if (starts[b] <= time && time < starts[b + 1]) {
+            stage = b;
+            break;
+        }
+    }
+    if (starts[4] <= time && time < starts[0])
+        stage = 4;
+    return stage;
+}
+
+u8 QOR_FunctionFamily::currentStage() const
+{
+    return m_battleInfo->getStage();
+}
+
+void QOR_FunctionFamily::updateBattleStage()
+{
+    const int stage = currentStage();
+    // A stage that the cycle does not have leaves the times as they were.
+    if (stage >= kStageCount)
+        return;
+    u32 next = m_battleInfo->getNextStageStamp();
+    for (int i = stage + 1; i < kStageCount; ++i) {
+        m_stageStartTimes[i] = next;
+        next += u32(stageLength(i));
+    }
+    for (int j = 0; j <= stage; ++j) {
+        m_stageStartTimes[j] = next;
+        next += u32(stageLength(j));
+    }
+}
+
+int QOR_FunctionFamily::getNextSignTimeLeft() const
+{
+    const int stage = currentStage();
+    const int left = int(i64{m_battleInfo->getNextStageStamp()} - i64{serverTime()});
+    if (stage == int(Stage::Result))
+        return left;
+    if (stage == int(Stage::SignUp))
+        return 0;
+    int total = left;
+    for (int i = stage + 1; i < kStageCount; ++i)
+        total += stageLength(i);
+    return total + stageLength(0);
+}
+
+bool QOR_FunctionFamily::isFamilyBattleJoined() const
+{
+    return m_battleInfo->getIsJoined() != 0;
+}
+
+bool QOR_FunctionFamily::isFamilyBattleMatchNone() const
+{
+    const auto stage = Stage(currentStage());
+    if (stage == Stage::SignUp || stage == Stage::Matching || m_battleInfo->getSigned() == 0)
+        return false;
+    return m_battleInfo->getOppoFamilyId() == 0;
+}
+
+bool QOR_FunctionFamily::needWaitNextBattle() const
+{
+    if (Stage(currentStage()) == Stage::SignUp)
+        return false;
+    if (m_battleInfo->getSigned() == 0 || !isFamilyBattleJoined())
+        return true;
+    return isFamilyBattleMatchNone();
+}
+
+QOR_FamilyBattleRole* QOR_FunctionFamily::getSelfBattleInfo() const
+{
+    return findBy(m_battleInfo->getSelfRoleInfo(), &QOR_FamilyBattleRole::getRoleId,
+                  instance<QOR_RoleData>().getRoleID());
+}
+
+namespace {
+
+int energyOf(const RefList<QOR_FamilyBattleRole>& side)
+{
+    int total = 0;
+    for (const auto& role : side)
+        total += role->getEnergyGet();
+    return total;
+}
+
+} // namespace
+
+int QOR_FunctionFamily::getSelfFamilyScore() const
+{
+    return energyOf(m_battleInfo->getSelfRoleInfo());
+}
+
+int QOR_FunctionFamily::getOppoFamilyScore() const
+{
+    return energyOf(m_battleInfo->getOppoRoleInfo());
+}
+
+// Requests
+
+void QOR_FunctionFamily::cs_family_get_list(u16 first, u16 count)
+{
+    sendRequest(msg::GetList, first, count);
+}
+
+void QOR_FunctionFamily::cs_family_search(std::string_view text)
+{
+    sendRequest(msg::Search, text);
+}
+
+void QOR_FunctionFamily::cs_family_create(std::string_view name, u32 iconId, std::string_view notice)
+{
+    QOR_SocketRequest request(msg::Create);
+    request.getBuffer().writeFields(name, u8{1}, iconId);
+    if (!notice.empty())
+        request.getBuffer().writeFields(notice);
+    sendRequest(std::move(request));
+}
+
+void QOR_FunctionFamily::cs_family_request_join(u32 familyId)
+{
+    m_pendingJoinFamilyId = familyId;
+    sendRequest(msg::RequestJoin, familyId);
+}
+
+void QOR_FunctionFamily::cs_family_cancel_join(u32 familyId)
+{
+    sendRequest(msg::CancelJoin, familyId);
+}
+
+void QOR_FunctionFamily::cs_family_agree_join(u32 roleId)
+{
+    m_pendingRequestRoleIds.push_back(roleId);
+    sendRequest(msg::AgreeJoin, roleId);
+}
+
+void QOR_FunctionFamily::cs_family_refuse_join(u32 roleId)
+{
+    m_pendingRequestRoleIds.push_back(roleId);
+    sendRequest(msg::RefuseJoin, roleId);
+}
+
+void QOR_FunctionFamily::cs_family_get_info()
+{
+    sendRequest(msg::GetInfo);
+}
+
+void QOR_FunctionFamily::cs_family_kick(u32 roleId)
+{
+    sendRequest(msg::Kick, roleId);
+}
+
+void QOR_FunctionFamily::cs_family_leave()
+{
+    sendRequest(msg::Leave);
+}
+
+void QOR_FunctionFamily::cs_family_change_notice(std::string_view notice)
+{
+    sendRequest(msg::ChangeNotice, notice);
+}
+
+void QOR_FunctionFamily::cs_family_change_icon(u32 iconId)
+{
+    sendRequest(msg::ChangeNotice, iconId);
+}
+
+void QOR_FunctionFamily::cs_family_request_list()
+{
+    sendRequest(msg::RequestList);
+}
+
+void QOR_FunctionFamily::cs_family_del_list()
+{
+    sendRequest(msg::DelList);
+}
+
+void QOR_FunctionFamily::cs_family_up(u32 roleId, Title title)
+{
+    sendRequest(msg::Up, roleId, title);
+}
+
+void QOR_FunctionFamily::cs_family_down(u32 roleId)
+{
+    sendRequest(msg::Down, roleId);
+}
+
+void QOR_FunctionFamily::cs_family_request_board(Board board)
+{
+    sendRequest(msg::RequestBoard, board);
+}
+
+void QOR_FunctionFamily::cs_family_request_log()
+{
+    sendRequest(msg::RequestLog);
+}
+
+void QOR_FunctionFamily::cs_family_hall()
+{
+    sendRequest(msg::Hall);
+}
+
+void QOR_FunctionFamily::cs_family_con(u8 index)
+{
+    sendRequest(msg::Con, index);
+}
+
+void QOR_FunctionFamily::cs_family_build_up(Building building)
+{
+    sendRequest(msg::BuildUp, building);
+}
+
+void QOR_FunctionFamily::cs_family_dungeon()
+{
+    sendRequest(msg::Dungeon);
+}
+
+void QOR_FunctionFamily::cs_family_dungeon_fight()
+{
+    sendRequest(msg::DungeonFight, m_selectBlessId);
+}
+
+void QOR_FunctionFamily::cs_family_shop()
+{
+    sendRequest(msg::Shop);
+}
+
+void QOR_FunctionFamily::cs_family_buy(u16 goodsId, u32)
+{
+    m_pendingBuyGoodsId = goodsId;
+    sendRequest(msg::Buy, goodsId);
+}
+
+void QOR_FunctionFamily::cs_family_sign_info()
+{
+    sendRequest(msg::SignInfo);
+}
+
+void QOR_FunctionFamily::cs_family_sign(u32)
+{
+    sendRequest(msg::Sign);
+}
+
+void QOR_FunctionFamily::cs_family_battle_info()
+{
+    sendRequest(msg::BattleInfo);
+}
+
+void QOR_FunctionFamily::cs_family_battle_sign()
+{
+    sendRequest(msg::BattleSign);
+}
+
+void QOR_FunctionFamily::cs_family_battle_inspect(u32 roleId)
+{
+    sendRequest(msg::BattleInspect, roleId);
+}
+
+void QOR_FunctionFamily::cs_family_battle_attack(u32 roleId)
+{
+    sendRequest(msg::BattleAttack, roleId);
+}
+
+void QOR_FunctionFamily::cs_family_battle_allin(u32 roleId)
+{
+    sendRequest(msg::BattleAllin, roleId);
+}
+
+void QOR_FunctionFamily::cs_family_battle_log()
+{
+    sendRequest(msg::BattleLog);
+}
+
+void QOR_FunctionFamily::cs_family_battle_replay(u64 replayId)
+{
+    sendRequest(msg::BattleReplay, replayId);
+}
+
+void QOR_FunctionFamily::cs_family_battle_show()
+{
+    sendRequest(msg::BattleShow);
+}
+
+// Windows
+
+RefPtr<engine::Node> QOR_FunctionFamily::createMainWindow(const std::any&)
+{
+    return nullptr;
+}
+
+RefPtr<engine::Node> QOR_FunctionFamily::createEntrance()
+{
+    return makeWindow<QOR_FamilyEntrance>();
+}

@@ -330,8 +330,10 @@ void requestBoard(Session& session, Reader& request)
     const auto kind = request.get<u8>();
     Guild* guild = guilds(session).of(session.role().id);
     std::vector<const GuildMember*> ranked;
-    for (const GuildMember& one : guild ? guild->members : std::vector<GuildMember>{})
-        ranked.push_back(&one);
+    if (guild) {
+        for (const GuildMember& one : guild->members)
+            ranked.push_back(&one);
+    }
     // The week's board ranks by what is left to spend, the other by all that was given.
     const auto points = [kind](const GuildMember* one) {
         return kind == 1 ? one->leftContribution : one->contribution;

@@ -108,7 +108,8 @@ void Guild::writeSummary(Writer& out, bool applied) const
 
 void Guild::addLog(u32 time, std::string content)
 {
-    log.push_back({time, std::move(content)});
+    // Each line ends where the client's rich text breaks.
+    log.push_back({time, std::move(content) + "\\n"});
 }
 
 Guilds::Guilds(World& world)

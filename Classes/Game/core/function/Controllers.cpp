@@ -6,6 +6,7 @@
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
 #include "Game/items/compose/QOR_FunctionCompose.h"
@@ -55,7 +56,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionUnlockPreview>();
     // ActivityEgg
     // ActivityFund
-    // Family
+    add<QOR_FunctionFamily>();
     // Task
     // Achievement
     add<QOR_FunctionTacticalDeploymentTroops>();

@@ -7,9 +7,14 @@
 #include "Game/core/helper/Lookup.h"
 #include "Game/core/reward/QOR_RewardInfo.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/family/create/QOR_LayerFamilyCreate.h"
 #include "Game/family/guild/QOR_FamilyConfigure.h"
 #include "Game/family/guild/QOR_FamilyEntrance.h"
 #include "Game/family/guild/QOR_ParsingReward.h"
+#include "Game/family/home/QOR_LayerFamilyMain.h"
+#include "Game/family/join/QOR_LayerFamilyJoin.h"
+#include "Game/family/join/QOR_LayerFamilyList.h"
+#include "Game/family/members/QOR_LayerFamilyMemberList.h"
 
 #include <algorithm>
 #include <charconv>
@@ -842,7 +847,41 @@ void QOR_FunctionFamily::cs_family_battle_show()
 
 RefPtr<engine::Node> QOR_FunctionFamily::createMainWindow(const std::any&)
 {
-    return nullptr;
+    if (!isJoined())
+        return createFamilyJoinLayer();
+    return makeWindow<QOR_LayerFamilyMain>();
+}
+
+RefPtr<engine::Node> QOR_FunctionFamily::createFamilyJoinLayer()
+{
+    return makeWindow<QOR_LayerFamilyJoin>();
+}
+
+RefPtr<engine::Node> QOR_FunctionFamily::createFamilyCreateLayer()
+{
+    return makeWindow<QOR_LayerFamilyCreate>();
+}
+
+RefPtr<engine::Node> QOR_FunctionFamily::createFamilyListLayer()
+{
+    return makeWindow<QOR_LayerFamilyList>();
+}
+
+RefPtr<engine::Node> QOR_FunctionFamily::createFamilyMemberLayer()
+{
+    const auto window = makeWindow<QOR_LayerFamilyMemberList>();
+    if (window)
+        window->setData(QOR_LayerFamilyMemberList::kMembers, m_familyInfo->getMemberList(),
+                        m_familyInfo->getSelfTitle());
+    return window;
+}
+
+RefPtr<engine::Node> QOR_FunctionFamily::createFamilyRequestLayer()
+{
+    const auto window = makeWindow<QOR_LayerFamilyMemberList>();
+    if (window)
+        window->setData(QOR_LayerFamilyMemberList::kRequests, m_requestList, m_familyInfo->getSelfTitle());
+    return window;
 }
 
 RefPtr<engine::Node> QOR_FunctionFamily::createEntrance()

@@ -36,6 +36,13 @@ public:
     RefPtr<engine::Node> createEntrance() override;
     bool checkList() override;
 
+    RefPtr<engine::Node> createFamilyJoinLayer();
+    RefPtr<engine::Node> createFamilyCreateLayer();
+    RefPtr<engine::Node> createFamilyListLayer();
+    /// The member list, and the same window with the requests to join.
+    RefPtr<engine::Node> createFamilyMemberLayer();
+    RefPtr<engine::Node> createFamilyRequestLayer();
+
     // The state
 
     /// Always there; its family id is 0 while the player is in no family.

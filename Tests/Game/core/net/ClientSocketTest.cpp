@@ -20,11 +20,14 @@ struct Receiver : QOR_MsgDeliver {
 
 class ClientSocket : public LinkTest {
 protected:
-    /// Notes each delivery as "<name> <id> <first byte>/<payload size>".
+    /// Notes each delivery as "<name> <id> <first byte>/<payload size>", and checks that the copy begins with the
+    /// frame's length less 2.
     Receiver receiver(char name)
     {
         return Receiver([this, name](MessageId id, QOR_MsgBuffer& buffer) {
             const std::size_t size = buffer.remaining();
+            const std::vector<u8>& bytes = buffer.bytes();
+            EXPECT_EQ(bytes.size() - 2, std::size_t(bytes.at(0) << 8 | bytes.at(1))) << name << ' ' << id;
             seen.push_back(fmt::format("{} {} {}/{}", name, id, buffer.next<u8>(), size));
         });
     }

@@ -22,6 +22,13 @@ QOR_FunctionFamily& family()
     return *findFunction<QOR_FunctionFamily>();
 }
 
+/// Once the toasts have gone.
+void picture(Pilot& player, std::string_view name)
+{
+    player.wait(3);
+    player.shot(name);
+}
+
 PilotOptions inNoGuild()
 {
     return {.adjust = [](sandbox::Player& player) { sandbox::leaveAllGuilds(player); }};
@@ -56,12 +63,12 @@ TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)
     player.open(FunctionType::Family);
     auto& join = player.window<QOR_LayerFamilyJoin>();
     player.expectText("Ember Court");
-    player.shot("family_join");
+    picture(player, "family_join");
     EXPECT_FALSE(player.canTap("onPrevPageClicked"));
 
     player.tap("onNextPageClicked");
     player.expectText("Stone Harbour");
-    player.shot("family_join_page_2");
+    picture(player, "family_join_page_2");
     player.tap("onPrevPageClicked");
     player.expectText("Ember Court");
 
@@ -69,7 +76,7 @@ TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)
     player.tap("onSearchClicked");
     player.expectText("Moonlit Oaks");
     player.expectNoText("Ember Court");
-    player.shot("family_join_search");
+    picture(player, "family_join_search");
     // Back to the page from before the search.
     player.tap("onNextPageClicked");
     player.expectText("Ember Court");
@@ -79,7 +86,7 @@ TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)
     EXPECT_FALSE(player.canTap("onApplyClicked", {.row = "River Foxes"}));
     // A full family takes no applications.
     EXPECT_FALSE(player.canTap("onApplyClicked", {.row = "Salt Crowns"}));
-    player.shot("family_join_applied");
+    picture(player, "family_join_applied");
 
     player.sandbox().adjust([](sandbox::Player& role) { sandbox::acceptApplication(role, 104); });
     player.settle();
@@ -96,7 +103,7 @@ TEST(Family, FoundingAFamilyChecksTheNameAndOpensItsHome)
     player.open(FunctionType::Family);
     player.tap("onCreateFamilyClicked");
     auto& create = player.window<QOR_LayerFamilyCreate>();
-    player.shot("family_create");
+    picture(player, "family_create");
 
     const struct {
         const char* name;
@@ -121,7 +128,8 @@ TEST(Family, FoundingAFamilyChecksTheNameAndOpensItsHome)
     EXPECT_NE(create.getChosenIcon(), chosen);
     EXPECT_NE(first, 0);
     player.tap("onIconClick", {.nth = 1});
-    player.shot("family_create_filled");
+    player.wait(3);
+    picture(player, "family_create_filled");
     const auto gold = [&] {
         return player.sandbox().inspect([](sandbox::Player& role) { return role.balance(sandbox::Currency::Gold); });
     };
@@ -133,7 +141,7 @@ TEST(Family, FoundingAFamilyChecksTheNameAndOpensItsHome)
     EXPECT_EQ(family().getFamilyInfo().getIconID(), u32(chosen));
     EXPECT_EQ(family().getFamilyInfo().getNotice(), "Welcome to our family!");
     EXPECT_LT(gold(), goldBefore);
-    player.shot("family_home_founded");
+    picture(player, "family_home_founded");
 }
 
 TEST(Family, TheLeaderEditsTheNoticeAndReadsTheBoardsAndTheLog)
@@ -142,7 +150,7 @@ TEST(Family, TheLeaderEditsTheNoticeAndReadsTheBoardsAndTheLog)
     player.open(FunctionType::Family);
     player.window<QOR_LayerFamilyMain>();
     player.expectText("Ember Court");
-    player.shot("family_home");
+    picture(player, "family_home");
 
     const struct {
         std::string typed;
@@ -160,17 +168,18 @@ TEST(Family, TheLeaderEditsTheNoticeAndReadsTheBoardsAndTheLog)
     player.tap("onSendNoitceClicked");
     player.expectText("The notice is empty or unchanged.");
 
+    player.wait(3);
     player.tap("onMenuBoardClicked");
     auto& board = player.window<QOR_FamilyLayerLog>();
     EXPECT_FALSE(player.canTap("onPageClicked", {.tag = 1}));
     player.expectText("Bryn");
-    player.shot("family_board_total");
+    picture(player, "family_board_total");
     player.tap("onPageClicked", {.tag = 2});
     EXPECT_EQ(board.getPage(), 1);
-    player.shot("family_board_week");
+    picture(player, "family_board_week");
     player.tap("onPageClicked", {.tag = 3});
     player.expectText("Bryn joined the family.");
-    player.shot("family_board_log");
+    picture(player, "family_board_log");
     player.tap("onMenuClose");
     EXPECT_EQ(player.find<QOR_FamilyLayerLog>(), nullptr);
 
@@ -178,7 +187,7 @@ TEST(Family, TheLeaderEditsTheNoticeAndReadsTheBoardsAndTheLog)
     player.window<QOR_LayerFamilyList>();
     player.expectText("Iron Lanterns");
     EXPECT_FALSE(player.canTap("onApplyClicked"));
-    player.shot("family_list");
+    picture(player, "family_list");
 }
 
 TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
@@ -187,28 +196,28 @@ TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
     player.open(FunctionType::Family);
     player.tap("onMemberClicked");
     player.window<QOR_LayerFamilyMemberList>();
-    player.shot("family_members");
+    picture(player, "family_members");
 
     // An assistant is there already: the leader may make a third administrator, not a second assistant.
     manage(player, "Hale");
-    player.shot("family_manage");
+    picture(player, "family_manage");
     EXPECT_FALSE(player.canTap("OnAssistClicked"));
     player.tap("onAdminClicked");
-    player.expectText("The member's title has changed.");
+    player.expectText("The member has been updated.");
     EXPECT_EQ(family().getFamilyInfo().countTitle(2), 3);
     manage(player, "Isla");
     EXPECT_FALSE(player.canTap("onAdminClicked"));
     player.tap("onKickClicked");
     player.expectText("Remove Isla from the family?");
     player.tapText("Remove");
-    player.expectText("The member's title has changed.");
+    player.expectText("The member has been updated.");
     EXPECT_EQ(family().getFamilyInfo().getMemberData(7'000'008), nullptr);
 
     player.tap("onCloseClicked");
     player.tap("onRequestClicked");
     player.window<QOR_LayerFamilyMemberList>();
     player.expectText("Brindle");
-    player.shot("family_requests");
+    picture(player, "family_requests");
     player.tap("onAgreeClicked", {.row = "Brindle"});
     player.expectText("Done.");
     player.tap("onRefuseClicked", {.row = "Corvo"});
@@ -232,9 +241,9 @@ TEST(Family, AMemberLeavesForTheHomeScreen)
     player.expectText("Moonlit Oaks");
     player.tap("onMemberClicked");
     EXPECT_FALSE(player.canTap("onSetTitleClicked"));
-    player.shot("family_members_as_member");
+    picture(player, "family_members_as_member");
     player.tap("onExitClicked");
-    player.shot("family_leave_dialog");
+    picture(player, "family_leave_dialog");
     player.tapText("Leave");
     player.window<QOR_LayerHome>();
     EXPECT_FALSE(QOR_FunctionManager::getInstance()->isJoinedFamily());
@@ -248,7 +257,7 @@ TEST(Family, APushThatRemovesThePlayerIsShownWithoutHarm)
     player.sandbox().adjust([](sandbox::Player& role) { sandbox::removeFromGuild(role); });
     player.settle();
     player.expectText("You are no longer in this family.");
-    player.shot("family_removed");
+    picture(player, "family_removed");
     player.tapText("Confirm");
     player.window<QOR_LayerHome>();
 }

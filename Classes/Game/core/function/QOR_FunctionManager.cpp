@@ -1,6 +1,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 
 #include "Engine/base/Immortal.h"
+#include "Game/core/Hooks.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/QOR_RoleData.h"
@@ -8,7 +9,6 @@
 #include "Game/core/role/RoleLevel.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/core/scene/QOR_SceneMain.h"
-#include "Game/family/guild/QOR_FunctionFamily.h"
 
 #include <algorithm>
 
@@ -127,8 +127,7 @@ bool QOR_FunctionManager::replaceFunctionWindow(const RefPtr<Node>& window)
 
 bool QOR_FunctionManager::isJoinedFamily() const
 {
-    const auto* family = dynamic_cast<const QOR_FunctionFamily*>(getFunctionByType(FunctionType::Family));
-    return family && family->isJoined();
+    return hooks::isJoinedFamily();
 }
 
 void QOR_FunctionManager::removeUnusedResource()

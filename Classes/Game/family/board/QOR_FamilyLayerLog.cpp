@@ -21,17 +21,22 @@ constexpr float kDayGap = 20;
 
 } // namespace
 
-QOR_FamilyLayerLog::QOR_FamilyLayerLog() : QOR_FunctionWindowOf("res/family_layer_board.ccbi", Modal::FullScreen)
+QOR_FamilyLayerLog::QOR_FamilyLayerLog() : FeatureWindow("res/family_layer_board.ccbi", Modal::FullScreen)
 {
     setHeaderVisible(false);
     QOR_BIND(m_pSpriteAvatar, m_pLableFamilyName, m_pLableContribution, m_pLableMember, m_pLableActivePoint,
              m_pSpriteLog, m_pSpritePanel, m_pBtnItemShop, m_pBtnGlodShop, m_pBtnBadgeShop, m_pContriContainer,
              m_pLogContainer, m_pNodeContri, m_pNodeLog);
     bindMembers("m_pBtnTab{}", m_tabs);
-    bindTap("onPageClicked", &QOR_FamilyLayerLog::onPageClicked);
+    bindTap("onPageClicked", [this](Node& tab) { onPageClicked(tab); });
     bindClose("onMenuClose");
-    msgRegister(msg::BuildUpReply, msg::ConReply, msg::AgreeJoinReply, msg::KickReply, msg::LeaveReply,
-                msg::LeftContribution);
+    using Self = QOR_FamilyLayerLog;
+    onReply(msg::BuildUpReply, &Self::onFiguresChanged);
+    onReply(msg::ConReply, &Self::onFiguresChanged);
+    onReply(msg::AgreeJoinReply, &Self::onFiguresChanged);
+    onReply(msg::KickReply, &Self::onFiguresChanged);
+    onReply(msg::LeaveReply, &Self::onFiguresChanged);
+    onReply(msg::LeftContribution, &Self::onContribution);
 }
 
 void QOR_FamilyLayerLog::onFinishedInitialize()
@@ -58,14 +63,14 @@ void QOR_FamilyLayerLog::onFinishedInitialize()
 
 void QOR_FamilyLayerLog::updateBuildInfo()
 {
-    QOR_FunctionFamily* family = controller();
-    if (!family || !family->getFamilyInfo().getSelfData())
+    QOR_FunctionFamily& family = controller();
+    if (!family.getFamilyInfo().getSelfData())
         return;
-    const QOR_FamilyInfoData& info = family->getFamilyInfo();
+    const QOR_FamilyInfoData& info = family.getFamilyInfo();
     NSGameHelper::setSpriteFrame(m_pSpriteAvatar.get(),
                                  instance<QOR_FamilyConfigure>().getIconByID(int(info.getIconID())));
     m_pLableFamilyName->setText(info.getFamilyName());
-    m_pLableContribution->setText(std::to_string(family->getSelfContribution()));
+    m_pLableContribution->setText(std::to_string(family.getSelfContribution()));
     m_pLableMember->setText(fmt::format("{}/{}", info.getMemberNum(), info.getMemberNumMax()));
     m_pLableActivePoint->setText(std::to_string(info.getActivePoint()));
 }
@@ -83,7 +88,7 @@ void QOR_FamilyLayerLog::onResetWnd()
 {
     static const RefList<QOR_FamilyBoardData> kNoBoard;
     const bool board = m_page != kLogPage;
-    m_source.setRows(board ? controller()->getBoardList(m_page == kTotalPage ? Board::Total : Board::Week) : kNoBoard);
+    m_source.setRows(board ? controller().getBoardList(m_page == kTotalPage ? Board::Total : Board::Week) : kNoBoard);
     m_pNodeContri->setVisible(board);
     m_pNodeLog->setVisible(!board);
     if (!board)
@@ -97,7 +102,7 @@ void QOR_FamilyLayerLog::layOutLog()
     Node& content = m_log->container();
     content.removeAllChildren();
     float y = 0;
-    for (const auto& day : controller()->getLogGroups()) {
+    for (const auto& day : controller().getLogGroups()) {
         const auto node = make<QOR_FamilyLogNode>(day);
         if (!node)
             continue;
@@ -116,13 +121,14 @@ void QOR_FamilyLayerLog::updatePageStatus()
         m_tabs[std::size_t(page)]->setEnabled(page != m_page);
 }
 
-void QOR_FamilyLayerLog::onMsgDeliver(MessageId id, QOR_MsgBuffer&)
+void QOR_FamilyLayerLog::onFiguresChanged()
 {
     removeLoading();
-    if (id == msg::LeftContribution) {
-        if (QOR_FunctionFamily* family = controller())
-            m_pLableContribution->setText(std::to_string(family->getSelfContribution()));
-        return;
-    }
     updateBuildInfo();
+}
+
+void QOR_FamilyLayerLog::onContribution()
+{
+    removeLoading();
+    m_pLableContribution->setText(std::to_string(controller().getSelfContribution()));
 }

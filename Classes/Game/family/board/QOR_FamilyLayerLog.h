@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+#include "Game/family/guild/GuildIds.h"
 #include "Game/family/guild/QOR_FamilyBoardData.h"
 
 #include <array>
@@ -10,14 +11,13 @@ class QOR_FunctionFamily;
 
 /// The family's two contribution boards and its log, on three tabs under the family's figures. It shows what the
 /// home window fetched before opening it.
-class QOR_FamilyLayerLog : public QOR_FunctionWindowOf<QOR_FunctionFamily> {
+class QOR_FamilyLayerLog : public FeatureWindow<QOR_FunctionFamily> {
 public:
     enum Page { kTotalPage = 0, kWeekPage = 1, kLogPage = 2 };
 
     QOR_FamilyLayerLog();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     void updateBuildInfo();
     void updatePageStatus();
     int getPage() const { return m_page; }
@@ -26,6 +26,8 @@ protected:
     void onFinishedInitialize() override;
 
 private:
+    void onFiguresChanged();
+    void onContribution();
     void onPageClicked(Node& sender);
     void layOutLog();
 

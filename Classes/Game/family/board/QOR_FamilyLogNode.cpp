@@ -9,6 +9,7 @@ constexpr float kFontSize = 24;
 constexpr float kFirstLine = 30;
 constexpr float kTimeX = -240;
 constexpr float kTextX = -190;
+constexpr float kLineBox = 30;
 
 } // namespace
 
@@ -39,8 +40,9 @@ void QOR_FamilyLogNode::onFinishedInitialize()
         time->setPosition({middle + kTimeX, y});
         const auto text = make<QOR_RichText>(0, kFontSize);
         text->setRichText(line.getContent());
-        text->setAnchor({0, 0});
-        text->setPosition({middle + kTextX, y});
+        // Its box is one line high, and a longer text runs on below it.
+        text->setAnchor({0, 1});
+        text->setPosition({middle + kTextX, y + kLineBox});
         lines.addChild(text);
     }
     const float grown = kLineHeight * float(count);

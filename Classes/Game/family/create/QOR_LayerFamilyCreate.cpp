@@ -20,12 +20,12 @@ constexpr float kEighth = 0.125f;
 
 } // namespace
 
-QOR_LayerFamilyCreate::QOR_LayerFamilyCreate() : QOR_FunctionWindowOf("res/family_layer_create.ccbi", Modal::FullScreen)
+QOR_LayerFamilyCreate::QOR_LayerFamilyCreate() : FeatureWindow("res/family_layer_create.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pEditBoxName, m_pNodeEdit, m_pVipTitle, m_pLableCost, m_pNodeIconList);
     QOR_TAP(onCreateClicked);
     bindClose("onCloseClick");
-    msgRegister(msg::CreateReply);
+    onReply(msg::CreateReply, &QOR_LayerFamilyCreate::onCreated);
 }
 
 void QOR_LayerFamilyCreate::onFinishedInitialize()
@@ -33,7 +33,7 @@ void QOR_LayerFamilyCreate::onFinishedInitialize()
     m_notice.create(*m_pNodeEdit, *this, kNoticeFontSize);
     addIconStrip();
     m_pEditBoxName->setTextColor(Color::hex(0xffffff));
-    QOR_FunctionWindowOf::onFinishedInitialize();
+    FeatureWindow::onFinishedInitialize();
 }
 
 float QOR_LayerFamilyCreate::startOffset(float width, int chosen)
@@ -95,19 +95,23 @@ void QOR_LayerFamilyCreate::onCreateClicked()
     QOR_FunctionFamily::cs_family_create(name, u32(m_chosenIcon), notice);
 }
 
-void QOR_LayerFamilyCreate::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_LayerFamilyCreate::onCreated(const CreateReply& reply)
 {
-    static constexpr ResultText kRefusals[] = {
-        {1, QOR_FamilyMessage::requestCodeText(9)},   {2, QOR_FamilyMessage::requestCodeText(10)},
-        {3, QOR_FamilyMessage::requestCodeText(11)},  {4, QOR_FamilyMessage::requestCodeText(12)},
-        {5, QOR_FamilyMessage::requestCodeText(13)},  {6, QOR_FamilyMessage::requestCodeText(14)},
-        {7, QOR_FamilyMessage::requestCodeText(15)},  {8, QOR_FamilyMessage::requestCodeText(16)},
-        {9, QOR_FamilyMessage::requestCodeText(17)},  {10, QOR_FamilyMessage::requestCodeText(18)},
-        {11, QOR_FamilyMessage::requestCodeText(19)}, {12, QOR_FamilyMessage::requestCodeText(50)}};
+    static constexpr ResultText kRefusals[] = {{1, QOR_FamilyMessage::requestCodeText(9)},
+                                               {2, QOR_FamilyMessage::requestCodeText(10)},
+                                               {3, QOR_FamilyMessage::requestCodeText(11)},
+                                               {4, QOR_FamilyMessage::requestCodeText(12)},
+                                               {5, QOR_FamilyMessage::requestCodeText(13)},
+                                               {6, QOR_FamilyMessage::requestCodeText(14)},
+                                               {7, QOR_FamilyMessage::requestCodeText(15)},
+                                               {8, QOR_FamilyMessage::requestCodeText(16)},
+                                               {9, QOR_FamilyMessage::requestCodeText(17)},
+                                               {10, QOR_FamilyMessage::requestCodeText(18)},
+                                               {11, QOR_FamilyMessage::requestCodeText(19)},
+                                               {CreateResult::BadEmblem, QOR_FamilyMessage::requestCodeText(50)}};
     removeLoading();
-    const auto result = buffer.next<u8>();
-    if (result != 0)
-        return showResult(result, kRefusals);
+    if (reply.result != CreateResult::Done)
+        return showResult(reply.result, kRefusals);
     popWindow();
     enterFunction(FunctionType::Family);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "Engine/ui/EditBox.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+#include "Game/family/guild/GuildIds.h"
 #include "Game/family/notice/FamilyNoticeField.h"
 
 class QOR_FunctionFamily;
 class QOR_NodeFamilyIcon;
 
 /// Founding a family: a name, a notice and an emblem, for a price that the layout names.
-class QOR_LayerFamilyCreate : public QOR_FunctionWindowOf<QOR_FunctionFamily> {
+class QOR_LayerFamilyCreate : public FeatureWindow<QOR_FunctionFamily> {
 public:
     QOR_LayerFamilyCreate();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     /// Makes that emblem the chosen one.
     void onIconClik(int id);
     int getChosenIcon() const { return m_chosenIcon; }
@@ -24,6 +24,7 @@ protected:
     void onFinishedInitialize() override;
 
 private:
+    void onCreated(const guild::CreateReply& reply);
     void onCreateClicked();
     void addIconStrip();
 

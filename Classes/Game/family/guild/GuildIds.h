@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace guild {
 
@@ -86,8 +86,17 @@ inline constexpr MessageId BattleShow = 20719;
 inline constexpr MessageId BattleShowReply = 20720;
 } // namespace msg
 
-/// Every reply that carries a result starts with it; only `Done` changes anything.
+/// Every reply that carries a result starts with it; only `Done` changes anything. The other codes of each reply
+/// are named where a window shows a text for them.
 enum class Result : u8 { Done = 0 };
+enum class JoinResult : u8 { Done = 0 };
+enum class CreateResult : u8 { Done = 0, BadEmblem = 12 };
+enum class AgreeResult : u8 { Done = 0 };
+enum class RefuseResult : u8 { Done = 0 };
+enum class NoticeResult : u8 { Done = 0, BadWord = 1, NotAllowed = 2, NotNow = 3 };
+enum class TitleResult : u8 { Done = 0, NotAllowed = 1, NoMember = 2, Taken = 3, Full = 4 };
+enum class LeaveResult : u8 { Done = 0, LeaderFirst = 6 };
+enum class BuildResult : u8 { Done = 0 };
 
 /// A lower number is a higher rank.
 enum class Title : u8 { Leader = 0, Assistant = 1, Admin = 2, Member = 3 };
@@ -146,5 +155,72 @@ inline constexpr TextId BadName = 12016;
 inline constexpr TextId BadNotice = 12017;
 inline constexpr TextId LeaderCannotLeave = 12183;
 } // namespace text
+
+/// The head of a reply that windows read for its result alone.
+template <class Code>
+struct ResultReply {
+    Code result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
+};
+
+using ListReply = ResultReply<Result>;
+using JoinReply = ResultReply<JoinResult>;
+using CreateReply = ResultReply<CreateResult>;
+using RefuseReply = ResultReply<RefuseResult>;
+
+/// An accepted request; the family's record follows, which the controller reads.
+struct AgreeReply {
+    AgreeResult result{};
+    /// Not 0 when the player joined.
+    u8 joined = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        if (buffer.readFields(result) && result == AgreeResult::Done)
+            buffer.readFields(joined);
+    }
+};
+
+/// A member removed or gone; the family's record follows, which the controller reads.
+struct LeaveReply {
+    LeaveResult result{};
+    /// Not 0 when the player has left.
+    u8 left = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        if (buffer.readFields(result) && result == LeaveResult::Done)
+            buffer.readFields(left);
+    }
+};
+
+/// A title given or taken.
+struct TitleReply {
+    TitleResult result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
+};
+
+struct NoticeReply {
+    NoticeResult result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
+};
+
+/// A building raised.
+struct BuildUpReply {
+    BuildResult result{};
+    Building building{};
+    u16 level = 0;
+    /// Not 0 when the family may take more members.
+    u8 roomGrew = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        if (buffer.readFields(result) && result == BuildResult::Done)
+            buffer.readFields(building, level, roomGrew);
+    }
+};
+
+/// Which board a board reply holds.
+struct BoardReply {
+    Board board{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(board); }
+};
 
 } // namespace guild

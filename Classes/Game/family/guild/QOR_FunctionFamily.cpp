@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <map>
 #include <tuple>
 
@@ -69,14 +68,47 @@ std::tuple<int, int, int> localDay(u32 time)
 
 QOR_FunctionFamily::QOR_FunctionFamily() : QOR_Function(kType)
 {
-    msgRegister(msg::GetListReply, msg::CreateReply, msg::RequestJoinReply, msg::CancelJoinReply, msg::AgreeJoinReply,
-                msg::RefuseJoinReply, msg::GetInfoReply, msg::KickReply, msg::ChangeNoticeReply, msg::IconChanged,
-                msg::RequestListReply, msg::DelListReply, msg::LeaveReply, msg::SearchReply, msg::UpReply,
-                msg::DownReply, msg::ShopReply, msg::BuyReply, msg::HallReply, msg::ConReply, msg::BuildUpReply,
-                msg::DungeonReply, msg::DungeonFightReply, msg::SignInfoReply, msg::SignReply, msg::NewRequests,
-                msg::RequestBoardReply, msg::RequestLogReply, msg::LeftContribution, msg::MemberChanged,
-                msg::BattleInfoReply, msg::BattleRoleChanged, msg::BattleInspectReply, msg::BattleAttackReply,
-                msg::BattleAllinReply, msg::BattleLogReply, msg::BattleReplayReply, msg::BattleSignReply);
+    using Self = QOR_FunctionFamily;
+    onReply(msg::GetListReply, &Self::sc_family_get_list);
+    onReply(msg::CreateReply, &Self::sc_family_create);
+    onReply(msg::RequestJoinReply, &Self::sc_family_request_join);
+    // A cancelled application changes nothing.
+    onReply(msg::CancelJoinReply, &Self::sc_nothing);
+    onReply(msg::AgreeJoinReply, &Self::sc_family_agree_join);
+    onReply(msg::RefuseJoinReply, &Self::sc_family_refuse_join);
+    onReply(msg::GetInfoReply, &Self::sc_family_get_info);
+    onReply(msg::KickReply, &Self::sc_family_removed);
+    onReply(msg::ChangeNoticeReply, &Self::sc_family_change_notice);
+    onReply(msg::IconChanged, &Self::sc_family_change_icon);
+    onReply(msg::RequestListReply, &Self::sc_family_request_list);
+    onReply(msg::DelListReply, &Self::sc_family_del_list);
+    onReply(msg::LeaveReply, &Self::sc_family_removed);
+    onReply(msg::SearchReply, &Self::sc_family_search);
+    onReply(msg::UpReply, &Self::sc_family_up);
+    onReply(msg::DownReply, &Self::sc_family_down);
+    onReply(msg::ShopReply, &Self::sc_family_shop);
+    onReply(msg::BuyReply, &Self::sc_family_buy);
+    onReply(msg::HallReply, &Self::sc_family_hall);
+    onReply(msg::ConReply, &Self::sc_family_con);
+    onReply(msg::BuildUpReply, &Self::sc_family_build_up);
+    onReply(msg::DungeonReply, &Self::sc_family_dungeon);
+    onReply(msg::DungeonFightReply, &Self::sc_family_dungeon_fight);
+    onReply(msg::SignInfoReply, &Self::sc_family_sign_info);
+    onReply(msg::SignReply, &Self::sc_family_sign);
+    onReply(msg::NewRequests, &Self::sc_family_new_requests);
+    onReply(msg::RequestBoardReply, &Self::sc_family_request_board);
+    onReply(msg::RequestLogReply, &Self::sc_family_request_log);
+    onReply(msg::LeftContribution, &Self::sc_family_left_contribution);
+    onReply(msg::MemberChanged, &Self::sc_family_member_changed);
+    onReply(msg::BattleInfoReply, &Self::sc_family_battle_info);
+    onReply(msg::BattleRoleChanged, &Self::sc_family_battle_role_changed);
+    onReply(msg::BattleInspectReply, &Self::sc_family_battle_inspect);
+    onReply(msg::BattleAttackReply, &Self::sc_family_battle_attack);
+    onReply(msg::BattleAllinReply, &Self::sc_family_battle_allin);
+    onReply(msg::BattleLogReply, &Self::sc_family_battle_log);
+    // The battle map plays a replay.
+    onReply(msg::BattleReplayReply, &Self::sc_nothing);
+    onReply(msg::BattleSignReply, &Self::sc_family_battle_sign);
 }
 
 void QOR_FunctionFamily::onLoading()
@@ -90,54 +122,19 @@ void QOR_FunctionFamily::onLoading()
     cs_family_battle_info();
 }
 
-void QOR_FunctionFamily::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+// The replies
+
+void QOR_FunctionFamily::sc_nothing() {}
+
+void QOR_FunctionFamily::sc_family_hall(QOR_MsgBuffer& reply)
 {
-    using Reader = std::function<void(QOR_FunctionFamily&, QOR_MsgBuffer&)>;
-    static const std::map<MessageId, Reader> kReaders = {
-        {msg::GetListReply, &QOR_FunctionFamily::sc_family_get_list},
-        {msg::SearchReply, &QOR_FunctionFamily::sc_family_search},
-        {msg::CreateReply, &QOR_FunctionFamily::sc_family_create},
-        {msg::RequestJoinReply, &QOR_FunctionFamily::sc_family_request_join},
-        {msg::AgreeJoinReply, &QOR_FunctionFamily::sc_family_agree_join},
-        {msg::RefuseJoinReply, &QOR_FunctionFamily::sc_family_refuse_join},
-        {msg::GetInfoReply, &QOR_FunctionFamily::sc_family_get_info},
-        {msg::KickReply, &QOR_FunctionFamily::sc_family_removed},
-        {msg::LeaveReply, &QOR_FunctionFamily::sc_family_removed},
-        {msg::ChangeNoticeReply, &QOR_FunctionFamily::sc_family_change_notice},
-        {msg::IconChanged, &QOR_FunctionFamily::sc_family_change_icon},
-        {msg::RequestListReply, &QOR_FunctionFamily::sc_family_request_list},
-        {msg::DelListReply, &QOR_FunctionFamily::sc_family_del_list},
-        {msg::NewRequests, &QOR_FunctionFamily::sc_family_new_requests},
-        {msg::UpReply, &QOR_FunctionFamily::sc_family_up},
-        {msg::DownReply, &QOR_FunctionFamily::sc_family_down},
-        {msg::MemberChanged, &QOR_FunctionFamily::sc_family_member_changed},
-        {msg::RequestBoardReply, &QOR_FunctionFamily::sc_family_request_board},
-        {msg::RequestLogReply, &QOR_FunctionFamily::sc_family_request_log},
-        {msg::HallReply, [](QOR_FunctionFamily& self, QOR_MsgBuffer& reply) { self.m_hallInfo->readMsgBuffer(reply); }},
-        {msg::ConReply, &QOR_FunctionFamily::sc_family_con},
-        {msg::BuildUpReply, &QOR_FunctionFamily::sc_family_build_up},
-        {msg::LeftContribution, &QOR_FunctionFamily::sc_family_left_contribution},
-        {msg::DungeonReply, &QOR_FunctionFamily::sc_family_dungeon},
-        {msg::DungeonFightReply, &QOR_FunctionFamily::sc_family_dungeon_fight},
-        {msg::ShopReply, &QOR_FunctionFamily::sc_family_shop},
-        {msg::BuyReply, &QOR_FunctionFamily::sc_family_buy},
-        {msg::SignInfoReply,
-         [](QOR_FunctionFamily& self, QOR_MsgBuffer& reply) { self.m_signInfo->readMsgBuffer(reply); }},
-        {msg::SignReply, &QOR_FunctionFamily::sc_family_sign},
-        {msg::BattleInfoReply, &QOR_FunctionFamily::sc_family_battle_info},
-        {msg::BattleRoleChanged, &QOR_FunctionFamily::sc_family_battle_role_changed},
-        {msg::BattleSignReply, &QOR_FunctionFamily::sc_family_battle_sign},
-        {msg::BattleInspectReply, &QOR_FunctionFamily::sc_family_battle_inspect},
-        {msg::BattleAttackReply, &QOR_FunctionFamily::sc_family_battle_attack},
-        {msg::BattleAllinReply, &QOR_FunctionFamily::sc_family_battle_allin},
-        {msg::BattleLogReply, &QOR_FunctionFamily::sc_family_battle_log},
-    };
-    // A cancelled application and a replay change nothing here.
-    if (const auto reader = kReaders.find(id); reader != kReaders.end())
-        std::invoke(reader->second, *this, buffer);
+    m_hallInfo->readMsgBuffer(reply);
 }
 
-// The replies
+void QOR_FunctionFamily::sc_family_sign_info(QOR_MsgBuffer& reply)
+{
+    m_signInfo->readMsgBuffer(reply);
+}
 
 void QOR_FunctionFamily::sc_family_get_list(QOR_MsgBuffer& reply)
 {

@@ -30,7 +30,6 @@ public:
     QOR_FunctionFamily();
 
     void onLoading() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     /// The join window for a player in no family, else the guild home.
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
@@ -165,6 +164,9 @@ public:
     static void cs_family_battle_show();
 
 private:
+    void sc_nothing();
+    void sc_family_hall(QOR_MsgBuffer& reply);
+    void sc_family_sign_info(QOR_MsgBuffer& reply);
     void sc_family_get_list(QOR_MsgBuffer& reply);
     void sc_family_search(QOR_MsgBuffer& reply);
     void sc_family_create(QOR_MsgBuffer& reply);

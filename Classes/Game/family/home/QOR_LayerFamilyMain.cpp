@@ -29,7 +29,7 @@ void setMenuVisible(bool visible)
 
 } // namespace
 
-QOR_LayerFamilyMain::QOR_LayerFamilyMain() : QOR_FunctionWindowOf("res/family_layer_main.ccbi", Modal::FullScreen)
+QOR_LayerFamilyMain::QOR_LayerFamilyMain() : FeatureWindow("res/family_layer_main.ccbi", Modal::FullScreen)
 {
     setHeaderVisible(false);
     bindMembers("m_pNodeBuild{}", m_buildingHolders);
@@ -39,9 +39,22 @@ QOR_LayerFamilyMain::QOR_LayerFamilyMain() : QOR_FunctionWindowOf("res/family_la
             onRuleClick, onOtherFamilyClicked);
     // The notice is edited by touching it.
     bindTap("onChangeNoticeClicked", [] {});
-    msgRegister(msg::BuildUpReply, msg::ChangeNoticeReply, msg::ConReply, msg::RequestListReply, msg::AgreeJoinReply,
-                msg::RefuseJoinReply, msg::NewRequests, msg::KickReply, msg::LeaveReply, msg::BuyReply, msg::SignReply,
-                msg::RequestBoardReply, msg::RequestLogReply, msg::LeftContribution, msg::BattleInfoReply);
+    using Self = QOR_LayerFamilyMain;
+    onReply(msg::BuildUpReply, &Self::onBuildUpReply);
+    onReply(msg::ChangeNoticeReply, &Self::onNoticeReply);
+    onReply(msg::ConReply, &Self::onChanged);
+    onReply(msg::RequestListReply, &Self::onRequests);
+    onReply(msg::AgreeJoinReply, &Self::onChanged);
+    onReply(msg::RefuseJoinReply, &Self::onChanged);
+    onReply(msg::NewRequests, &Self::onRequests);
+    onReply(msg::KickReply, &Self::onKicked);
+    onReply(msg::LeaveReply, &Self::onFiguresChanged);
+    onReply(msg::BuyReply, &Self::onFiguresChanged);
+    onReply(msg::SignReply, &Self::onFiguresChanged);
+    onReply(msg::RequestBoardReply, &Self::onBoardReply);
+    onReply(msg::RequestLogReply, &Self::onLogReply);
+    onReply(msg::LeftContribution, &Self::onContribution);
+    onReply(msg::BattleInfoReply, &Self::onBattleInfo);
 }
 
 QOR_LayerFamilyMain::~QOR_LayerFamilyMain()
@@ -56,12 +69,12 @@ void QOR_LayerFamilyMain::onFinishedInitialize()
     QOR_FunctionFamily::cs_family_request_list();
     m_notice.create(*m_pNodeNative, *m_pNodeNotice, kNoticeFontSize,
                     [this] { return mayEditNotice() && m_pNodeSub->children().empty(); });
-    QOR_FunctionWindowOf::onFinishedInitialize();
+    FeatureWindow::onFinishedInitialize();
 }
 
 void QOR_LayerFamilyMain::onEnter()
 {
-    QOR_FunctionWindowOf::onEnter();
+    FeatureWindow::onEnter();
     if (m_removed)
         runAfter(0, [] {
             QOR_ResWindow::showMessage(text::RemovedTitle, text::RemovedBody, text::RemovedButton,
@@ -71,7 +84,7 @@ void QOR_LayerFamilyMain::onEnter()
 
 bool QOR_LayerFamilyMain::mayEditNotice() const
 {
-    return controller() && controller()->getFamilyInfo().getSelfTitle() <= u8(Title::Assistant);
+    return controller().getFamilyInfo().getSelfTitle() <= u8(Title::Assistant);
 }
 
 void QOR_LayerFamilyMain::onResetWnd()
@@ -82,14 +95,14 @@ void QOR_LayerFamilyMain::onResetWnd()
 
 void QOR_LayerFamilyMain::resetView()
 {
-    QOR_FunctionFamily* family = controller();
-    if (!family || !family->getFamilyInfo().getSelfData())
+    QOR_FunctionFamily& family = controller();
+    if (!family.getFamilyInfo().getSelfData())
         return;
-    const QOR_FamilyInfoData& info = family->getFamilyInfo();
+    const QOR_FamilyInfoData& info = family.getFamilyInfo();
     NSGameHelper::setSpriteFrame(m_pSpriteAvatar.get(),
                                  instance<QOR_FamilyConfigure>().getIconByID(int(info.getIconID())));
     m_pLableFamilyName->setText(info.getFamilyName());
-    m_pLableContribution->setText(std::to_string(family->getSelfContribution()));
+    m_pLableContribution->setText(std::to_string(family.getSelfContribution()));
     m_pLableMember->setText(fmt::format("{}/{}", info.getMemberNum(), info.getMemberNumMax()));
     m_pLableActivePoint->setText(std::to_string(info.getActivePoint()));
     m_notice.show(info.getNotice());
@@ -99,8 +112,7 @@ void QOR_LayerFamilyMain::resetView()
 
 void QOR_LayerFamilyMain::showRequestBadge()
 {
-    if (QOR_FunctionFamily* family = controller())
-        m_pNodeMsgCount->setVisible(!family->getRequestList().empty());
+    m_pNodeMsgCount->setVisible(!controller().getRequestList().empty());
 }
 
 void QOR_LayerFamilyMain::reloadBuilding()
@@ -148,17 +160,17 @@ void QOR_LayerFamilyMain::onRuleClick()
 
 void QOR_LayerFamilyMain::onMemberClicked()
 {
-    addSubLayer(controller()->createFamilyMemberLayer());
+    addSubLayer(controller().createFamilyMemberLayer());
 }
 
 void QOR_LayerFamilyMain::onRequestClicked()
 {
-    addSubLayer(controller()->createFamilyRequestLayer());
+    addSubLayer(controller().createFamilyRequestLayer());
 }
 
 void QOR_LayerFamilyMain::onOtherFamilyClicked()
 {
-    addSubLayer(controller()->createFamilyListLayer());
+    addSubLayer(controller().createFamilyListLayer());
 }
 
 void QOR_LayerFamilyMain::onMenuBoardClicked()
@@ -178,44 +190,55 @@ void QOR_LayerFamilyMain::onSendNoitceClicked()
     const auto& filter = instance<QOR_DirtyWordsManager>();
     if (filter.checkAndReplaceDirtyWords(notice) || QOR_DirtyWordsManager::replaceUnrecognizeCharCode(notice))
         return showMessage(text::BadNotice);
-    if (notice.empty() || notice == controller()->getFamilyInfo().getNotice())
+    if (notice.empty() || notice == controller().getFamilyInfo().getNotice())
         return showMessage(QOR_FamilyMessage::lanText(8));
     m_notice.field()->showAction(false);
     showLoading();
     QOR_FunctionFamily::cs_family_change_notice(notice);
 }
 
-void QOR_LayerFamilyMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_LayerFamilyMain::onChanged()
 {
     removeLoading();
-    switch (id) {
-    case msg::AgreeJoinReply:
-    case msg::RefuseJoinReply:
-    case msg::ConReply: onResetWnd(); break;
-    case msg::KickReply:
-        if (!controller()->getFamilyInfo().getSelfData())
-            showRemoved();
-        resetView();
-        break;
-    case msg::LeaveReply:
-    case msg::BuyReply:
-    case msg::SignReply: resetView(); break;
-    case msg::ChangeNoticeReply: onNoticeReply(buffer); break;
-    case msg::RequestListReply:
-    case msg::NewRequests: showRequestBadge(); break;
-    case msg::BuildUpReply: onBuildUpReply(buffer); break;
-    case msg::RequestBoardReply: {
-        const auto board = buffer.next<u8>();
-        onBoardPart(board == 0 ? kTotalBoard : board == 1 ? kWeekBoard : 0);
-        break;
-    }
-    case msg::RequestLogReply: onBoardPart(kLog); break;
-    case msg::LeftContribution:
-        m_pLableContribution->setText(std::to_string(controller()->getSelfContribution()));
-        break;
-    case msg::BattleInfoReply: onBattleInfo(); break;
-    default: break;
-    }
+    onResetWnd();
+}
+
+void QOR_LayerFamilyMain::onFiguresChanged()
+{
+    removeLoading();
+    resetView();
+}
+
+void QOR_LayerFamilyMain::onKicked()
+{
+    removeLoading();
+    if (!controller().getFamilyInfo().getSelfData())
+        showRemoved();
+    resetView();
+}
+
+void QOR_LayerFamilyMain::onRequests()
+{
+    removeLoading();
+    showRequestBadge();
+}
+
+void QOR_LayerFamilyMain::onContribution()
+{
+    removeLoading();
+    m_pLableContribution->setText(std::to_string(controller().getSelfContribution()));
+}
+
+void QOR_LayerFamilyMain::onBoardReply(const BoardReply& reply)
+{
+    removeLoading();
+    onBoardPart(reply.board == Board::Total ? kTotalBoard : reply.board == Board::Week ? kWeekBoard : 0);
+}
+
+void QOR_LayerFamilyMain::onLogReply()
+{
+    removeLoading();
+    onBoardPart(kLog);
 }
 
 void QOR_LayerFamilyMain::showRemoved()
@@ -224,31 +247,29 @@ void QOR_LayerFamilyMain::showRemoved()
     showMessage(text::RemovedTitle, text::RemovedBody, text::RemovedButton, [] { enterFunction(FunctionType::Home); });
 }
 
-void QOR_LayerFamilyMain::onNoticeReply(QOR_MsgBuffer& reply)
+void QOR_LayerFamilyMain::onNoticeReply(const NoticeReply& reply)
 {
-    static constexpr ResultText kResults[] = {{0, QOR_FamilyMessage::requestCodeText(40)},
-                                              {1, QOR_FamilyMessage::requestCodeText(41)},
-                                              {2, QOR_FamilyMessage::requestCodeText(22)},
-                                              {3, QOR_FamilyMessage::requestCodeText(24)}};
-    const auto result = reply.next<u8>();
-    if (result == 0) {
-        m_notice.show(controller()->getFamilyInfo().getNotice());
-    }
-    showResult(result, kResults);
+    static constexpr ResultText kResults[] = {{NoticeResult::Done, QOR_FamilyMessage::requestCodeText(40)},
+                                              {NoticeResult::BadWord, QOR_FamilyMessage::requestCodeText(41)},
+                                              {NoticeResult::NotAllowed, QOR_FamilyMessage::requestCodeText(22)},
+                                              {NoticeResult::NotNow, QOR_FamilyMessage::requestCodeText(24)}};
+    removeLoading();
+    if (reply.result == NoticeResult::Done)
+        m_notice.show(controller().getFamilyInfo().getNotice());
+    showResult(reply.result, kResults);
 }
 
-void QOR_LayerFamilyMain::onBuildUpReply(QOR_MsgBuffer& reply)
+void QOR_LayerFamilyMain::onBuildUpReply(const BuildUpReply& reply)
 {
     static constexpr ResultText kRefusals[] = {
         {1, QOR_FamilyMessage::requestCodeText(28)}, {2, QOR_FamilyMessage::requestCodeText(24)},
         {3, QOR_FamilyMessage::requestCodeText(29)}, {4, QOR_FamilyMessage::requestCodeText(30)},
         {5, QOR_FamilyMessage::requestCodeText(31)}, {6, QOR_FamilyMessage::requestCodeText(32)}};
-    const auto result = reply.next<u8>();
-    if (result != 0)
-        return showResult(result, kRefusals);
+    removeLoading();
+    if (reply.result != BuildResult::Done)
+        return showResult(reply.result, kRefusals);
     onResetWnd();
-    reply.skip<u8, u16>();
-    if (reply.next<u8>() != 0)
+    if (reply.roomGrew != 0)
         showMessage(QOR_FamilyMessage::requestCodeText(51));
 }
 
@@ -258,13 +279,13 @@ void QOR_LayerFamilyMain::onBoardPart(int bit)
     if (m_boardMask != kAllParts)
         return;
     m_boardMask = 0;
-    addSubLayer(controller()->makeWindow<QOR_FamilyLayerLog>());
+    addSubLayer(controller().makeWindow<QOR_FamilyLayerLog>());
     removeLoading();
 }
 
 void QOR_LayerFamilyMain::onBattleInfo()
 {
-    const QOR_FunctionFamily& family = *controller();
+    const QOR_FunctionFamily& family = controller();
     if (family.needWaitNextBattle())
         return enterFamilyBattleSign();
     switch (Stage(family.getBattleInfo().getStage())) {

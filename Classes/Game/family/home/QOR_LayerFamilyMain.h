@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+#include "Game/family/guild/GuildIds.h"
 #include "Game/family/notice/FamilyNoticeField.h"
 
 #include <array>
@@ -10,7 +11,7 @@ class QOR_FunctionFamily;
 /// The guild home of a member: the family's emblem, name and figures, its notice, its buildings, and the doors to
 /// the members, the requests, other families, the chat, the rules and the board. What these open is shown in the
 /// window's sub-window holder, one at a time.
-class QOR_LayerFamilyMain : public QOR_FunctionWindowOf<QOR_FunctionFamily> {
+class QOR_LayerFamilyMain : public FeatureWindow<QOR_FunctionFamily> {
 public:
     static constexpr int kBuildingCount = 6;
 
@@ -18,7 +19,6 @@ public:
     ~QOR_LayerFamilyMain() override;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// Shows the window in the holder, in place of the one shown before.
     void addSubLayer(const RefPtr<Node>& window);
@@ -44,10 +44,17 @@ private:
     void onOtherFamilyClicked();
     void onMenuBoardClicked();
     void onSendNoitceClicked();
-    void onNoticeReply(QOR_MsgBuffer& reply);
-    void onBuildUpReply(QOR_MsgBuffer& reply);
+    void onNoticeReply(const guild::NoticeReply& reply);
+    void onBuildUpReply(const guild::BuildUpReply& reply);
+    void onBoardReply(const guild::BoardReply& reply);
+    void onLogReply();
     void onBoardPart(int bit);
     void onBattleInfo();
+    void onChanged();
+    void onFiguresChanged();
+    void onKicked();
+    void onRequests();
+    void onContribution();
     void showRemoved();
     bool mayEditNotice() const;
     void showRequestBadge();

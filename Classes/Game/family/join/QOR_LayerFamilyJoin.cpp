@@ -8,17 +8,20 @@
 
 using namespace guild;
 
-QOR_LayerFamilyJoin::QOR_LayerFamilyJoin() : QOR_FunctionWindowOf("res/family_layer_join.ccbi", Modal::FullScreen)
+QOR_LayerFamilyJoin::QOR_LayerFamilyJoin() : FeatureWindow("res/family_layer_join.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pFindName, m_pNodeList, m_pBtPrevPage, m_pBtNextPage, m_pBtnBack);
     QOR_TAP(onSearchClicked, onCreateFamilyClicked, onPrevPageClicked, onNextPageClicked);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
-    msgRegister(msg::SearchReply, msg::GetListReply, msg::RequestJoinReply, msg::AgreeJoinReply);
+    onReply(msg::SearchReply, &QOR_LayerFamilyJoin::onSearch);
+    onReply(msg::GetListReply, &QOR_LayerFamilyJoin::onPage);
+    onReply(msg::RequestJoinReply, &QOR_LayerFamilyJoin::onApplied);
+    onReply(msg::AgreeJoinReply, &QOR_LayerFamilyJoin::onAccepted);
 }
 
 void QOR_LayerFamilyJoin::onFinishedInitialize()
 {
-    m_table.create(*m_pNodeList, *controller(), true);
+    m_table.create(*m_pNodeList, controller(), true);
     onResetWnd();
     showLoading();
     askPage();
@@ -68,7 +71,7 @@ void QOR_LayerFamilyJoin::onSearchClicked()
 
 void QOR_LayerFamilyJoin::onCreateFamilyClicked()
 {
-    const RefPtr<Node> window = controller()->createFamilyCreateLayer();
+    const RefPtr<Node> window = controller().createFamilyCreateLayer();
     engine::Scene* scene = engine::scenes::running();
     if (!window || !scene)
         return;
@@ -76,47 +79,55 @@ void QOR_LayerFamilyJoin::onCreateFamilyClicked()
     scene->addChild(window, 5);
 }
 
-void QOR_LayerFamilyJoin::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_LayerFamilyJoin::onPage(const ListReply& reply)
 {
-    static constexpr ResultText kApplied[] = {
-        {0, QOR_FamilyMessage::requestCodeText(42)}, {1, QOR_FamilyMessage::requestCodeText(1)},
-        {2, QOR_FamilyMessage::requestCodeText(2)},  {3, QOR_FamilyMessage::requestCodeText(3)},
-        {4, QOR_FamilyMessage::requestCodeText(4)},  {5, QOR_FamilyMessage::requestCodeText(5)},
-        {6, QOR_FamilyMessage::requestCodeText(6)},  {7, QOR_FamilyMessage::requestCodeText(7)},
-        {8, QOR_FamilyMessage::requestCodeText(8)}};
     removeLoading();
-    switch (id) {
-    case msg::GetListReply:
-        savedPageStart = -1;
-        showPageButtons(true);
-        if (buffer.next<u8>() != 0) {
-            pageStart -= kPageSize;
-            showMessage(QOR_FamilyMessage::requestCodeText(20));
-        }
-        m_table.reload();
-        dirtyWindow();
-        break;
-    case msg::SearchReply:
-        if (controller()->getSummaryList().empty())
-            showMessage(QOR_FamilyMessage::requestCodeText(21));
-        m_table.reload();
-        if (savedPageStart == -1) {
-            savedPageStart = pageStart;
-            showPageButtons(false);
-        }
-        pageStart = 0;
-        dirtyWindow();
-        break;
-    case msg::RequestJoinReply:
-        showResult(buffer.next<u8>(), kApplied);
-        m_table.reload();
-        break;
-    case msg::AgreeJoinReply:
-        // The application was accepted: the family's home now opens in place of this window.
-        if (engine::Scene* scene = engine::scenes::running())
-            scene->removeChildByTag(kCreateTag);
-        enterFunction(FunctionType::Family);
-        break;
-    default: break;
+    savedPageStart = -1;
+    showPageButtons(true);
+    if (reply.result != Result::Done) {
+        pageStart -= kPageSize;
+        showMessage(QOR_FamilyMessage::requestCodeText(20));
     }
+    m_table.reload();
+    dirtyWindow();
+}
+
+void QOR_LayerFamilyJoin::onSearch()
+{
+    removeLoading();
+    if (controller().getSummaryList().empty())
+        showMessage(QOR_FamilyMessage::requestCodeText(21));
+    m_table.reload();
+    if (savedPageStart == -1) {
+        savedPageStart = pageStart;
+        showPageButtons(false);
+    }
+    pageStart = 0;
+    dirtyWindow();
+}
+
+void QOR_LayerFamilyJoin::onApplied(const JoinReply& reply)
+{
+    // The request's own result and those of 1 to 8 have texts of their own.
+    static constexpr ResultText kApplied[] = {{JoinResult::Done, QOR_FamilyMessage::requestCodeText(42)},
+                                              {1, QOR_FamilyMessage::requestCodeText(1)},
+                                              {2, QOR_FamilyMessage::requestCodeText(2)},
+                                              {3, QOR_FamilyMessage::requestCodeText(3)},
+                                              {4, QOR_FamilyMessage::requestCodeText(4)},
+                                              {5, QOR_FamilyMessage::requestCodeText(5)},
+                                              {6, QOR_FamilyMessage::requestCodeText(6)},
+                                              {7, QOR_FamilyMessage::requestCodeText(7)},
+                                              {8, QOR_FamilyMessage::requestCodeText(8)}};
+    removeLoading();
+    showResult(reply.result, kApplied);
+    m_table.reload();
+}
+
+void QOR_LayerFamilyJoin::onAccepted()
+{
+    removeLoading();
+    // The application was accepted: the family's home now opens in place of this window.
+    if (engine::Scene* scene = engine::scenes::running())
+        scene->removeChildByTag(kCreateTag);
+    enterFunction(FunctionType::Family);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Engine/ui/EditBox.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+#include "Game/family/guild/GuildIds.h"
 #include "Game/family/join/SummaryTable.h"
 
 class QOR_FunctionFamily;
 
 /// The family's window for a player in none: pages of ten families with an apply button each, a search by name,
 /// and the way to found a family.
-class QOR_LayerFamilyJoin : public QOR_FunctionWindowOf<QOR_FunctionFamily> {
+class QOR_LayerFamilyJoin : public FeatureWindow<QOR_FunctionFamily> {
 public:
     /// The create window's tag on the running scene.
     static constexpr int kCreateTag = 123321;
@@ -16,7 +17,6 @@ public:
     QOR_LayerFamilyJoin();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 protected:
     void onFinishedInitialize() override;
@@ -28,6 +28,10 @@ private:
     void onNextPageClicked();
     void askPage();
     void showPageButtons(bool pages);
+    void onPage(const guild::ListReply& reply);
+    void onSearch();
+    void onApplied(const guild::JoinReply& reply);
+    void onAccepted();
 
     RefPtr<engine::EditBox> m_pFindName;
     RefPtr<Node> m_pNodeList;

@@ -6,19 +6,19 @@
 using namespace guild;
 
 // The layout reader finds the file without its extension.
-QOR_LayerFamilyList::QOR_LayerFamilyList() : QOR_FunctionWindowOf("res/family_layer_list", Modal::FullScreen)
+QOR_LayerFamilyList::QOR_LayerFamilyList() : FeatureWindow("res/family_layer_list", Modal::FullScreen)
 {
     QOR_BIND(m_pBtPrevPage, m_pBtNextPage, m_pNodeList);
     QOR_TAP(onPrevPageClicked, onNextPageClicked);
     bindClose("onCloseClicked");
-    msgRegister(msg::GetListReply);
+    onReply(msg::GetListReply, &QOR_LayerFamilyList::onPage);
 }
 
 void QOR_LayerFamilyList::onFinishedInitialize()
 {
     showLoading();
     QOR_FunctionFamily::cs_family_get_list(u16(pageStart), kPageSize);
-    m_table.create(*m_pNodeList, *controller(), false);
+    m_table.create(*m_pNodeList, controller(), false);
     onResetWnd();
 }
 
@@ -45,10 +45,10 @@ void QOR_LayerFamilyList::onPrevPageClicked()
     m_table.reload();
 }
 
-void QOR_LayerFamilyList::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_LayerFamilyList::onPage(const ListReply& reply)
 {
     removeLoading();
-    if (buffer.next<u8>() != 0) {
+    if (reply.result != Result::Done) {
         showMessage(QOR_FamilyMessage::requestCodeText(20));
         pageStart -= kPageSize;
     }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+#include "Game/family/guild/GuildIds.h"
 #include "Game/family/join/SummaryTable.h"
 
 class QOR_FunctionFamily;
 
 /// Other families, page by page, for a member to look at.
-class QOR_LayerFamilyList : public QOR_FunctionWindowOf<QOR_FunctionFamily> {
+class QOR_LayerFamilyList : public FeatureWindow<QOR_FunctionFamily> {
 public:
     QOR_LayerFamilyList();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 protected:
     void onFinishedInitialize() override;
@@ -19,6 +19,7 @@ protected:
 private:
     void onPrevPageClicked();
     void onNextPageClicked();
+    void onPage(const guild::ListReply& reply);
 
     RefPtr<Button> m_pBtPrevPage;
     RefPtr<Button> m_pBtNextPage;

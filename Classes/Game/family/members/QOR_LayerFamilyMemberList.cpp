@@ -14,15 +14,24 @@ constexpr MessageId kFriendAddReply = 11709;
 
 } // namespace
 
-QOR_LayerFamilyMemberList::QOR_LayerFamilyMemberList()
-    : QOR_FunctionWindowOf("res/family_member_list.ccbi", Modal::FullScreen)
+QOR_LayerFamilyMemberList::QOR_LayerFamilyMemberList() : FeatureWindow("res/family_member_list.ccbi", Modal::FullScreen)
 {
     setHeaderVisible(false);
     QOR_BIND(m_pLableTitle, m_pNodeList);
     bindClose("onCloseClicked");
-    msgRegister(msg::RequestListReply, msg::AgreeJoinReply, msg::RefuseJoinReply, msg::LeaveReply, msg::GetInfoReply,
-                msg::DownReply, msg::UpReply, msg::KickReply, msg::DelListReply, msg::NewRequests, msg::MemberChanged,
-                kFriendAddReply);
+    using Self = QOR_LayerFamilyMemberList;
+    onReply(msg::RequestListReply, &Self::onListChanged);
+    onReply(msg::AgreeJoinReply, &Self::onAgreed);
+    onReply(msg::RefuseJoinReply, &Self::onRefused);
+    onReply(msg::LeaveReply, &Self::onLeft);
+    onReply(msg::GetInfoReply, &Self::onListChanged);
+    onReply(msg::DownReply, &Self::onDemoted);
+    onReply(msg::UpReply, &Self::onPromoted);
+    onReply(msg::KickReply, &Self::onListChanged);
+    onReply(msg::DelListReply, &Self::onListChanged);
+    onReply(msg::NewRequests, &Self::onListChanged);
+    onReply(msg::MemberChanged, &Self::onMemberChanged);
+    onReply(kFriendAddReply, &Self::onFriendAsked);
 }
 
 void QOR_LayerFamilyMemberList::onFinishedInitialize()
@@ -69,7 +78,7 @@ RefPtr<Node> QOR_LayerFamilyMemberList::createUnitAt(std::size_t index)
     auto row = make<QOR_NodeFamilyMember>();
     if (!row)
         return make<Node>();
-    row->setFunctionInterface(controller());
+    row->setFunctionInterface(&controller());
     if (m_mode == kMembers)
         row->setData((*m_members)[index], m_mode, m_ownTitle);
     else
@@ -81,14 +90,12 @@ RefPtr<Node> QOR_LayerFamilyMemberList::createUnitAt(std::size_t index)
 
 void QOR_LayerFamilyMemberList::refreshTitle()
 {
-    if (const QOR_FunctionFamily* family = controller())
-        m_ownTitle = family->getFamilyInfo().getSelfTitle();
+    m_ownTitle = controller().getFamilyInfo().getSelfTitle();
 }
 
 void QOR_LayerFamilyMemberList::resort()
 {
-    if (QOR_FunctionFamily* family = controller())
-        family->getFamilyInfo().sort();
+    controller().getFamilyInfo().sort();
 }
 
 void QOR_LayerFamilyMemberList::reload()
@@ -97,83 +104,85 @@ void QOR_LayerFamilyMemberList::reload()
         m_table->reload();
 }
 
-void QOR_LayerFamilyMemberList::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_LayerFamilyMemberList::onFriendAsked(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kFriendResults[] = {{1, 10025}, {2, 10192}, {3, 10193}, {4, 10194},
                                                     {5, 10024}, {6, 10196}, {7, 10197}};
-    static constexpr ResultText kPromoted[] = {{1, QOR_FamilyMessage::requestCodeText(22)},
-                                               {2, QOR_FamilyMessage::requestCodeText(24)},
-                                               {3, QOR_FamilyMessage::requestCodeText(26)},
-                                               {4, QOR_FamilyMessage::requestCodeText(27)}};
-    static constexpr ResultText kDemoted[] = {{1, QOR_FamilyMessage::requestCodeText(22)},
-                                              {2, QOR_FamilyMessage::requestCodeText(23)},
-                                              {3, QOR_FamilyMessage::requestCodeText(24)},
-                                              {4, QOR_FamilyMessage::requestCodeText(25)}};
     removeLoading();
-    switch (id) {
-    case kFriendAddReply: showResult(buffer.next<u8>(), kFriendResults); break;
-    case msg::AgreeJoinReply: {
-        const auto result = buffer.next<u8>();
-        if (result != 0) {
-            if (result < text::AgreeCount)
-                showMessage(TextId(text::AgreeFirst + result));
-        } else {
-            refreshTitle();
-            if (buffer.next<u8>() != 0)
-                showMessage(QOR_FamilyMessage::requestCodeText(0));
-        }
-        reload();
-        break;
-    }
-    case msg::RefuseJoinReply: {
-        const auto result = buffer.next<u8>();
-        if (result != 0) {
-            if (result < text::RefuseCount)
-                showMessage(TextId(text::RefuseFirst + result));
-        } else {
-            refreshTitle();
+    showResult(reply.next<u8>(), kFriendResults);
+}
+
+void QOR_LayerFamilyMemberList::onAgreed(const AgreeReply& reply)
+{
+    removeLoading();
+    if (reply.result != AgreeResult::Done) {
+        if (const int code = int(reply.result); code < text::AgreeCount)
+            showMessage(TextId(text::AgreeFirst + code));
+    } else {
+        refreshTitle();
+        if (reply.joined != 0)
             showMessage(QOR_FamilyMessage::requestCodeText(0));
-        }
-        reload();
-        break;
     }
-    case msg::GetInfoReply:
-    case msg::KickReply:
-    case msg::RequestListReply:
-    case msg::DelListReply:
-    case msg::NewRequests:
+    reload();
+}
+
+void QOR_LayerFamilyMemberList::onRefused(const RefuseReply& reply)
+{
+    removeLoading();
+    if (reply.result != RefuseResult::Done) {
+        if (const int code = int(reply.result); code < text::RefuseCount)
+            showMessage(TextId(text::RefuseFirst + code));
+    } else {
         refreshTitle();
+        showMessage(QOR_FamilyMessage::requestCodeText(0));
+    }
+    reload();
+}
+
+void QOR_LayerFamilyMemberList::onListChanged()
+{
+    removeLoading();
+    refreshTitle();
+    resort();
+    reload();
+}
+
+void QOR_LayerFamilyMemberList::onLeft(const LeaveReply& reply)
+{
+    removeLoading();
+    if (reply.result != LeaveResult::Done) {
+        if (reply.result == LeaveResult::LeaderFirst)
+            showMessage(text::LeaderCannotLeave);
+    } else if (reply.left == 0) {
         resort();
         reload();
-        break;
-    case msg::LeaveReply: {
-        const auto result = buffer.next<u8>();
-        if (result != 0) {
-            if (result == 6)
-                showMessage(text::LeaderCannotLeave);
-        } else if (buffer.next<u8>() == 0) {
-            resort();
-            reload();
-        } else {
-            enterFunction(FunctionType::Home);
-        }
-        break;
+    } else {
+        enterFunction(FunctionType::Home);
     }
-    case msg::UpReply:
-    case msg::DownReply: {
-        const auto result = buffer.next<u8>();
-        if (result != 0) {
-            showResult(result, id == msg::UpReply ? std::span<const ResultText>(kPromoted) : kDemoted);
-            break;
-        }
-        refreshTitle();
-        resort();
-        reload();
-        if (id == msg::UpReply)
-            showMessage(QOR_FamilyMessage::requestCodeText(49));
-        break;
-    }
-    case msg::MemberChanged: NSGameHelper::reloadTableViewNoChangePos(m_table.get()); break;
-    default: break;
-    }
+}
+
+void QOR_LayerFamilyMemberList::onTitled(const TitleReply& reply, bool promoted)
+{
+    static constexpr ResultText kPromoted[] = {{TitleResult::NotAllowed, QOR_FamilyMessage::requestCodeText(22)},
+                                               {TitleResult::NoMember, QOR_FamilyMessage::requestCodeText(24)},
+                                               {TitleResult::Taken, QOR_FamilyMessage::requestCodeText(26)},
+                                               {TitleResult::Full, QOR_FamilyMessage::requestCodeText(27)}};
+    static constexpr ResultText kDemoted[] = {{TitleResult::NotAllowed, QOR_FamilyMessage::requestCodeText(22)},
+                                              {TitleResult::NoMember, QOR_FamilyMessage::requestCodeText(23)},
+                                              {TitleResult::Taken, QOR_FamilyMessage::requestCodeText(24)},
+                                              {TitleResult::Full, QOR_FamilyMessage::requestCodeText(25)}};
+    removeLoading();
+    if (reply.result != TitleResult::Done)
+        return showResult(reply.result, promoted ? std::span<const ResultText>(kPromoted) : kDemoted);
+    refreshTitle();
+    resort();
+    reload();
+    if (promoted)
+        showMessage(QOR_FamilyMessage::requestCodeText(49));
+}
+
+void QOR_LayerFamilyMemberList::onMemberChanged()
+{
+    removeLoading();
+    NSGameHelper::reloadTableViewNoChangePos(m_table.get());
 }

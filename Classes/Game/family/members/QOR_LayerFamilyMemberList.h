@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Game/core/lists/UnitSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+#include "Game/family/guild/GuildIds.h"
 #include "Game/family/guild/QOR_FamilyMemberData.h"
 #include "Game/family/guild/QOR_FamilyRequestData.h"
 
 class QOR_FunctionFamily;
 
 /// The family's members, or the requests to join it, one row each with what the viewer may do.
-class QOR_LayerFamilyMemberList : public QOR_FunctionWindowOf<QOR_FunctionFamily>, private UnitSource {
+class QOR_LayerFamilyMemberList : public FeatureWindow<QOR_FunctionFamily>, private UnitSource {
 public:
     enum Mode { kMembers = 1, kRequests = 2 };
 
@@ -18,7 +19,6 @@ public:
     void setData(int mode, const RefList<QOR_FamilyMemberData>& members, int ownTitle);
     void setData(int mode, const RefList<QOR_FamilyRequestData>& requests, int ownTitle);
     int getMode() const { return m_mode; }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 protected:
     void onFinishedInitialize() override;
@@ -30,6 +30,15 @@ private:
     void refreshTitle();
     void resort();
     void reload();
+    void onFriendAsked(QOR_MsgBuffer& reply);
+    void onAgreed(const guild::AgreeReply& reply);
+    void onRefused(const guild::RefuseReply& reply);
+    void onListChanged();
+    void onLeft(const guild::LeaveReply& reply);
+    void onTitled(const guild::TitleReply& reply, bool promoted);
+    void onPromoted(const guild::TitleReply& reply) { onTitled(reply, true); }
+    void onDemoted(const guild::TitleReply& reply) { onTitled(reply, false); }
+    void onMemberChanged();
 
     RefPtr<Label> m_pLableTitle;
     RefPtr<Node> m_pNodeList;

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+#include "Game/family/guild/GuildIds.h"
 
 class QOR_FunctionFamily;
 
 /// What the leader or the assistant may do to another member: make an assistant or an administrator, demote,
 /// remove from the family.
-class QOR_NodeFamilyManage : public QOR_FunctionWindowOf<QOR_FunctionFamily> {
+class QOR_NodeFamilyManage : public FeatureWindow<QOR_FunctionFamily> {
 public:
     QOR_NodeFamilyManage();
 
     void setData(int ownTitle, u32 roleId, int targetTitle);
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
+    void onDone(const guild::TitleReply& reply);
     void OnAssistClicked();
     void onAdminClicked();
     void onOutgoingClicked();

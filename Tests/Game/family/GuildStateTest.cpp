@@ -1,8 +1,10 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/reward/RewardIds.h"
+#include "Game/family/create/QOR_LayerFamilyCreate.h"
 #include "Game/family/guild/QOR_FamilyConfigure.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/family/guild/QOR_ParsingReward.h"
+#include "Game/family/notice/FamilyNoticeField.h"
 #include "Tests/Support/TableTest.h"
 
 #include <ctime>
@@ -212,6 +214,23 @@ TEST(GuildRewards, KindsBecomeItemsAndPartnersAndAnUnknownKindEndsTheList)
     // A partner is shown by the partner's icon.
     EXPECT_EQ(read[1]->getType(), RewardType::Partner);
     EXPECT_EQ(read[1]->getValue(), 1010u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GuildTyping, TheNoticeStaysBelowItsWidthAndTheStripCentresALaterEmblem)
+{
+    const std::string seventyNine(79, 'a');
+    EXPECT_TRUE(FamilyNoticeField::allowsInsertion(seventyNine, "b"));
+    EXPECT_FALSE(FamilyNoticeField::allowsInsertion(seventyNine, "bc"));
+    // A character beyond Latin-1 counts twice; a line feed is let through whatever the width.
+    EXPECT_FALSE(FamilyNoticeField::allowsInsertion(seventyNine, "\u00e9\u4e00"));
+    EXPECT_TRUE(FamilyNoticeField::allowsInsertion(std::string(90, 'a'), "\n"));
+
+    EXPECT_EQ(QOR_LayerFamilyCreate::startOffset(400, 2), 0);
+    EXPECT_EQ(QOR_LayerFamilyCreate::startOffset(400, 5), 200 - 50 * 11);
 }
 
 } // namespace

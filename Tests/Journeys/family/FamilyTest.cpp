@@ -213,6 +213,15 @@ TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
     player.expectText("The member has been updated.");
     EXPECT_EQ(family().getFamilyInfo().getMemberData(7'000'008), nullptr);
 
+    // With the assistant demoted, another member may take the place.
+    manage(player, "Bryn");
+    player.tap("onOutgoingClicked");
+    player.expectText("The member has been updated.");
+    manage(player, "Eben");
+    player.tap("OnAssistClicked");
+    player.expectText("The new title has been given.");
+    EXPECT_EQ(family().getFamilyInfo().getMemberData(7'000'004)->getFamilyTitle(), 1);
+
     player.tap("onCloseClicked");
     player.tap("onRequestClicked");
     player.window<QOR_LayerFamilyMemberList>();

@@ -12,13 +12,13 @@ void QOR_FamilyBattleInfo::readMsgBuffer(QOR_MsgBuffer& buffer)
     u16 battleLeft = 0;
     buffer.readFields(m_stage, stageLeft, m_signed, m_oppoFamilyId, m_oppoName, m_attackCount, m_inspectCount,
                       m_attackMax, m_inspectMax);
-    m_nextStageStamp = now + stageLeft;
+    nextStageStamp = now + stageLeft;
     for (RefList<QOR_FamilyBattleRole>* side : {&m_selfRoles, &m_oppoRoles}) {
         *side = buffer.readList<QOR_FamilyBattleRole>();
         std::ranges::stable_sort(*side, std::less{}, &QOR_FamilyBattleRole::getPos);
     }
     buffer.readFields(m_lose, battleLeft, m_isJoined);
-    m_nextValidBattleStamp = now + battleLeft;
+    nextValidBattleStamp = now + battleLeft;
 }
 
 QOR_FamilyBattleRole* QOR_FamilyBattleInfo::findRole(u32 roleId) const

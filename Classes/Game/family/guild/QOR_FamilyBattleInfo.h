@@ -11,8 +11,8 @@ public:
     u8 getStage() const { return m_stage; }
     void setStage(u8 stage) { m_stage = stage; }
     /// When the current stage ends.
-    u32 getNextStageStamp() const { return m_nextStageStamp; }
-    void setNextStageStamp(u32 time) { m_nextStageStamp = time; }
+    u32 getNextStageStamp() const { return nextStageStamp; }
+    void setNextStageStamp(u32 time) { nextStageStamp = time; }
     u8 getSigned() const { return m_signed; }
     void setSigned(u8 value) { m_signed = value; }
     /// 0 without an opponent.
@@ -36,8 +36,8 @@ public:
     u8 getLose() const { return m_lose; }
     void setLose(u8 lose) { m_lose = lose; }
     /// When the next all-in may be made.
-    u32 getNextValidBattleStamp() const { return m_nextValidBattleStamp; }
-    void setNextValidBattleStamp(u32 time) { m_nextValidBattleStamp = time; }
+    u32 getNextValidBattleStamp() const { return nextValidBattleStamp; }
+    void setNextValidBattleStamp(u32 time) { nextValidBattleStamp = time; }
     u8 getIsJoined() const { return m_isJoined; }
     void setIsJoined(u8 joined) { m_isJoined = joined; }
 
@@ -46,7 +46,7 @@ public:
 
 private:
     u8 m_stage = 1;
-    u32 m_nextStageStamp = 0;
+    u32 nextStageStamp = 0;
     u8 m_signed = 0;
     u16 m_oppoFamilyId = 0;
     std::string m_oppoName;
@@ -57,6 +57,6 @@ private:
     RefList<QOR_FamilyBattleRole> m_selfRoles;
     RefList<QOR_FamilyBattleRole> m_oppoRoles;
     u8 m_lose = 0;
-    u32 m_nextValidBattleStamp = 0;
+    u32 nextValidBattleStamp = 0;
     u8 m_isJoined = 0;
 };

@@ -9,35 +9,35 @@ bool QOR_FamilyConfigure::load()
     // Each root adds its emblems and replaces the other lists.
     for (const QOR_XmlNode& root : roots) {
         for (const QOR_XmlNode& icon : root.select("icons|icon"))
-            m_iconMap[icon.get<int>("id")] = icon.get<std::string>("pic");
-        m_buildings = root.readNodesByName<QOR_FamilyBuildingConfig>("buildings|building");
-        m_battleData = make<QOR_FamilyBattleData>();
+            iconMap[icon.get<int>("id")] = icon.get<std::string>("pic");
+        buildingList = root.readNodesByName<QOR_FamilyBuildingConfig>("buildings|building");
+        battleData = make<QOR_FamilyBattleData>();
         for (const QOR_XmlNode& battle : root.select("battle"))
-            m_battleData->readXmlNode(battle);
-        m_chapters = root.readNodesByName<QOR_FamilyChapterData>("chapters|chapter");
-        m_blessings = root.readNodesByName<QOR_FamilyBlessData>("blesss|bless");
-        m_conIcons = root.readNodesByName<QOR_FamilyConData>("builds|build");
+            battleData->readXmlNode(battle);
+        chapterList = root.readNodesByName<QOR_FamilyChapterData>("chapters|chapter");
+        blessList = root.readNodesByName<QOR_FamilyBlessData>("blesss|bless");
+        conIconList = root.readNodesByName<QOR_FamilyConData>("builds|build");
     }
     return !roots.empty();
 }
 
 void QOR_FamilyConfigure::destroy()
 {
-    m_buildings.clear();
-    m_chapters.clear();
-    m_blessings.clear();
-    m_conIcons.clear();
+    buildingList.clear();
+    chapterList.clear();
+    blessList.clear();
+    conIconList.clear();
 }
 
 std::string QOR_FamilyConfigure::getIconByID(int id) const
 {
-    const auto found = m_iconMap.find(id);
-    return found == m_iconMap.end() ? std::string() : found->second;
+    const auto found = iconMap.find(id);
+    return found == iconMap.end() ? std::string() : found->second;
 }
 
 QOR_FamilyBuildingConfig* QOR_FamilyConfigure::getBuildingConfigByID(int id) const
 {
-    for (const auto& building : m_buildings) {
+    for (const auto& building : buildingList) {
         if (building->getID() == id)
             return building.get();
     }
@@ -46,7 +46,7 @@ QOR_FamilyBuildingConfig* QOR_FamilyConfigure::getBuildingConfigByID(int id) con
 
 QOR_FamilyDungenData* QOR_FamilyConfigure::getDungenDataByID(u16 id) const
 {
-    for (const auto& chapter : m_chapters) {
+    for (const auto& chapter : chapterList) {
         if (QOR_FamilyDungenData* stage = chapter->getDungenDataByID(id))
             return stage;
     }
@@ -56,7 +56,7 @@ QOR_FamilyDungenData* QOR_FamilyConfigure::getDungenDataByID(u16 id) const
 QOR_FamilyBlessData* QOR_FamilyConfigure::getAddBuff(int rank) const
 {
     QOR_FamilyBlessData* fallback = nullptr;
-    for (const auto& blessing : m_blessings) {
+    for (const auto& blessing : blessList) {
         if (blessing->getRank() == rank)
             return blessing.get();
         if (!fallback && blessing->getRank() == 0)
@@ -67,7 +67,7 @@ QOR_FamilyBlessData* QOR_FamilyConfigure::getAddBuff(int rank) const
 
 std::string QOR_FamilyConfigure::getConIconByIndex(u16 index) const
 {
-    for (const auto& icon : m_conIcons) {
+    for (const auto& icon : conIconList) {
         if (icon->getID() == index)
             return icon->getPic();
     }

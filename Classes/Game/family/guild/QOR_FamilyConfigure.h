@@ -19,13 +19,13 @@ public:
     void destroy() override;
 
     /// In ascending id order.
-    const std::map<int, std::string>& getIconMap() const { return m_iconMap; }
+    const std::map<int, std::string>& getIconMap() const { return iconMap; }
     /// Empty for an id without a row.
     std::string getIconByID(int id) const;
     /// Null when there is none.
     QOR_FamilyBuildingConfig* getBuildingConfigByID(int id) const;
-    const QOR_FamilyBattleData& getBattleData() const { return *m_battleData; }
-    const RefList<QOR_FamilyChapterData>& getChapterList() const { return m_chapters; }
+    const QOR_FamilyBattleData& getBattleData() const { return *battleData; }
+    const RefList<QOR_FamilyChapterData>& getChapterList() const { return chapterList; }
     /// The first stage of that id in any chapter, or null.
     QOR_FamilyDungenData* getDungenDataByID(u16 id) const;
     /// The row of that rank, else the row of rank 0, else null.
@@ -34,10 +34,10 @@ public:
     std::string getConIconByIndex(u16 index) const;
 
 private:
-    std::map<int, std::string> m_iconMap;
-    RefList<QOR_FamilyBuildingConfig> m_buildings;
-    RefPtr<QOR_FamilyBattleData> m_battleData = make<QOR_FamilyBattleData>();
-    RefList<QOR_FamilyChapterData> m_chapters;
-    RefList<QOR_FamilyBlessData> m_blessings;
-    RefList<QOR_FamilyConData> m_conIcons;
+    std::map<int, std::string> iconMap;
+    RefList<QOR_FamilyBuildingConfig> buildingList;
+    RefPtr<QOR_FamilyBattleData> battleData = make<QOR_FamilyBattleData>();
+    RefList<QOR_FamilyChapterData> chapterList;
+    RefList<QOR_FamilyBlessData> blessList;
+    RefList<QOR_FamilyConData> conIconList;
 };

@@ -128,23 +128,23 @@ void QOR_FunctionFamily::sc_nothing() {}
 
 void QOR_FunctionFamily::sc_family_hall(QOR_MsgBuffer& reply)
 {
-    m_hallInfo->readMsgBuffer(reply);
+    hallInfo->readMsgBuffer(reply);
 }
 
 void QOR_FunctionFamily::sc_family_sign_info(QOR_MsgBuffer& reply)
 {
-    m_signInfo->readMsgBuffer(reply);
+    signInfo->readMsgBuffer(reply);
 }
 
 void QOR_FunctionFamily::sc_family_get_list(QOR_MsgBuffer& reply)
 {
     if (succeeded(reply))
-        m_summaryList = reply.readList<QOR_FamilySummaryData>();
+        summaryList = reply.readList<QOR_FamilySummaryData>();
 }
 
 void QOR_FunctionFamily::sc_family_search(QOR_MsgBuffer& reply)
 {
-    m_summaryList = reply.readList<QOR_FamilySummaryData>();
+    summaryList = reply.readList<QOR_FamilySummaryData>();
 }
 
 void QOR_FunctionFamily::sc_family_create(QOR_MsgBuffer& reply)
@@ -156,10 +156,10 @@ void QOR_FunctionFamily::sc_family_create(QOR_MsgBuffer& reply)
 void QOR_FunctionFamily::sc_family_request_join(QOR_MsgBuffer& reply)
 {
     if (succeeded(reply)) {
-        if (auto* family = findBy(m_summaryList, &QOR_FamilySummaryData::getFamilyID, m_pendingJoinFamilyId))
+        if (auto* family = findBy(summaryList, &QOR_FamilySummaryData::getFamilyID, pendingJoinFamilyId))
             family->setApply(1);
     }
-    m_pendingJoinFamilyId = 0;
+    pendingJoinFamilyId = 0;
 }
 
 void QOR_FunctionFamily::sc_family_agree_join(QOR_MsgBuffer& reply)
@@ -178,13 +178,13 @@ void QOR_FunctionFamily::sc_family_refuse_join(QOR_MsgBuffer&)
 
 void QOR_FunctionFamily::dropFrontRequest()
 {
-    if (m_pendingRequestRoleIds.empty())
+    if (pendingRequestRoleIds.empty())
         return;
-    const u32 roleId = m_pendingRequestRoleIds.front();
-    m_pendingRequestRoleIds.pop_front();
-    const auto handled = std::ranges::find(m_requestList, roleId, &QOR_FamilyRequestData::getRoleID);
-    if (handled != m_requestList.end())
-        m_requestList.erase(handled);
+    const u32 roleId = pendingRequestRoleIds.front();
+    pendingRequestRoleIds.pop_front();
+    const auto handled = std::ranges::find(requestList, roleId, &QOR_FamilyRequestData::getRoleID);
+    if (handled != requestList.end())
+        requestList.erase(handled);
 }
 
 void QOR_FunctionFamily::sc_family_get_info(QOR_MsgBuffer& reply)
@@ -209,7 +209,7 @@ void QOR_FunctionFamily::sc_family_change_notice(QOR_MsgBuffer& reply)
     reply.skip<u8>();
     std::string notice;
     if (reply.readString(notice))
-        m_familyInfo->setNotice(std::move(notice));
+        familyInfo->setNotice(std::move(notice));
 }
 
 void QOR_FunctionFamily::sc_family_change_icon(QOR_MsgBuffer& reply)
@@ -217,26 +217,26 @@ void QOR_FunctionFamily::sc_family_change_icon(QOR_MsgBuffer& reply)
     if (!succeeded(reply))
         return;
     reply.skip<u8>();
-    m_familyInfo->setIconID(reply.next<u32>());
+    familyInfo->setIconID(reply.next<u32>());
 }
 
 void QOR_FunctionFamily::sc_family_request_list(QOR_MsgBuffer& reply)
 {
     if (!succeeded(reply))
         return;
-    m_requestList.clear();
-    reply.forEach([&] { m_requestList.push_back(reply.next<RefPtr<QOR_FamilyRequestData>>()); });
+    requestList.clear();
+    reply.forEach([&] { requestList.push_back(reply.next<RefPtr<QOR_FamilyRequestData>>()); });
 }
 
 void QOR_FunctionFamily::sc_family_del_list(QOR_MsgBuffer& reply)
 {
     const u32 roleId = reply.next<u32>();
-    std::erase_if(m_requestList, [&](const auto& request) { return request->getRoleID() == roleId; });
+    std::erase_if(requestList, [&](const auto& request) { return request->getRoleID() == roleId; });
 }
 
 void QOR_FunctionFamily::sc_family_new_requests(QOR_MsgBuffer& reply)
 {
-    reply.forEach([&] { m_requestList.push_back(reply.next<RefPtr<QOR_FamilyRequestData>>()); });
+    reply.forEach([&] { requestList.push_back(reply.next<RefPtr<QOR_FamilyRequestData>>()); });
 }
 
 void QOR_FunctionFamily::sc_family_up(QOR_MsgBuffer& reply)
@@ -245,7 +245,7 @@ void QOR_FunctionFamily::sc_family_up(QOR_MsgBuffer& reply)
         return;
     const auto roleId = reply.next<u32>();
     const auto title = reply.next<u8>();
-    if (QOR_FamilyMemberData* member = m_familyInfo->getMemberData(roleId))
+    if (QOR_FamilyMemberData* member = familyInfo->getMemberData(roleId))
         member->setFamilyTitle(title);
 }
 
@@ -253,19 +253,19 @@ void QOR_FunctionFamily::sc_family_down(QOR_MsgBuffer& reply)
 {
     if (!succeeded(reply))
         return;
-    if (QOR_FamilyMemberData* member = m_familyInfo->getMemberData(reply.next<u32>()))
+    if (QOR_FamilyMemberData* member = familyInfo->getMemberData(reply.next<u32>()))
         member->setFamilyTitle(u8(Title::Member));
 }
 
 void QOR_FunctionFamily::sc_family_member_changed(QOR_MsgBuffer& reply)
 {
-    m_familyInfo->resetMember(reply);
+    familyInfo->resetMember(reply);
 }
 
 void QOR_FunctionFamily::sc_family_request_board(QOR_MsgBuffer& reply)
 {
     const auto board = reply.next<Board>();
-    m_boardLists[board == Board::Week ? 1 : 0] = reply.readList<QOR_FamilyBoardData>();
+    boardLists[board == Board::Week ? 1 : 0] = reply.readList<QOR_FamilyBoardData>();
 }
 
 void QOR_FunctionFamily::sc_family_request_log(QOR_MsgBuffer& reply)
@@ -275,9 +275,9 @@ void QOR_FunctionFamily::sc_family_request_log(QOR_MsgBuffer& reply)
     std::map<std::tuple<int, int, int>, RefList<QOR_FamilyLogData>> days;
     for (auto& line : lines)
         days[localDay(line->getTime())].push_back(std::move(line));
-    m_logGroups.clear();
+    logGroups.clear();
     for (auto& [day, group] : days)
-        m_logGroups.push_back(std::move(group));
+        logGroups.push_back(std::move(group));
 }
 
 void QOR_FunctionFamily::sc_family_con(QOR_MsgBuffer& reply)
@@ -288,14 +288,14 @@ void QOR_FunctionFamily::sc_family_con(QOR_MsgBuffer& reply)
     const auto own = reply.next<u8>();
     const auto activePoints = reply.next<u32>();
     if (own != 0) {
-        if (QOR_FamilyMemberData* self = m_familyInfo->getSelfData())
+        if (QOR_FamilyMemberData* self = familyInfo->getSelfData())
             self->setContributionTime(self->getContributionTime() + 1);
-        m_hallInfo->setLeftBuildTimes(lessOne(m_hallInfo->getLeftBuildTimes()));
-        const QOR_FamilyConCost* option = m_hallInfo->getCostDataByIndex(index);
-        m_hallInfo->addSelfLog(
+        hallInfo->setLeftBuildTimes(lessOne(hallInfo->getLeftBuildTimes()));
+        const QOR_FamilyConCost* option = hallInfo->getCostDataByIndex(index);
+        hallInfo->addSelfLog(
             QOR_FamilyConLog(instance<QOR_RoleData>().getRoleName(), option ? option->getAddCon() : 0));
     }
-    m_familyInfo->setActivePoint(activePoints);
+    familyInfo->setActivePoint(activePoints);
 }
 
 void QOR_FunctionFamily::sc_family_build_up(QOR_MsgBuffer& reply)
@@ -305,31 +305,31 @@ void QOR_FunctionFamily::sc_family_build_up(QOR_MsgBuffer& reply)
     const auto building = reply.next<Building>();
     const auto level = reply.next<u16>();
     switch (building) {
-    case Building::Hall: m_familyInfo->setFamilyLv(level); break;
-    case Building::Dungeon: m_familyInfo->setPveLv(level); break;
-    case Building::Shop: m_familyInfo->setShopLv(level); break;
-    case Building::Sign: m_familyInfo->setSignLv(level); break;
+    case Building::Hall: familyInfo->setFamilyLv(level); break;
+    case Building::Dungeon: familyInfo->setPveLv(level); break;
+    case Building::Shop: familyInfo->setShopLv(level); break;
+    case Building::Sign: familyInfo->setSignLv(level); break;
     default: break;
     }
     reply.skip<u8>();
-    m_familyInfo->setActivePoint(reply.next<u32>());
-    m_familyInfo->setMemberNumMax(reply.next<u8>());
+    familyInfo->setActivePoint(reply.next<u32>());
+    familyInfo->setMemberNumMax(reply.next<u8>());
 }
 
 void QOR_FunctionFamily::sc_family_left_contribution(QOR_MsgBuffer& reply)
 {
     const auto left = reply.next<u32>();
-    if (QOR_FamilyMemberData* self = m_familyInfo->getSelfData())
+    if (QOR_FamilyMemberData* self = familyInfo->getSelfData())
         self->setLeftContribution(left);
 }
 
 void QOR_FunctionFamily::sc_family_dungeon(QOR_MsgBuffer& reply)
 {
-    reply.readFields(m_nowDungeon, m_openDungeon);
-    m_lastDungeon = m_nowDungeon;
-    m_blessIdList = reply.readList<u32>();
-    reply.readFields(m_maxDungeon);
-    m_lastMaxDungeon = m_maxDungeon;
+    reply.readFields(nowDungeon, openDungeon);
+    lastDungeon = nowDungeon;
+    blessIdList = reply.readList<u32>();
+    reply.readFields(maxDungeon);
+    lastMaxDungeon = maxDungeon;
 }
 
 void QOR_FunctionFamily::sc_family_dungeon_fight(QOR_MsgBuffer& reply)
@@ -337,34 +337,34 @@ void QOR_FunctionFamily::sc_family_dungeon_fight(QOR_MsgBuffer& reply)
     if (!succeeded(reply))
         return;
     reply.skip<u8>();
-    const auto used = std::ranges::find(m_blessIdList, reply.next<u32>());
-    if (used != m_blessIdList.end())
-        m_blessIdList.erase(used);
-    m_lastDungeon = m_nowDungeon;
-    reply.readFields(m_nowDungeon);
-    m_selectBlessId = 0;
+    const auto used = std::ranges::find(blessIdList, reply.next<u32>());
+    if (used != blessIdList.end())
+        blessIdList.erase(used);
+    lastDungeon = nowDungeon;
+    reply.readFields(nowDungeon);
+    selectBlessID = 0;
     if (reply.next<u16>() == 0)
         return;
     // The dungeon windows play the fight and show the reward; here they are only passed over.
     reply.next<RefPtr<QOR_BattleData>>();
     if (reply.next<u16>() != 0)
         make<QOR_RewardInfo>()->readMsgBufferReward(reply);
-    m_lastMaxDungeon = m_maxDungeon;
-    reply.readFields(m_maxDungeon);
+    lastMaxDungeon = maxDungeon;
+    reply.readFields(maxDungeon);
 }
 
 void QOR_FunctionFamily::sc_family_shop(QOR_MsgBuffer& reply)
 {
-    reply.readFields(m_shopNextRefreshTime);
-    m_sellList = reply.readList<QOR_FamilySellData>();
-    m_buyLogList = reply.readList<QOR_FamilyBuyLog>();
+    reply.readFields(shopNextRefreshTime);
+    sellList = reply.readList<QOR_FamilySellData>();
+    buyLogList = reply.readList<QOR_FamilyBuyLog>();
 }
 
 void QOR_FunctionFamily::sc_family_buy(QOR_MsgBuffer& reply)
 {
     if (!succeeded(reply))
         return;
-    if (QOR_FamilySellData* goods = getSellById(m_pendingBuyGoodsId))
+    if (QOR_FamilySellData* goods = getSellById(pendingBuyGoodsId))
         goods->setLeftBuyTimes(lessOne(goods->getLeftBuyTimes()));
 }
 
@@ -372,30 +372,30 @@ void QOR_FunctionFamily::sc_family_sign(QOR_MsgBuffer& reply)
 {
     if (!succeeded(reply))
         return;
-    m_signInfo->setSignTimes(u8(m_signInfo->getSignTimes() + 1));
+    signInfo->setSignTimes(u8(signInfo->getSignTimes() + 1));
     const auto rewards = QOR_ParsingReward::create(reply);
-    m_signInfo->setCanSignTime(reply.next<u32>());
-    m_signInfo->addSelfLog(make<QOR_FamilySignLog>(instance<QOR_RoleData>().getRoleName(),
+    signInfo->setCanSignTime(reply.next<u32>());
+    signInfo->addSelfLog(make<QOR_FamilySignLog>(instance<QOR_RoleData>().getRoleName(),
                                                    rewards ? rewards->getRewardArray() : RefList<QOR_RewardData>{}));
 }
 
 void QOR_FunctionFamily::sc_family_battle_info(QOR_MsgBuffer& reply)
 {
-    m_battleInfo->readMsgBuffer(reply);
+    battleInfo->readMsgBuffer(reply);
     updateBattleStage();
 }
 
 void QOR_FunctionFamily::sc_family_battle_role_changed(QOR_MsgBuffer& reply)
 {
     const auto changed = reply.next<RefPtr<QOR_FamilyBattleRole>>();
-    if (QOR_FamilyBattleRole* role = m_battleInfo->findRole(changed->getRoleId()))
+    if (QOR_FamilyBattleRole* role = battleInfo->findRole(changed->getRoleId()))
         role->copy(*changed);
 }
 
 void QOR_FunctionFamily::sc_family_battle_sign(QOR_MsgBuffer& reply)
 {
     if (succeeded(reply))
-        m_battleInfo->setSigned(1);
+        battleInfo->setSigned(1);
 }
 
 void QOR_FunctionFamily::sc_family_battle_inspect(QOR_MsgBuffer& reply)
@@ -403,68 +403,68 @@ void QOR_FunctionFamily::sc_family_battle_inspect(QOR_MsgBuffer& reply)
     if (!succeeded(reply))
         return;
     const auto roleId = reply.next<u32>();
-    for (const auto& opponent : m_battleInfo->getOppoRoleInfo()) {
+    for (const auto& opponent : battleInfo->getOppoRoleInfo()) {
         if (opponent->getRoleId() == roleId)
             opponent->setUnveiled(1);
     }
-    m_battleInfo->setInspectCount(lessOne(m_battleInfo->getInspectCount()));
+    battleInfo->setInspectCount(lessOne(battleInfo->getInspectCount()));
 }
 
 void QOR_FunctionFamily::sc_family_battle_attack(QOR_MsgBuffer& reply)
 {
     if (succeeded(reply))
-        m_battleInfo->setAttackCount(lessOne(m_battleInfo->getAttackCount()));
+        battleInfo->setAttackCount(lessOne(battleInfo->getAttackCount()));
 }
 
 void QOR_FunctionFamily::sc_family_battle_allin(QOR_MsgBuffer& reply)
 {
     if (succeeded(reply))
-        m_battleInfo->setNextValidBattleStamp(serverTime() +
+        battleInfo->setNextValidBattleStamp(serverTime() +
                                               instance<QOR_FamilyConfigure>().getBattleData().getBattleCd());
 }
 
 void QOR_FunctionFamily::sc_family_battle_log(QOR_MsgBuffer& reply)
 {
-    m_battleLogList = reply.readList<QOR_FamilyBattleLog>();
-    std::ranges::stable_sort(m_battleLogList, std::less{}, &QOR_FamilyBattleLog::getTimeStamp);
+    battleLogList = reply.readList<QOR_FamilyBattleLog>();
+    std::ranges::stable_sort(battleLogList, std::less{}, &QOR_FamilyBattleLog::getTimeStamp);
 }
 
 // Queries
 
 const RefList<QOR_FamilyBoardData>& QOR_FunctionFamily::getBoardList(Board board) const
 {
-    return m_boardLists[board == Board::Week ? 1 : 0];
+    return boardLists[board == Board::Week ? 1 : 0];
 }
 
 void QOR_FunctionFamily::readFamilyInfo(QOR_MsgBuffer& buffer)
 {
-    m_familyInfo->readMsgBuffer(buffer);
+    familyInfo->readMsgBuffer(buffer);
 }
 
 u32 QOR_FunctionFamily::getSelfContribution()
 {
     if (!getIsOpened())
         return 0;
-    const QOR_FamilyMemberData* self = m_familyInfo->getSelfData();
+    const QOR_FamilyMemberData* self = familyInfo->getSelfData();
     return self ? self->getLeftContribution() : 0;
 }
 
 bool QOR_FunctionFamily::checkAssistAvailable() const
 {
-    return m_familyInfo->countTitle(u8(Title::Assistant)) < kMaxAssistants;
+    return familyInfo->countTitle(u8(Title::Assistant)) < kMaxAssistants;
 }
 
 bool QOR_FunctionFamily::checkAdminAvailable() const
 {
-    return m_familyInfo->countTitle(u8(Title::Admin)) < kMaxAdmins;
+    return familyInfo->countTitle(u8(Title::Admin)) < kMaxAdmins;
 }
 
 QOR_FamilyBlessData* QOR_FunctionFamily::getBlessBufByRoleID(u32 roleId) const
 {
-    const QOR_FamilyMemberData* member = m_familyInfo->getMemberData(roleId);
+    const QOR_FamilyMemberData* member = familyInfo->getMemberData(roleId);
     if (!member)
         return nullptr;
-    const auto& members = m_familyInfo->getMemberList();
+    const auto& members = familyInfo->getMemberList();
     const auto stronger =
         std::ranges::count_if(members, [&](const auto& other) { return other->getPower() > member->getPower(); });
     return instance<QOR_FamilyConfigure>().getAddBuff(int(1 + stronger));
@@ -472,14 +472,14 @@ QOR_FamilyBlessData* QOR_FunctionFamily::getBlessBufByRoleID(u32 roleId) const
 
 void QOR_FunctionFamily::removeInvalidBlessID()
 {
-    const auto chosen = std::ranges::find(m_blessIdList, m_selectBlessId);
-    if (chosen != m_blessIdList.end())
-        m_blessIdList.erase(chosen);
+    const auto chosen = std::ranges::find(blessIdList, selectBlessID);
+    if (chosen != blessIdList.end())
+        blessIdList.erase(chosen);
 }
 
 QOR_FamilySellData* QOR_FunctionFamily::getSellById(u16 goodsId) const
 {
-    return findBy(m_sellList, &QOR_FamilySellData::getSellID, goodsId);
+    return findBy(sellList, &QOR_FamilySellData::getSellID, goodsId);
 }
 
 // Red points
@@ -491,12 +491,12 @@ bool QOR_FunctionFamily::checkList()
 
 bool QOR_FunctionFamily::checkRequestList() const
 {
-    return isJoined() && m_familyInfo->getSelfTitle() <= u8(Title::Admin) && !m_requestList.empty();
+    return isJoined() && familyInfo->getSelfTitle() <= u8(Title::Admin) && !requestList.empty();
 }
 
 bool QOR_FunctionFamily::checkHall() const
 {
-    return isJoined() && instance<QOR_RoleData>().getLevel() >= kHallLevel && m_hallInfo->getLeftBuildTimes() != 0;
+    return isJoined() && instance<QOR_RoleData>().getLevel() >= kHallLevel && hallInfo->getLeftBuildTimes() != 0;
 }
 
 bool QOR_FunctionFamily::checkDayStamp(u16 buildingLevel, const char* key) const
@@ -510,20 +510,20 @@ bool QOR_FunctionFamily::checkDayStamp(u16 buildingLevel, const char* key) const
 
 bool QOR_FunctionFamily::checkPve() const
 {
-    return checkDayStamp(m_familyInfo->getPveLv(), kPveStampKey);
+    return checkDayStamp(familyInfo->getPveLv(), kPveStampKey);
 }
 
 bool QOR_FunctionFamily::checkShop() const
 {
-    return checkDayStamp(m_familyInfo->getShopLv(), kShopStampKey);
+    return checkDayStamp(familyInfo->getShopLv(), kShopStampKey);
 }
 
 bool QOR_FunctionFamily::checkSign() const
 {
-    if (!isJoined() || m_familyInfo->getSignLv() == 0)
+    if (!isJoined() || familyInfo->getSignLv() == 0)
         return false;
     const u32 now = serverTime();
-    const QOR_FamilySignInfo& sign = *m_signInfo;
+    const QOR_FamilySignInfo& sign = *signInfo;
     return sign.getSignStartTime() < now && now < sign.getSignStopTIme() &&
            sign.getSignTimes() < sign.getRegistCostList().size() && sign.getCanSignTime() < now;
 }
@@ -533,7 +533,7 @@ bool QOR_FunctionFamily::checkBattle() const
     if (needWaitNextBattle())
         return false;
     switch (Stage(stageAt(serverTime()))) {
-    case Stage::Fight: return m_battleInfo->getAttackCount() != 0;
+    case Stage::Fight: return battleInfo->getAttackCount() != 0;
     case Stage::AllIn: {
         const QOR_FamilyBattleRole* self = getSelfBattleInfo();
         return self && self->getActionAbility() != 0;
@@ -556,8 +556,8 @@ void QOR_FunctionFamily::saveShopTimeStamp()
 
 u8 QOR_FunctionFamily::stageAt(u32 time) const
 {
-    const auto& starts = m_stageStartTimes;
-    u8 stage = m_battleInfo->getStage();
+    const auto& starts = stageStartTimes;
+    u8 stage = battleInfo->getStage();
     for (u8 b = 0; b + 1 < kStageCount; ++b) {
         if (starts[b] <= time && time < starts[b + 1]) {
             stage = b;
@@ -571,7 +571,7 @@ u8 QOR_FunctionFamily::stageAt(u32 time) const
 
 u8 QOR_FunctionFamily::currentStage() const
 {
-    return m_battleInfo->getStage();
+    return battleInfo->getStage();
 }
 
 void QOR_FunctionFamily::updateBattleStage()
@@ -580,13 +580,13 @@ void QOR_FunctionFamily::updateBattleStage()
     // A stage that the cycle does not have leaves the times as they were.
     if (stage >= kStageCount)
         return;
-    u32 next = m_battleInfo->getNextStageStamp();
+    u32 next = battleInfo->getNextStageStamp();
     for (int i = stage + 1; i < kStageCount; ++i) {
-        m_stageStartTimes[i] = next;
+        stageStartTimes[i] = next;
         next += u32(stageLength(i));
     }
     for (int j = 0; j <= stage; ++j) {
-        m_stageStartTimes[j] = next;
+        stageStartTimes[j] = next;
         next += u32(stageLength(j));
     }
 }
@@ -594,7 +594,7 @@ void QOR_FunctionFamily::updateBattleStage()
 int QOR_FunctionFamily::getNextSignTimeLeft() const
 {
     const int stage = currentStage();
-    const int left = int(i64{m_battleInfo->getNextStageStamp()} - i64{serverTime()});
+    const int left = int(i64{battleInfo->getNextStageStamp()} - i64{serverTime()});
     if (stage == int(Stage::Result))
         return left;
     if (stage == int(Stage::SignUp))
@@ -607,29 +607,29 @@ int QOR_FunctionFamily::getNextSignTimeLeft() const
 
 bool QOR_FunctionFamily::isFamilyBattleJoined() const
 {
-    return m_battleInfo->getIsJoined() != 0;
+    return battleInfo->getIsJoined() != 0;
 }
 
 bool QOR_FunctionFamily::isFamilyBattleMatchNone() const
 {
     const auto stage = Stage(currentStage());
-    if (stage == Stage::SignUp || stage == Stage::Matching || m_battleInfo->getSigned() == 0)
+    if (stage == Stage::SignUp || stage == Stage::Matching || battleInfo->getSigned() == 0)
         return false;
-    return m_battleInfo->getOppoFamilyId() == 0;
+    return battleInfo->getOppoFamilyId() == 0;
 }
 
 bool QOR_FunctionFamily::needWaitNextBattle() const
 {
     if (Stage(currentStage()) == Stage::SignUp)
         return false;
-    if (m_battleInfo->getSigned() == 0 || !isFamilyBattleJoined())
+    if (battleInfo->getSigned() == 0 || !isFamilyBattleJoined())
         return true;
     return isFamilyBattleMatchNone();
 }
 
 QOR_FamilyBattleRole* QOR_FunctionFamily::getSelfBattleInfo() const
 {
-    return findBy(m_battleInfo->getSelfRoleInfo(), &QOR_FamilyBattleRole::getRoleId,
+    return findBy(battleInfo->getSelfRoleInfo(), &QOR_FamilyBattleRole::getRoleId,
                   instance<QOR_RoleData>().getRoleID());
 }
 
@@ -647,12 +647,12 @@ int energyOf(const RefList<QOR_FamilyBattleRole>& side)
 
 int QOR_FunctionFamily::getSelfFamilyScore() const
 {
-    return energyOf(m_battleInfo->getSelfRoleInfo());
+    return energyOf(battleInfo->getSelfRoleInfo());
 }
 
 int QOR_FunctionFamily::getOppoFamilyScore() const
 {
-    return energyOf(m_battleInfo->getOppoRoleInfo());
+    return energyOf(battleInfo->getOppoRoleInfo());
 }
 
 // Requests
@@ -678,7 +678,7 @@ void QOR_FunctionFamily::cs_family_create(std::string_view name, u32 iconId, std
 
 void QOR_FunctionFamily::cs_family_request_join(u32 familyId)
 {
-    m_pendingJoinFamilyId = familyId;
+    pendingJoinFamilyId = familyId;
     sendRequest(msg::RequestJoin, familyId);
 }
 
@@ -689,13 +689,13 @@ void QOR_FunctionFamily::cs_family_cancel_join(u32 familyId)
 
 void QOR_FunctionFamily::cs_family_agree_join(u32 roleId)
 {
-    m_pendingRequestRoleIds.push_back(roleId);
+    pendingRequestRoleIds.push_back(roleId);
     sendRequest(msg::AgreeJoin, roleId);
 }
 
 void QOR_FunctionFamily::cs_family_refuse_join(u32 roleId)
 {
-    m_pendingRequestRoleIds.push_back(roleId);
+    pendingRequestRoleIds.push_back(roleId);
     sendRequest(msg::RefuseJoin, roleId);
 }
 
@@ -776,7 +776,7 @@ void QOR_FunctionFamily::cs_family_dungeon()
 
 void QOR_FunctionFamily::cs_family_dungeon_fight()
 {
-    sendRequest(msg::DungeonFight, m_selectBlessId);
+    sendRequest(msg::DungeonFight, selectBlessID);
 }
 
 void QOR_FunctionFamily::cs_family_shop()
@@ -786,7 +786,7 @@ void QOR_FunctionFamily::cs_family_shop()
 
 void QOR_FunctionFamily::cs_family_buy(u16 goodsId, u32)
 {
-    m_pendingBuyGoodsId = goodsId;
+    pendingBuyGoodsId = goodsId;
     sendRequest(msg::Buy, goodsId);
 }
 
@@ -868,8 +868,8 @@ RefPtr<engine::Node> QOR_FunctionFamily::createFamilyMemberLayer()
 {
     const auto window = makeWindow<QOR_LayerFamilyMemberList>();
     if (window)
-        window->setData(QOR_LayerFamilyMemberList::kMembers, m_familyInfo->getMemberList(),
-                        m_familyInfo->getSelfTitle());
+        window->setData(QOR_LayerFamilyMemberList::kMembers, familyInfo->getMemberList(),
+                        familyInfo->getSelfTitle());
     return window;
 }
 
@@ -877,7 +877,7 @@ RefPtr<engine::Node> QOR_FunctionFamily::createFamilyRequestLayer()
 {
     const auto window = makeWindow<QOR_LayerFamilyMemberList>();
     if (window)
-        window->setData(QOR_LayerFamilyMemberList::kRequests, m_requestList, m_familyInfo->getSelfTitle());
+        window->setData(QOR_LayerFamilyMemberList::kRequests, requestList, familyInfo->getSelfTitle());
     return window;
 }
 

@@ -45,41 +45,41 @@ public:
     // The state
 
     /// Always there; its family id is 0 while the player is in no family.
-    QOR_FamilyInfoData& getFamilyInfo() const { return *m_familyInfo; }
-    bool isJoined() const { return m_familyInfo->getFamilyID() != 0; }
-    QOR_FamilySignInfo& getSignInfo() const { return *m_signInfo; }
-    QOR_FamilyHallInfo& getHallInfo() const { return *m_hallInfo; }
-    QOR_FamilyBattleInfo& getBattleInfo() const { return *m_battleInfo; }
+    QOR_FamilyInfoData& getFamilyInfo() const { return *familyInfo; }
+    bool isJoined() const { return familyInfo->getFamilyID() != 0; }
+    QOR_FamilySignInfo& getSignInfo() const { return *signInfo; }
+    QOR_FamilyHallInfo& getHallInfo() const { return *hallInfo; }
+    QOR_FamilyBattleInfo& getBattleInfo() const { return *battleInfo; }
     /// The families of the last page or search.
-    const RefList<QOR_FamilySummaryData>& getSummaryList() const { return m_summaryList; }
+    const RefList<QOR_FamilySummaryData>& getSummaryList() const { return summaryList; }
     /// Refilled in place.
-    const RefList<QOR_FamilyRequestData>& getRequestList() const { return m_requestList; }
+    const RefList<QOR_FamilyRequestData>& getRequestList() const { return requestList; }
     const RefList<QOR_FamilyBoardData>& getBoardList(guild::Board board) const;
     /// One list a day, the oldest day first; in each the newest line first.
-    const std::vector<RefList<QOR_FamilyLogData>>& getLogGroups() const { return m_logGroups; }
+    const std::vector<RefList<QOR_FamilyLogData>>& getLogGroups() const { return logGroups; }
     /// The oldest first.
-    const RefList<QOR_FamilyBattleLog>& getBattleLogList() const { return m_battleLogList; }
+    const RefList<QOR_FamilyBattleLog>& getBattleLogList() const { return battleLogList; }
     /// When each stage of the guild battle next begins.
-    const std::array<u32, guild::kStageCount>& getStageStartTimes() const { return m_stageStartTimes; }
-    u32 getPendingJoinFamilyId() const { return m_pendingJoinFamilyId; }
+    const std::array<u32, guild::kStageCount>& getStageStartTimes() const { return stageStartTimes; }
+    u32 getPendingJoinFamilyId() const { return pendingJoinFamilyId; }
 
-    virtual u32 getShopNextRefreshTime() const { return m_shopNextRefreshTime; }
-    virtual const RefList<QOR_FamilySellData>& getSellList() const { return m_sellList; }
-    virtual const RefList<QOR_FamilyBuyLog>& getBuyLogList() const { return m_buyLogList; }
-    virtual u32 getNowDungeon() const { return m_nowDungeon; }
-    virtual void setNowDungeon(u32 value) { m_nowDungeon = value; }
-    virtual u32 getLastDungeon() const { return m_lastDungeon; }
-    virtual void setLastDungeon(u32 value) { m_lastDungeon = value; }
-    virtual u32 getOpenDungeon() const { return m_openDungeon; }
-    virtual void setOpenDungeon(u32 value) { m_openDungeon = value; }
-    virtual u32 getMaxDungeon() const { return m_maxDungeon; }
-    virtual void setMaxDungeon(u32 value) { m_maxDungeon = value; }
-    virtual u32 getLastMaxDungeon() const { return m_lastMaxDungeon; }
-    virtual void setLastMaxDungeon(u32 value) { m_lastMaxDungeon = value; }
-    virtual u32 getSelectBlessID() const { return m_selectBlessId; }
-    virtual void setSelectBlessID(u32 roleId) { m_selectBlessId = roleId; }
+    virtual u32 getShopNextRefreshTime() const { return shopNextRefreshTime; }
+    virtual const RefList<QOR_FamilySellData>& getSellList() const { return sellList; }
+    virtual const RefList<QOR_FamilyBuyLog>& getBuyLogList() const { return buyLogList; }
+    virtual u32 getNowDungeon() const { return nowDungeon; }
+    virtual void setNowDungeon(u32 value) { nowDungeon = value; }
+    virtual u32 getLastDungeon() const { return lastDungeon; }
+    virtual void setLastDungeon(u32 value) { lastDungeon = value; }
+    virtual u32 getOpenDungeon() const { return openDungeon; }
+    virtual void setOpenDungeon(u32 value) { openDungeon = value; }
+    virtual u32 getMaxDungeon() const { return maxDungeon; }
+    virtual void setMaxDungeon(u32 value) { maxDungeon = value; }
+    virtual u32 getLastMaxDungeon() const { return lastMaxDungeon; }
+    virtual void setLastMaxDungeon(u32 value) { lastMaxDungeon = value; }
+    virtual u32 getSelectBlessID() const { return selectBlessID; }
+    virtual void setSelectBlessID(u32 roleId) { selectBlessID = roleId; }
     /// The members whose blessing may be chosen for the next dungeon fight.
-    const std::vector<u32>& getBlessIdList() const { return m_blessIdList; }
+    const std::vector<u32>& getBlessIdList() const { return blessIdList; }
 
     // Queries
 
@@ -207,27 +207,27 @@ private:
     bool checkDayStamp(u16 buildingLevel, const char* key) const;
     u8 currentStage() const;
 
-    RefPtr<QOR_FamilyInfoData> m_familyInfo = make<QOR_FamilyInfoData>();
-    RefPtr<QOR_FamilySignInfo> m_signInfo = make<QOR_FamilySignInfo>();
-    RefPtr<QOR_FamilyHallInfo> m_hallInfo = make<QOR_FamilyHallInfo>();
-    RefPtr<QOR_FamilyBattleInfo> m_battleInfo = make<QOR_FamilyBattleInfo>();
-    RefList<QOR_FamilySummaryData> m_summaryList;
-    RefList<QOR_FamilyRequestData> m_requestList;
-    std::array<RefList<QOR_FamilyBoardData>, 2> m_boardLists;
-    std::vector<RefList<QOR_FamilyLogData>> m_logGroups;
-    RefList<QOR_FamilyBattleLog> m_battleLogList;
-    std::array<u32, guild::kStageCount> m_stageStartTimes{};
-    u32 m_shopNextRefreshTime = 0;
-    RefList<QOR_FamilySellData> m_sellList;
-    RefList<QOR_FamilyBuyLog> m_buyLogList;
-    u32 m_nowDungeon = 0;
-    u32 m_lastDungeon = 0;
-    u32 m_openDungeon = 0;
-    u32 m_maxDungeon = 0;
-    u32 m_lastMaxDungeon = 0;
-    std::vector<u32> m_blessIdList;
-    u32 m_selectBlessId = 0;
-    u32 m_pendingJoinFamilyId = 0;
-    u16 m_pendingBuyGoodsId = 0;
-    std::deque<u32> m_pendingRequestRoleIds;
+    RefPtr<QOR_FamilyInfoData> familyInfo = make<QOR_FamilyInfoData>();
+    RefPtr<QOR_FamilySignInfo> signInfo = make<QOR_FamilySignInfo>();
+    RefPtr<QOR_FamilyHallInfo> hallInfo = make<QOR_FamilyHallInfo>();
+    RefPtr<QOR_FamilyBattleInfo> battleInfo = make<QOR_FamilyBattleInfo>();
+    RefList<QOR_FamilySummaryData> summaryList;
+    RefList<QOR_FamilyRequestData> requestList;
+    std::array<RefList<QOR_FamilyBoardData>, 2> boardLists;
+    std::vector<RefList<QOR_FamilyLogData>> logGroups;
+    RefList<QOR_FamilyBattleLog> battleLogList;
+    std::array<u32, guild::kStageCount> stageStartTimes{};
+    u32 shopNextRefreshTime = 0;
+    RefList<QOR_FamilySellData> sellList;
+    RefList<QOR_FamilyBuyLog> buyLogList;
+    u32 nowDungeon = 0;
+    u32 lastDungeon = 0;
+    u32 openDungeon = 0;
+    u32 maxDungeon = 0;
+    u32 lastMaxDungeon = 0;
+    std::vector<u32> blessIdList;
+    u32 selectBlessID = 0;
+    u32 pendingJoinFamilyId = 0;
+    u16 pendingBuyGoodsId = 0;
+    std::deque<u32> pendingRequestRoleIds;
 };

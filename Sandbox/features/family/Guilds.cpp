@@ -42,10 +42,14 @@ constexpr const char* kNames[] = {"Arlo", "Bryn", "Cass", "Dara", "Eben", "Fenn"
                                   "Jory", "Kira", "Lark", "Mira", "Nell", "Oren", "Pia",  "Quin", "Rhea",
                                   "Sage", "Tam",  "Ula",  "Vale", "Wren", "Xan",  "Yara", "Zed"};
 
+constexpr const char* kPlaces[] = {"Reed", "Vale", "Brook", "Stone", "Marsh", "Hill", "Ford", "Glen", "Holt"};
+
+/// The first names alone, then with a place behind them.
 std::string memberName(u32 n)
 {
-    const std::string_view base = kNames[n % std::size(kNames)];
-    return n < std::size(kNames) ? std::string(base) : std::string(base) + std::to_string(n / std::size(kNames));
+    const std::string base = kNames[n % std::size(kNames)];
+    const u32 round = u32(n / std::size(kNames));
+    return round == 0 ? base : base + " " + kPlaces[(round - 1) % std::size(kPlaces)];
 }
 
 /// The titles in a made-up guild: a leader, an assistant, two administrators and then ordinary members.

@@ -376,7 +376,7 @@ void QOR_FunctionFamily::sc_family_sign(QOR_MsgBuffer& reply)
     const auto rewards = QOR_ParsingReward::create(reply);
     signInfo->setCanSignTime(reply.next<u32>());
     signInfo->addSelfLog(make<QOR_FamilySignLog>(instance<QOR_RoleData>().getRoleName(),
-                                                   rewards ? rewards->getRewardArray() : RefList<QOR_RewardData>{}));
+                                                 rewards ? rewards->getRewardArray() : RefList<QOR_RewardData>{}));
 }
 
 void QOR_FunctionFamily::sc_family_battle_info(QOR_MsgBuffer& reply)
@@ -420,7 +420,7 @@ void QOR_FunctionFamily::sc_family_battle_allin(QOR_MsgBuffer& reply)
 {
     if (succeeded(reply))
         battleInfo->setNextValidBattleStamp(serverTime() +
-                                              instance<QOR_FamilyConfigure>().getBattleData().getBattleCd());
+                                            instance<QOR_FamilyConfigure>().getBattleData().getBattleCd());
 }
 
 void QOR_FunctionFamily::sc_family_battle_log(QOR_MsgBuffer& reply)
@@ -868,8 +868,7 @@ RefPtr<engine::Node> QOR_FunctionFamily::createFamilyMemberLayer()
 {
     const auto window = makeWindow<QOR_LayerFamilyMemberList>();
     if (window)
-        window->setData(QOR_LayerFamilyMemberList::kMembers, familyInfo->getMemberList(),
-                        familyInfo->getSelfTitle());
+        window->setData(QOR_LayerFamilyMemberList::kMembers, familyInfo->getMemberList(), familyInfo->getSelfTitle());
     return window;
 }
 

@@ -6,6 +6,7 @@
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/family/board/QOR_FamilyLayerLog.h"
+#include "Game/family/buildings/QOR_NodeFamilyBuilder.h"
 #include "Game/family/guild/QOR_FamilyConfigure.h"
 #include "Game/family/guild/QOR_FamilyMessage.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
@@ -117,9 +118,14 @@ void QOR_LayerFamilyMain::showRequestBadge()
 
 void QOR_LayerFamilyMain::reloadBuilding()
 {
-    // The building nodes take their place in these holders.
-    for (const RefPtr<Node>& holder : m_buildingHolders)
-        holder->removeAllChildren();
+    for (int type = 1; type <= kBuildingCount; ++type) {
+        Node& holder = *m_buildingHolders[std::size_t(type - 1)];
+        holder.removeAllChildren();
+        if (const auto building = QOR_NodeFamilyBuilderFactory::create(type)) {
+            building->setFunctionInterface(&controller());
+            holder.addChild(building);
+        }
+    }
 }
 
 void QOR_LayerFamilyMain::addSubLayer(const RefPtr<Node>& window)

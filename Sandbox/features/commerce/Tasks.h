@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Sandbox/world/Player.h"
+
+#include <initializer_list>
+
+namespace sandbox {
+
+/// Finishes the achievements under way with these ids and tells the client in one push.
+void finishAchievements(Player& player, std::initializer_list<u32> ids);
+
+} // namespace sandbox

@@ -139,7 +139,7 @@ Tasks::Tasks(Player& player)
             daily(302, "Collector", "Gather 20 partners.", veteran ? 20 : 1, 20, 0, "partner", 0, finishedIf(veteran)),
             Reward{.gold = 50}),
         withReward(daily(303, "Conqueror", "Clear the first chapter.", 3, 4, 0, "battle", 0), Reward{.gold = 30}),
-        withReward(daily(304, "Champion", "Win 50 arena fights.", 12, 50, 0, "arena", 0), Reward{.gold = 80}),
+        withReward(daily(304, "Arena master", "Win 50 arena fights.", 12, 50, 0, "arena", 0), Reward{.gold = 80}),
         withReward(daily(305, "Rich beyond words", "Own a million coins.", 420000, 1000000, 0, "coin", 0),
                    Reward{.gold = 40}),
         withReward(daily(306, "Wayfarer", "Finish the expedition once.", 0, 1, 0, "expedition", 0),
@@ -213,6 +213,21 @@ void operate(Session& session, Reader& request)
 const Feature kTasks{.handlers = {{msg::Info, sendInfo}, {msg::Operate, operate}}};
 
 } // namespace
+
+void finishDailyTask(Player& player, u32 id)
+{
+    auto& tasks = player.state<Tasks>();
+    auto& daily = tasks.list(Kind::Daily);
+    const auto found = std::ranges::find(daily, id, &Task::id);
+    if (found == daily.end() || found->status != Status::InProgress)
+        return fail("daily task {} is not under way", id);
+    found->status = Status::Finished;
+    found->count = found->total;
+    pushChanged(player, Kind::Daily, {*found});
+    tasks.points = u16(tasks.points + found->points);
+    player.send(msg::ActivePoint, tasks.points);
+    openChests(player, tasks);
+}
 
 void finishAchievements(Player& player, std::initializer_list<u32> ids)
 {

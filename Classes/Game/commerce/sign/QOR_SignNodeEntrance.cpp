@@ -12,7 +12,8 @@ constexpr i64 kFirstDay = 86400;
 constexpr auto kLabelColor = Color::hex(0xffffcc);
 constexpr float kLabelFont = 20;
 constexpr float kLabelScale = 0.85f;
-constexpr float kLabelBelowIcon = 50;
+// Below the name that the icon carries.
+constexpr float kLabelBelowIcon = 60;
 constexpr Vec2 kBackScale{0.9f, 0.7f};
 constexpr u8 kBackOpacity = 100;
 

@@ -181,6 +181,71 @@ TEST(Achievements, TheFinishedPageShowsWaitingRewardsFirstAndClaimingPutsTheRedP
     EXPECT_FALSE(findFunction<QOR_FunctionAchievement>()->getShowRedPoint());
 }
 
+/// A record in the form of the task messages, without rewards.
+void writeTask(QOR_MsgBuffer& buffer, u32 id, Status status)
+{
+    buffer.writeFields(id, std::string("Task"), std::string(""), status, u32{0}, u32{1}, u32{0},
+                       std::string("task/coin.png"), u16{0});
+}
+
+TEST(Tasks, PushesAndRepliesKeepTheListsAsTheServerSays)
+{
+    Pilot player(Start::Veteran);
+    QOR_FunctionTask& controller = tasks();
+
+    // An unknown kind ends the reading at once.
+    QOR_MsgBuffer unknown;
+    unknown.writeFields(u8{9}, u16{1});
+    writeTask(unknown, 201, Status::Taken);
+    const std::size_t afterKind = unknown.remaining() - 1;
+    controller.onMsgDeliver(task::msg::Change, unknown);
+    EXPECT_EQ(unknown.remaining(), afterKind);
+    EXPECT_EQ(statusOf(ListKind::Daily, 201), Status::InProgress);
+
+    // A daily task that is finished queues no banner; an achievement does, and one is dropped.
+    QOR_MsgBuffer daily;
+    daily.writeFields(u8(ListKind::Daily), u16{1});
+    writeTask(daily, 203, Status::Finished);
+    daily.writeFields(u16{0});
+    controller.onMsgDeliver(task::msg::Change, daily);
+    player.settle();
+    EXPECT_FALSE(player.find<QOR_AchievementNodeDone>());
+    EXPECT_EQ(statusOf(ListKind::Daily, 203), Status::Finished);
+
+    QOR_MsgBuffer feats;
+    feats.writeFields(u8(ListKind::Achievement), u16{1});
+    writeTask(feats, 304, Status::Finished);
+    feats.writeFields(u16{1});
+    writeTask(feats, 307, Status::InProgress);
+    controller.onMsgDeliver(task::msg::Change, feats);
+    player.settle();
+    EXPECT_TRUE(player.find<QOR_AchievementNodeDone>());
+    EXPECT_EQ(statusOf(ListKind::Achievement, 304), Status::Finished);
+    EXPECT_EQ(statusOf(ListKind::Achievement, 307), Status{}) << "removed";
+
+    // A reward for a task that the list lacks changes nothing; one for a chest keeps the chests' order.
+    QOR_MsgBuffer stranger;
+    stranger.writeFields(u8(ListKind::Week), u32{999}, Status::Taken, u16{0});
+    controller.onMsgDeliver(task::msg::OperateReply, stranger);
+    QOR_MsgBuffer chest;
+    chest.writeFields(u8(ListKind::ActiveBox), u32{402}, Status::Taken, u16{0});
+    controller.onMsgDeliver(task::msg::OperateReply, chest);
+    std::vector<u32> chests;
+    for (const auto& record : controller.getActiveTasks())
+        chests.push_back(record->getTaskID());
+    EXPECT_EQ(chests, (std::vector<u32>{401, 402, 403, 404}));
+    EXPECT_EQ(statusOf(ListKind::ActiveBox, 402), Status::Taken);
+
+    // The full list replaces everything, also with nothing.
+    QOR_MsgBuffer empty;
+    empty.writeFields(u16{0}, u16{0}, u16{0}, u16{0}, u16{0}, u16{0});
+    controller.onMsgDeliver(task::msg::InfoReply, empty);
+    for (const ListKind kind :
+         {ListKind::Further, ListKind::Daily, ListKind::Achievement, ListKind::ActiveBox, ListKind::Week})
+        EXPECT_TRUE(controller.getTasks(kind).empty());
+    EXPECT_EQ(controller.getActivePoint(), 0);
+}
+
 /// Orders of records as the server may send them: the lists keep one order whatever comes in.
 TEST(Tasks, ListsAreOrderedByStatusThenIdAndAChangeKeepsTheIcon)
 {

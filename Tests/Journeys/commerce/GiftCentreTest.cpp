@@ -57,9 +57,27 @@ TEST(GiftCentre, TimeOnlineMakesAGoalClaimableWithoutAskingAgain)
     player.tap("onCommitClicked");
     EXPECT_TRUE(halfHour.getIsGet());
     EXPECT_FALSE(player.canTap("onCommitClicked", {.row = "30m"}));
-
+    player.expectText("Gifts for the time that you play today.");
     player.tap("onCloseClick");
     EXPECT_EQ(player.sandbox().requests(11007).size(), 2u) << "closing asks for the lists again";
+}
+
+TEST(GiftCentre, ClaimingTheLastOnlineGoalLeavesTheLevelPage)
+{
+    Pilot player(Start::Veteran);
+    // As if the longer goals had been claimed before.
+    for (const u32 seconds : {3600u, 7200u})
+        findFunction<QOR_FunctionGift>()
+            ->getInfoByType(EGiftType::Online)
+            ->getRewardByNeedValue(seconds)
+            ->setIsGet(true);
+    player.wait(12);
+    player.open(FunctionType::Gift);
+    player.tap("onCommitClicked", {.row = "30m"});
+    player.tap("onCommitClicked");
+    EXPECT_FALSE(player.canTap("onBtn2Clicked"));
+    player.expectText("Reach level 40");
+    player.shot("gift_online_done");
 }
 
 TEST(GiftCentre, AClaimSinksItsRowAndLowersTheCountAndARefusalSaysWhy)

@@ -5,6 +5,10 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/commerce/gift/QOR_FunctionGift.h"
+#include "Game/commerce/sign/QOR_FunctionSign.h"
+#include "Game/commerce/task/QOR_FunctionAchievement.h"
+#include "Game/commerce/task/QOR_FunctionTask.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
@@ -39,7 +43,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionTrainerRoad>();
     add<QOR_FunctionBattleCoin>();
     add<QOR_FunctionPvp>();
-    // Sign
+    add<QOR_FunctionSign>();
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
     // RechargeRanking
@@ -49,7 +53,7 @@ void QOR_FunctionManager::initFunctions()
     // ChangeCoin
     // CheckCase
     // VipGift
-    // Gift
+    add<QOR_FunctionGift>();
     // LevelRush
     // ActivityLogin
     // ActivityFortuneCat
@@ -57,8 +61,8 @@ void QOR_FunctionManager::initFunctions()
     // ActivityEgg
     // ActivityFund
     add<QOR_FunctionFamily>();
-    // Task
-    // Achievement
+    add<QOR_FunctionTask>();
+    add<QOR_FunctionAchievement>();
     add<QOR_FunctionTacticalDeploymentTroops>();
     add<QOR_FunctionCrusade>();
     // RechargeShop

@@ -203,8 +203,14 @@ void writeOwnFamily(Writer& out, Player& player)
 
 void leaveAllGuilds(Player& player)
 {
-    for (Guild& guild : player.world().state<Guilds>().all())
+    for (Guild& guild : player.world().state<Guilds>().all()) {
         std::erase_if(guild.members, [&](const GuildMember& one) { return one.roleId == player.role.id; });
+        // A guild whose leader went is led by its assistant, or else by its first member.
+        if (!guild.leader() && !guild.members.empty()) {
+            auto heir = std::ranges::find(guild.members, GuildTitle::Assistant, &GuildMember::title);
+            (heir != guild.members.end() ? *heir : guild.members.front()).title = GuildTitle::Leader;
+        }
+    }
     player.role.familyId = 0;
 }
 

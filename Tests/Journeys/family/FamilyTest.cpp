@@ -88,9 +88,13 @@ TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)
     EXPECT_FALSE(player.canTap("onApplyClicked", {.row = "Salt Crowns"}));
     picture(player, "family_join_applied");
 
+    // The acceptance comes while the player is about to found a family instead.
+    player.tap("onCreateFamilyClicked");
+    player.window<QOR_LayerFamilyCreate>();
     player.sandbox().adjust([](sandbox::Player& role) { sandbox::acceptApplication(role, 104); });
     player.settle();
     player.window<QOR_LayerFamilyMain>();
+    EXPECT_EQ(player.find<QOR_LayerFamilyCreate>(), nullptr);
     EXPECT_EQ(player.find<QOR_LayerFamilyJoin>(), nullptr);
     EXPECT_NE(&join, nullptr);
     player.expectText("River Foxes");

@@ -5,6 +5,9 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/family/battle/QOR_FamilyBattleLayerFight.h"
+#include "Game/family/battle/QOR_FamilyBattleLayerResult.h"
+#include "Game/family/battle/QOR_FamilyBattleLayerSign.h"
 #include "Game/family/board/QOR_FamilyLayerLog.h"
 #include "Game/family/buildings/QOR_NodeFamilyBuilder.h"
 #include "Game/family/guild/QOR_FamilyConfigure.h"
@@ -140,11 +143,20 @@ void QOR_LayerFamilyMain::addSubLayer(const RefPtr<Node>& window)
     m_pNodeSub->addChild(window);
 }
 
-void QOR_LayerFamilyMain::enterFamilyBattleResult() {}
+void QOR_LayerFamilyMain::enterFamilyBattleResult()
+{
+    addSubLayer(controller().makeWindow<QOR_FamilyBattleLayerResult>());
+}
 
-void QOR_LayerFamilyMain::enterFamilyBattleSign() {}
+void QOR_LayerFamilyMain::enterFamilyBattleSign()
+{
+    addSubLayer(controller().makeWindow<QOR_FamilyBattleLayerSign>());
+}
 
-void QOR_LayerFamilyMain::enterFamilyBattleMain() {}
+void QOR_LayerFamilyMain::enterFamilyBattleMain()
+{
+    addSubLayer(controller().makeWindow<QOR_FamilyBattleLayerFight>());
+}
 
 void QOR_LayerFamilyMain::onHomeClicked()
 {
@@ -291,6 +303,7 @@ void QOR_LayerFamilyMain::onBoardPart(int bit)
 
 void QOR_LayerFamilyMain::onBattleInfo()
 {
+    removeLoading();
     const QOR_FunctionFamily& family = controller();
     if (family.needWaitNextBattle())
         return enterFamilyBattleSign();

@@ -30,7 +30,7 @@ void sendPage(Pilot& player, Page page, const std::vector<u64>& mails, u16 newCo
     std::vector<sandbox::Writer> records;
     for (const u64 uid : mails)
         records.emplace_back().put(uid, "Title", "", u32{1}, groups, u16{2});
-    player.sandbox().push(msg::ListReply, page, kSuccess, records, newCount);
+    player.sandbox().push(msg::ListReply, page, ListResult::Listed, records, newCount);
     player.settle();
 }
 
@@ -58,7 +58,7 @@ TEST(Mailbox, PagesJoinAtTheirEndWithoutRepeatsAndOnlyASuccessRemovesAMail)
         mailbox().send_mail_draw_reward(uid);
         player.settle();
     }
-    server.replyNext(msg::Delete, msg::DeleteReply, kSuccess);
+    server.replyNext(msg::Delete, msg::DeleteReply, DeleteResult::Deleted);
     mailbox().send_mail_delete(2);
     player.settle();
     EXPECT_THAT(uids(), ElementsAre(6, 5, 3));

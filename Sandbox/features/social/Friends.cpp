@@ -103,11 +103,12 @@ std::vector<Writer> friendRecords(const Friends& state)
     return records;
 }
 
-Writer strangerRecord(Friends& state, const Rival& rival)
+Writer strangerRecord(Friends& state, const Rival& rival, u32 now)
 {
     const bool asked = std::ranges::find(state.asked, rival.id) != state.asked.end();
     return Writer().put(rival.id, u8{rival.male}, u8(rival.side.level), rival.title, rival.side.name,
-                        rival.side.power(), u32{rival.id % 3 == 0 ? 0u : 3600u}, "", rival.head, u8(asked ? 2 : 1));
+                        rival.side.power(), u32{rival.id % 3 == 0 ? 0u : now - 3600}, "", rival.head,
+                        u8(asked ? 2 : 1));
 }
 
 std::vector<u32> readIds(Reader& request)
@@ -154,7 +155,7 @@ std::vector<Writer> strangers(Session& session)
         const bool requested =
             std::ranges::find(state.requests, rival.id, &FriendRequest::roleId) != state.requests.end();
         if (!state.isFriend(rival.id) && !requested)
-            offered.push_back(strangerRecord(state, rival));
+            offered.push_back(strangerRecord(state, rival, session.now()));
     }
     state.strangerTurn = (state.strangerTurn + kStrangersShown + 3) % all.size();
     return offered;
@@ -176,7 +177,7 @@ void explore(Session& session, Reader& request)
     std::vector<Writer> found;
     for (const Rival& rival : rivals()) {
         if (!state.isFriend(rival.id) && lower(rival.side.name).find(lower(name)) != std::string::npos)
-            found.push_back(strangerRecord(state, rival));
+            found.push_back(strangerRecord(state, rival, session.now()));
     }
     session.send(msg::ExploreReply, found);
 }

@@ -237,7 +237,9 @@ void QOR_LayerChatMain::resetChatNodes(Layout mode)
             offset = saved != m_savedOffsets.end() ? saved->second : 0;
             break;
         }
-        case Layout::KeepInView: offset = oldOffset != 0 ? oldOffset - (newestHeight + kGap) : 0; break;
+        // Scrolled up, the view moves with what it shows. A view that held all its messages, and so the newest,
+        // shows the newest still.
+        case Layout::KeepInView: offset = oldOffset < 0 ? oldOffset - (newestHeight + kGap) : 0; break;
         case Layout::Newest: offset = 0; break;
         }
     }

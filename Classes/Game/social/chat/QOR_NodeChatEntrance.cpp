@@ -15,6 +15,7 @@ constexpr Vec2 kPlace{50, 295};
 QOR_NodeChatEntrance::QOR_NodeChatEntrance() : QOR_FunctionEntrance("res/chat_node_btn.ccbi")
 {
     QOR_BIND(m_pSprite, m_pMenu);
+    bindSize("m_pSprite");
     QOR_TAP(onChatClick);
     onReply(msg::Message, &QOR_NodeChatEntrance::onResetWnd);
     onReply(msg::OfflineReply, &QOR_NodeChatEntrance::onResetWnd);

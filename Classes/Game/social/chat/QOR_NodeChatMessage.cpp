@@ -49,8 +49,10 @@ void QOR_NodeChatMessage::onFinishedInitialize()
     if (m_pContent->size().width > kWrapWidth)
         m_pContent->setBox({kWrapWidth, 0});
     const Size text = m_pContent->size();
-    m_pContentSprite->setSize(
-        {std::max(text.width + kBubblePadding.width, kLeastBubbleWidth), text.height + kBubblePadding.height});
+    const Size bubble{std::max(text.width + kBubblePadding.width, kLeastBubbleWidth),
+                      text.height + kBubblePadding.height};
+    m_pContentSprite->setSize(bubble);
+    m_pContent->setPosition({kBubblePadding.width / 2, bubble.height - kBubblePadding.height / 2});
 }
 
 Size QOR_NodeChatMessage::getNodeSize() const

@@ -63,7 +63,7 @@ struct Mailbox {
         for (u32 index = 0; index < std::size(titles); ++index) {
             Mail mail{.uid = 5000 + std::size(titles) - index,
                       .title = titles[index],
-                      .content = "Dear player,\nthank you for playing. [color=gold]Enjoy the game![/color]",
+                      .content = "Dear player,\nthank you for playing. {ffd76a|Enjoy the game!}",
                       .time = now - index * 5000};
             if (index % 3 != 1)
                 mail.reward = Reward{.coin = 1000 * (index + 1), .items = {{30101, index + 1}}};

@@ -90,7 +90,8 @@ void QOR_MailLayerMain::fillCell(engine::TableCell& cell, std::size_t index)
         QOR_FunctionMail::send_mail_info(mail->getUID(), Page::Older);
         showLoading();
         m_pageRequested = true;
-        m_heightAtRequest = m_table ? m_table->contentSize().height : 0;
+        // The table may still be making its first cells.
+        m_heightAtRequest = float(mailbox->getMailList().size()) * m_cellSize.height;
     }
 }
 

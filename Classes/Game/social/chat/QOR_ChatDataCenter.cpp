@@ -191,14 +191,18 @@ void QOR_ChatDataCenter::recv_message(const QOR_ChatData& message)
     }
 }
 
+RefPtr<QOR_ChatData> QOR_ChatDataCenter::addChatData(QOR_MsgBuffer& buffer, Channel channel)
+{
+    const auto entry = make<QOR_ChatData>();
+    entry->readListEntry(buffer, channel);
+    insertMessage(channel, entry);
+    return entry;
+}
+
 void QOR_ChatDataCenter::recv_recent_list(QOR_MsgBuffer& buffer)
 {
     const auto channel = buffer.next<Channel>();
-    buffer.forEach([&] {
-        const auto entry = make<QOR_ChatData>();
-        entry->readListEntry(buffer, channel);
-        insertMessage(channel, entry);
-    });
+    buffer.forEach([&] { addChatData(buffer, channel); });
 }
 
 void QOR_ChatDataCenter::recv_gag_list(QOR_MsgBuffer& buffer)
@@ -238,10 +242,7 @@ void QOR_ChatDataCenter::recv_offline(QOR_MsgBuffer& buffer)
 
     bool arrived = false;
     buffer.forEach([&] {
-        const auto entry = make<QOR_ChatData>();
-        entry->readListEntry(buffer, Channel::Private);
-        insertMessage(Channel::Private, entry);
-        setMsgUnread(entry->getRoleID());
+        setMsgUnread(addChatData(buffer, Channel::Private)->getRoleID());
         arrived = true;
     });
     std::ranges::sort(m_private, {}, &QOR_ChatData::getTime);

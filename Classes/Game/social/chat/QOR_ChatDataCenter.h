@@ -21,6 +21,8 @@ public:
     /// Appends, dropping the oldest when the list is full.
     void insertMessage(chat::Channel channel, const RefPtr<QOR_ChatData>& entry);
     void clearFamilyChatData() { m_family.clear(); }
+    /// Reads an entry of a list into that channel; for a private one the player is the receiver.
+    RefPtr<QOR_ChatData> addChatData(QOR_MsgBuffer& buffer, chat::Channel channel);
     /// Writes the private list as the role's history.
     void savePrivateChat2File();
     /// Forgets the private messages, on the phone too.

@@ -163,6 +163,16 @@ RefPtr<Node> QOR_FriendLayerMain::createFriendChanllengeUnit(const RefPtr<QOR_Fr
     return rowFor(data, m_callbacks, &QOR_FriendNodeChanllenge::setData);
 }
 
+RefPtr<Node> QOR_FriendLayerMain::createFriendExploreUnit(const RefPtr<QOR_StrangeFriend>& stranger)
+{
+    return rowFor(*stranger, m_callbacks, &QOR_FriendNodeAdd::setStrangeFriend);
+}
+
+RefPtr<Node> QOR_FriendLayerMain::createFriendMessageUnit(const RefPtr<QOR_FriendAddData>& request)
+{
+    return rowFor(*request, m_callbacks, &QOR_FriendNodeAdd::setAddFriend);
+}
+
 void QOR_FriendLayerMain::switch2Page(Page page)
 {
     if (page == m_page)
@@ -231,9 +241,8 @@ void QOR_FriendLayerMain::redirectDataSource()
     }
     case Page::Explore: {
         auto& source = friends.getFriendExploreDataSource();
-        source.setCreateUnit([this](const RefPtr<QOR_StrangeFriend>& data, int) {
-            return rowFor(*data, m_callbacks, &QOR_FriendNodeAdd::setStrangeFriend);
-        });
+        source.setCreateUnit(
+            [this](const RefPtr<QOR_StrangeFriend>& data, int) { return createFriendExploreUnit(data); });
         source.setUnitSize(QOR_FriendNodeAdd::getNodeSize());
         m_table->setSource(&source);
         if (friends.getExplored().empty())
@@ -242,9 +251,8 @@ void QOR_FriendLayerMain::redirectDataSource()
     }
     case Page::Requests: {
         auto& source = friends.getFriendAddDataSource();
-        source.setCreateUnit([this](const RefPtr<QOR_FriendAddData>& data, int) {
-            return rowFor(*data, m_callbacks, &QOR_FriendNodeAdd::setAddFriend);
-        });
+        source.setCreateUnit(
+            [this](const RefPtr<QOR_FriendAddData>& data, int) { return createFriendMessageUnit(data); });
         source.setUnitSize(QOR_FriendNodeAdd::getNodeSize());
         sortRequests();
         m_table->setSource(&source);

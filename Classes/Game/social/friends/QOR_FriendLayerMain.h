@@ -3,8 +3,10 @@
 #include "Game/core/lists/QOR_SelectUnitDataSource.h"
 #include "Game/core/window/FeatureWindow.h"
 #include "Game/social/friends/FriendIds.h"
+#include "Game/social/friends/QOR_FriendAddData.h"
 #include "Game/social/friends/QOR_FriendData.h"
 #include "Game/social/friends/QOR_FriendProcess.h"
+#include "Game/social/friends/QOR_StrangeFriend.h"
 
 class QOR_FunctionFriend;
 namespace engine {
@@ -39,6 +41,8 @@ private:
     RefPtr<Node> createFriendUnit(const RefPtr<QOR_FriendData>& data);
     RefPtr<Node> createFriendEnergyUnit(const RefPtr<QOR_FriendData>& data);
     RefPtr<Node> createFriendChanllengeUnit(const RefPtr<QOR_FriendData>& data);
+    RefPtr<Node> createFriendExploreUnit(const RefPtr<QOR_StrangeFriend>& stranger);
+    RefPtr<Node> createFriendMessageUnit(const RefPtr<QOR_FriendAddData>& request);
 
     void onCloseClicked();
     void onSearchClicked();

@@ -39,11 +39,11 @@ QOR_FunctionFriend::QOR_FunctionFriend() : QOR_Function(kType)
     onReply(msg::Gift, &Self::recv_friend_notify_given_energy);
     onReply(msg::DrawReply, &Self::recv_friend_draw_energy);
     onReply(msg::GiveState, &Self::recv_friend_notify_status_changed);
-    onReply(msg::ExploreReply, &Self::recv_friend_strangerlist);
+    onReply(msg::ExploreReply, &Self::recv_friend_explore);
     onReply(msg::StrangersReply, &Self::recv_friend_strangerlist);
     onReply(msg::AddReply, &Self::recv_friend_add);
     onReply(msg::AgreeReply, &Self::recv_friend_agree);
-    onReply(msg::RefuseReply, &Self::recv_friend_agree);
+    onReply(msg::RefuseReply, &Self::recv_friend_refuse);
     onReply(msg::ChallengeReply, &Self::recv_friend_chanllenge);
     onReply(msg::Online, &Self::recv_friend_notify_online_status_changed);
     onReply(msg::Renamed, &Self::recv_friend_change_name);

@@ -84,10 +84,13 @@ private:
     void recv_friend_list(QOR_MsgBuffer& reply);
     void recv_friend_chanllenge(const friends::ChallengeReply& reply);
     void recv_friend_strangerlist(QOR_MsgBuffer& reply);
+    void recv_friend_explore(QOR_MsgBuffer& reply) { recv_friend_strangerlist(reply); }
     void recv_friend_add(const friends::AddReply& reply);
     void recv_friend_addlist(QOR_MsgBuffer& reply);
     void recv_friend_addnew(QOR_MsgBuffer& push);
     void recv_friend_agree(const friends::AgreeReply& reply);
+    /// As agreeing, for the requests refused.
+    void recv_friend_refuse(const friends::AgreeReply& reply) { recv_friend_agree(reply); }
     void recv_friend_remove(const friends::RemoveReply& reply);
     void recv_friend_notify_remove(QOR_MsgBuffer& push);
     void recv_friend_notify_new(QOR_MsgBuffer& push);

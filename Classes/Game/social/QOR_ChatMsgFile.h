@@ -43,7 +43,7 @@ public:
             return false;
 
         tinyxml2::XMLPrinter printer;
-        printer.PushHeader(false, true);
+        printer.PushDeclaration(R"(xml version="1.0" encoding="UTF-8")");
         printer.OpenElement("Msgs");
         printer.PushAttribute("m_nRoleID", i32(m_roleId));
         printer.PushAttribute("m_nTargetID", i32(m_targetId));

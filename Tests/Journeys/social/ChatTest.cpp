@@ -11,7 +11,11 @@
 #include "Game/social/chat/QOR_ChatNodeBoard.h"
 #include "Game/social/chat/QOR_LayerChatMain.h"
 #include "Game/social/chat/QOR_NodeChatEntrance.h"
+#include "Game/social/chat/QOR_NodeChatTime.h"
 #include "Game/social/friends/QOR_FriendLayerMain.h"
+#include "Game/social/friends/QOR_FriendNodeList.h"
+#include "Game/social/friends/QOR_FunctionFriend.h"
+#include "Sandbox/features/social/Friends.h"
 #include "Sandbox/world/Rivals.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -193,4 +197,102 @@ TEST(Chat, APrivateTalkIsThereAgainAfterLoggingOutAndIn)
     player.tap("onChatClicked", {.row = rival(kPenFriend).side.name});
     player.expectText("Keep this");
     player.expectText("Thanks for the energy!");
+}
+
+TEST(Chat, ATimeReadsAsTheClockTodayAWeekdayOrHowLongAgo)
+{
+    Pilot player(Start::Veteran);
+    constexpr i64 kMinute = 60;
+    constexpr i64 kHour = 3600;
+    constexpr i64 kDay = 24 * kHour;
+    // Wednesday 10:00.
+    constexpr i64 kNow = Stage::kStartTime;
+    const struct {
+        i64 time;
+        i64 now;
+        const char* shown;
+    } kCases[] = {
+        {kNow - 55 * kMinute, kNow, "09:05"},
+        {kNow - 8 * kDay, kNow, "Last week"},
+        {kNow - 15 * kDay, kNow, "Long ago"},
+        {kNow - kDay - kHour, kNow, "Yesterday 09:00"},
+        {kNow - 2 * kDay + kHour, kNow, "Mon 11:00"},
+        {kNow - 2 * kDay - kHour, kNow, "Mon 09:00"},
+        // Monday 23:50, seen on Tuesday at 00:10.
+        {kNow - kDay - 10 * kHour - 10 * kMinute, kNow - kDay - 10 * kHour + 10 * kMinute, "Yesterday 23:50"},
+        // Saturday, seen on the Sunday after.
+        {kNow + 3 * kDay + 2 * kHour, kNow + 4 * kDay + 2 * kHour, "Sat 12:00"},
+    };
+    for (const auto& [time, now, shown] : kCases)
+        EXPECT_EQ(QOR_NodeChatTime::describe(time, now), shown) << time << " seen at " << now;
+}
+
+TEST(Chat, MessagesMoreThan179SecondsApartGetTheTimeBetweenThem)
+{
+    Pilot player(Start::Veteran);
+    auto& server = player.sandbox();
+    const u64 first = Stage::kStartTime - 3600;
+    for (const u64 time : {first, first + 180, first + 180 + 179})
+        server.push(msg::Message, line(chat::Channel::World, rival(kTalker), fmt::format("At {}", time), time));
+    player.settle();
+    openChat(player);
+    player.expectText("09:00");
+    player.expectText("09:05");
+    EXPECT_FALSE(player.sees("09:03"));
+}
+
+TEST(Chat, TheButtonOpensOnATapAndMovesOnADrag)
+{
+    Pilot player(Start::Veteran);
+    auto& button = player.window<QOR_NodeChatEntrance>();
+    player.shot("chat_button");
+    const engine::Vec2 start = button.worldPosition();
+    player.drag(start, start + engine::Vec2{0, 81});
+    EXPECT_EQ(player.find<QOR_LayerChatMain>(), nullptr);
+    EXPECT_NEAR(button.worldPosition().y, start.y + 81, 1);
+
+    const engine::Vec2 moved = button.worldPosition();
+    player.drag(moved, moved + engine::Vec2{80, 0});
+    player.window<QOR_LayerChatMain>();
+}
+
+TEST(Chat, AFriendsMessageMarksTheButtonTheEntranceAndTheRowUntilItIsRead)
+{
+    // Nothing else waits among the friends.
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
+                     auto& friends = p.state<sandbox::Friends>();
+                     friends.requests.clear();
+                     for (auto& entry : friends.friends)
+                         entry.drawEnergy = 0;
+                 }});
+    auto& server = player.sandbox();
+    const std::string& name = rival(kPenFriend).side.name;
+    ASSERT_TRUE(player.open(FunctionType::Friend));
+    player.tap("onChatClicked", {.row = name});
+    player.tap("onCloseClick");
+    player.tap("onCloseClicked");
+    auto& button = player.window<QOR_NodeChatEntrance>();
+    EXPECT_FALSE(QOR_ChatDataCenter::hasUnreadPrivateMsg());
+    player.wait(2);
+    EXPECT_EQ(button.animator()->lastFinished(), "noactive");
+    EXPECT_FALSE(findFunction<QOR_FunctionFriend>()->getShowRedPoint());
+
+    server.push(msg::Message, line(chat::Channel::Private, rival(kPenFriend), "Are you there?", u64{serverTime()}));
+    // A stranger's message lights nothing.
+    server.push(msg::Message, line(chat::Channel::Private, rival(40), "Buy cheap gold", u64{serverTime()}));
+    player.settle();
+    EXPECT_EQ(button.animator()->playing(), "active");
+    EXPECT_TRUE(findFunction<QOR_FunctionFriend>()->getShowRedPoint());
+    player.shot("chat_button_waiting");
+
+    ASSERT_TRUE(player.open(FunctionType::Friend));
+    EXPECT_TRUE(QOR_ChatDataCenter::hasUnreadMsg(rival(kPenFriend).id));
+    player.shot("friends_unread");
+    player.tap("onChatClicked", {.row = name});
+    player.expectText("Are you there?");
+    EXPECT_FALSE(QOR_ChatDataCenter::hasUnreadPrivateMsg());
+    player.tap("onCloseClick");
+    player.tap("onCloseClicked");
+    player.wait(2);
+    EXPECT_FALSE(findFunction<QOR_FunctionFriend>()->getShowRedPoint());
 }

@@ -78,6 +78,11 @@ TEST(Chat, TheWorldTalksBackAndOwnMessagesComeFromThePush)
 
     player.tap("onCommitClicked");
     player.expectText("Type something first.");
+    // What is typed passes the word filter, and is sent masked.
+    say(player, "you stupid boar");
+    player.expectText("Some words were hidden.");
+    EXPECT_EQ(player.sandbox().requests(msg::Talk).back(), sandbox::encode(u8{1}, std::string("you ****** boar")));
+
     player.sandbox().replyNext(msg::Talk, msg::TalkReply, TalkResult::Gagged);
     say(player, "Again");
     player.expectText("You may not chat for now.");
@@ -125,6 +130,11 @@ TEST(Chat, AFriendsRowLeadsToThePrivateTalkThatWaitedAndTheMarksClearTogether)
     player.sandbox().replyNext(msg::TalkPrivate, msg::TalkPrivateReply, PrivateResult::NotOnline);
     say(player, "Hello?");
     player.expectText("That player is not online.");
+
+    // The friends window lies under the chat; only the chat, which asked, shows the lineup.
+    player.tap("onClickRole", {.row = "Got it: See you"});
+    player.window<QOR_FormationLayerMain>();
+    EXPECT_EQ(player.findAll<QOR_FormationLayerMain>().size(), 1u);
 }
 
 TEST(Chat, AMessageForAnotherTalkLeavesTheViewInPlace)

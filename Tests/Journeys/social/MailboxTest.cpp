@@ -129,6 +129,12 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
     EXPECT_EQ(player.sandbox().requests(msg::NewCount).size(), countsBefore + 1);
     player.expectText("Maintenance gift");
 
+    player.sandbox().replyNext(msg::Delete, msg::DeleteReply, DeleteResult::Refused);
+    player.scrollTo("Tournament results");
+    player.tap("onViewEmailClicked", {.row = "Tournament results"});
+    player.tap("onComitClicked");
+    player.expectText("A mail with rewards cannot be deleted.");
+
     player.sandbox().replyNext(msg::Draw, msg::DrawReply, DrawResult::Refused);
     player.tap("onViewEmailClicked", {.row = "Maintenance gift"});
     player.tap("onComitClicked");

@@ -252,3 +252,44 @@ TEST(Friends, AFaceLeadsToThatFriendsTeam)
     EXPECT_EQ(player.sandbox().requests(10442).back(), sandbox::encode(rival(kGiveOnly).id, u16{0}));
     player.shot("friends_lineup");
 }
+
+TEST(Friends, TheListKeepsItsStateWhereTheServerSaysNothingNew)
+{
+    Pilot player(Start::Veteran);
+    auto& server = player.sandbox();
+    QOR_FunctionFriend& friends = *findFunction<QOR_FunctionFriend>();
+    ASSERT_EQ(friends.getFriends().size(), 5u);
+
+    // A failed list keeps the friends and still gives the counts.
+    server.push(msg::ListReply, u8{0}, u16{0}, u8{1}, u8{9}, u8{2});
+    // A refused draw still marks what it names, and leaves the draws left alone.
+    server.push(msg::DrawReply, DrawResult::NoDrawsLeft, std::vector{rival(kBoth).id});
+    server.push(msg::Renamed, u32{0}, "Nobody");
+    server.push(msg::Renamed, rival(kGiveOnly).id, "Renamed");
+    server.push(msg::Online, rival(kNothing).id, u32{0});
+    player.settle();
+    EXPECT_EQ(friends.getFriends().size(), 5u);
+    EXPECT_EQ(
+        std::tuple(friends.getLeftDrawEnergyTimes(), friends.getAllDrawEnergyTimes(), friends.getLeftChanllengeTimes()),
+        std::tuple(u8{1}, u8{9}, u8{2}));
+    const QOR_FriendData& both = *friends.getFriendByID(rival(kBoth).id);
+    EXPECT_EQ(std::pair(both.getDrawEnergy(), both.getGivenEnergy()), std::pair(kDone, u8{0}));
+    EXPECT_EQ(friends.getFriendByID(rival(kGiveOnly).id)->getRoleName(), "Renamed");
+    EXPECT_TRUE(friends.getFriendByID(rival(kNothing).id)->isOnline());
+
+    // A single request elsewhere marks no stranger; a request from the list marks exactly its own.
+    ASSERT_TRUE(player.open(FunctionType::Friend));
+    player.tap("onAddListClicked");
+    QOR_FunctionFriend::send_friend_add(rival(0).id);
+    player.settle();
+    EXPECT_EQ(friends.getExplored().front()->getAddStatus(), kReady);
+    EXPECT_TRUE(friends.isAlreadySendAdd(rival(0).id));
+
+    // A new friend that is one already comes in twice.
+    server.push(msg::Added, u8{1},
+                sandbox::Writer().put(rival(kBoth).id, u8{1}, u8{60}, u8{0}, "Twice", u64{1}, u32{0}, "", u32{0},
+                                      u32{0}, u32{0}, u16{0}, u8{0}, u8{0}, u32{0}, u32{0}, u32{0}, u32{0}, u32{0},
+                                      u8{0}));
+    player.settle();
+    EXPECT_EQ(friends.getFriends().size(), 6u);
+}

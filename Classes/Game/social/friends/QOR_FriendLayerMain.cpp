@@ -96,6 +96,7 @@ QOR_FriendLayerMain::QOR_FriendLayerMain() : FeatureWindow("res/friend_layer_mai
              m_pNodeMsgCount, m_pNodeNewMsg, m_pNodeFriendList, m_pLabelFriendCount, m_pNodeEnergy,
              m_pLabelLeftDrawTimes, m_pBtnOnkeyDraw, m_pBtnOnekeyGiven, m_pNodeChanllenge, m_pLabelLeftChanllengeTimes,
              m_pNodeExploreFriend, m_pEditBoxRoleName, m_pNodeContainer);
+    QOR_BIND_OPTIONAL(m_pNodeRequests);
     QOR_TAP(onSearchClicked, onCloseClicked, onChangeStrangerClicked, onAddListClicked, onOnekeyAddClicked,
             onOnkeyDrawClicked, onOnekeyGivenClicked);
     bindTap("onFriendClicked", [this] { switch2Page(Page::Friends); });
@@ -182,6 +183,8 @@ void QOR_FriendLayerMain::switch2Page(Page page)
     m_pNodeEnergy->setVisible(page == Page::Energy);
     m_pNodeChanllenge->setVisible(page == Page::Challenge);
     m_pNodeExploreFriend->setVisible(page == Page::Explore);
+    if (m_pNodeRequests)
+        m_pNodeRequests->setVisible(page == Page::Requests);
     resetStatus();
     redirectDataSource();
 }

@@ -112,4 +112,6 @@ private:
     RefPtr<Node> m_pNodeExploreFriend;
     RefPtr<engine::EditBox> m_pEditBoxRoleName;
     RefPtr<Node> m_pNodeContainer;
+    /// What the requests page says in place of the other pages' counts.
+    RefPtr<Node> m_pNodeRequests;
 };

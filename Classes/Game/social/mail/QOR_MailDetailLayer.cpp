@@ -11,6 +11,7 @@ using namespace mail;
 QOR_MailDetailLayer::QOR_MailDetailLayer() : FeatureWindow("res/mail_layer_reward.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pNodeContent, m_pMailTitle, m_pNodeRewardList, m_pBtnCommit, m_pLabelTitle);
+    QOR_BIND_OPTIONAL(m_pNodeRewards, m_pNodeNoRewards);
     QOR_TAP(onCloseClick, onComitClicked);
 }
 
@@ -40,6 +41,10 @@ void QOR_MailDetailLayer::setMailData(const RefPtr<QOR_MailData>& mail)
         }
     }
     m_rewards->setTouchEnabled(rewards.size() > kRewardsInView);
+    if (m_pNodeRewards)
+        m_pNodeRewards->setVisible(m_hasRewards);
+    if (m_pNodeNoRewards)
+        m_pNodeNoRewards->setVisible(!m_hasRewards);
     NSGameHelper::setControlButtonTitleAllState(m_pBtnCommit,
                                                 NSGameHelper::getMsg(m_hasRewards ? text::Draw : text::Delete));
 }

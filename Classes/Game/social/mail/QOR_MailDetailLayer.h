@@ -34,4 +34,7 @@ private:
     RefPtr<Node> m_pNodeRewardList;
     RefPtr<Button> m_pBtnCommit;
     RefPtr<Label> m_pLabelTitle;
+    /// The heading over the rewards, and what a letter without any says in their place.
+    RefPtr<Node> m_pNodeRewards;
+    RefPtr<Node> m_pNodeNoRewards;
 };

@@ -21,6 +21,7 @@ QOR_FriendNodeEntrance::QOR_FriendNodeEntrance()
 
 void QOR_FriendNodeEntrance::onFinishedInitialize()
 {
+    setTag(tutorial::tag::Friends);
     setPressedPicture(MenuItem::State::Normal);
     QOR_FunctionEntrance::onFinishedInitialize();
     adjustFlag();

@@ -18,6 +18,7 @@ QOR_NodeMailEntrance::QOR_NodeMailEntrance()
 
 void QOR_NodeMailEntrance::onFinishedInitialize()
 {
+    setTag(tutorial::tag::Mail);
     QOR_FunctionEntrance::onFinishedInitialize();
     adjustFlag();
 }

@@ -200,7 +200,7 @@ void add(Session& session, Reader& request)
     const auto ids = readIds(request);
     auto& state = session.state<Friends>();
     for (const u32 roleId : ids) {
-        if (!findRival(roleId))
+        if (roleId == 0 || roleId == session.role().id)
             return session.send(msg::AddReply, AddResult::NoSuchPlayer);
         if (state.isFriend(roleId))
             return session.send(msg::AddReply, AddResult::AlreadyFriends);

@@ -15,6 +15,7 @@
 #include "Game/social/friends/QOR_FriendLayerMain.h"
 #include "Game/social/friends/QOR_FriendNodeList.h"
 #include "Game/social/friends/QOR_FunctionFriend.h"
+#include "Sandbox/features/family/Guilds.h"
 #include "Sandbox/features/social/Friends.h"
 #include "Sandbox/world/Rivals.h"
 #include "Tests/Support/pilot/Pilot.h"
@@ -305,4 +306,26 @@ TEST(Chat, AFriendsMessageMarksTheButtonTheEntranceAndTheRowUntilItIsRead)
     player.tap("onCloseClicked");
     player.wait(2);
     EXPECT_FALSE(findFunction<QOR_FunctionFriend>()->getShowRedPoint());
+}
+
+TEST(Chat, TheFamilyHomeOpensItsChannelWhichLeavingEmpties)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { sandbox::seatAsMember(p); }});
+    ASSERT_TRUE(player.open(FunctionType::Family));
+    player.tap("onChatClicked");
+    auto& chat = player.window<QOR_LayerChatMain>();
+    EXPECT_EQ(chat.currentChannel(), chat::Channel::Family);
+    player.expectText("Donate to the hall, please.");
+    say(player, "On my way");
+    player.expectText("On my way");
+    player.wait(4);
+    player.expectText("Well said, Wanderer!");
+    player.shot("chat_family_channel");
+    player.tap("onCloseClick");
+
+    player.tap("onMemberClicked");
+    player.tap("onExitClicked");
+    player.tapText("Leave");
+    player.window<QOR_LayerHome>();
+    EXPECT_TRUE(instance<QOR_ChatDataCenter>().getChatListByType(chat::Channel::Family)->empty());
 }

@@ -7,6 +7,7 @@
 #include "Game/shell/home/QOR_LayerHome.h"
 #include "Game/social/friends/QOR_FriendLayerMain.h"
 #include "Game/social/friends/QOR_FunctionFriend.h"
+#include "Sandbox/features/family/Guilds.h"
 #include "Sandbox/world/Rivals.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -292,4 +293,24 @@ TEST(Friends, TheListKeepsItsStateWhereTheServerSaysNothingNew)
                                       u8{0}));
     player.settle();
     EXPECT_EQ(friends.getFriends().size(), 6u);
+}
+
+TEST(Friends, AGuildMateIsAskedFromTheMemberList)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { sandbox::seatAsMember(p); }});
+    ASSERT_TRUE(player.open(FunctionType::Family));
+    player.tap("onMemberClicked");
+    player.tap("onAddFriendClicked");
+    player.expectText("Friend request sent.");
+    EXPECT_EQ(player.sandbox().requests(msg::Add).size(), 1u);
+}
+
+TEST(Friends, ARankedPlayerIsAskedFromTheRankings)
+{
+    Pilot player(Start::Veteran);
+    ASSERT_TRUE(player.open(FunctionType::Ranking));
+    player.tap("onAddFriendClicked", {.row = nameOf(0)});
+    player.expectText("Friend request sent.");
+    EXPECT_EQ(player.sandbox().requests(msg::Add).back(), sandbox::encode(u16{1}, rival(0).id));
+    EXPECT_TRUE(findFunction<QOR_FunctionFriend>()->isAlreadySendAdd(rival(0).id));
 }

@@ -1,0 +1,145 @@
+#include "Game/arena/tournament/QOR_LayerPerfectRaceApply.h"
+
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/helper/Times.h"
+#include "Game/core/net/Requests.h"
+#include "Game/core/text/Texts.h"
+
+using namespace tournament;
+
+QOR_LayerPerfectRaceApply::QOR_LayerPerfectRaceApply()
+    : QOR_FunctionWindowOf("res/monsterrace_layer_application.ccbi", Modal::AboveMenu)
+{
+    QOR_BIND(m_pMenuAuto);
+    bindMember("ttf_timetitle", m_ttfTimeTitle);
+    bindMember("ttf_time", m_ttfTime);
+    bindMember("ttf_signed", m_ttfSigned);
+    bindMember("btn_sign", m_btnSign);
+    bindMember("node_lastking", m_nodeLastKing);
+    bindMember("ttf_lastkingname", m_ttfLastKingName);
+    bindTap("onCloseClick", [] { enterFunction(FunctionType::World); });
+    bindTap("onPreRaceRecordClicked", [] { QOR_PerfectRaceInterface::onPreRecordClicked(); });
+    // The sign-up has no group records yet.
+    bindTap("onGroupRecordClicked", [] {});
+    QOR_TAP(onSignClicked, onAutoSignClicked, onRaceRuleClicked);
+    msgRegister(msg::InfoReply, msg::AutoUnsignReply, msg::AutoSignReply, msg::SignReply);
+}
+
+QOR_LayerPerfectRaceApply::~QOR_LayerPerfectRaceApply()
+{
+    if (m_counted && controller())
+        controller()->setOpenRaceMainOrRaceApply(false);
+}
+
+void QOR_LayerPerfectRaceApply::onFinishedInitialize()
+{
+    m_ttfLastKingName->setOutline(kOutlineRed, 1);
+    startTimer(&QOR_LayerPerfectRaceApply::updateTime, Timing::every(1));
+    if (controller()) {
+        controller()->setOpenRaceMainOrRaceApply(true);
+        m_counted = true;
+    }
+    onResetWnd();
+}
+
+void QOR_LayerPerfectRaceApply::onResetWnd()
+{
+    const QOR_PerfectRaceInterface* race = controller();
+    if (!race)
+        return;
+    const std::string& king = race->getKingName();
+    m_nodeLastKing->setVisible(!king.empty());
+    if (!king.empty())
+        m_ttfLastKingName->setText(king);
+    m_ttfSigned->setVisible(race->getIsSign());
+    m_btnSign->setVisible(!race->getIsSign());
+    m_pMenuAuto->setSelected(race->getAutoSign());
+    updateTime();
+}
+
+void QOR_LayerPerfectRaceApply::updateTime()
+{
+    constexpr i64 kDay = 86'400;
+    const QOR_PerfectRaceInterface* race = controller();
+    if (!race)
+        return;
+    if (race->getStep() != step::SignUp) {
+        m_ttfTimeTitle->setVisible(false);
+        m_ttfTime->setVisible(false);
+        return;
+    }
+    m_ttfTimeTitle->setVisible(true);
+    m_ttfTime->setVisible(true);
+    const i64 left = i64(race->getTimeStap()) - i64(serverTime());
+    if (left >= kDay)
+        m_ttfTime->setText(cutToBytes(fillMsg(text::SignUpDaysLeft, left / kDay), 63));
+    else
+        m_ttfTime->setText(NSGameHelper::formatTimeStringHMS_colon(std::max<i64>(left, 0)));
+    // The sign-up has ended: ask once what comes next, which replaces this window.
+    if (m_counting && left <= 0) {
+        showLoading();
+        QOR_PerfectRaceInterface::send_race_info();
+    }
+    m_counting = left > 0;
+}
+
+void QOR_LayerPerfectRaceApply::onSignClicked()
+{
+    showLoading();
+    QOR_PerfectRaceInterface::send_race_sign();
+}
+
+// Nothing asks the server yet; the answer may come unasked, or the wait ends by itself.
+void QOR_LayerPerfectRaceApply::onAutoSignClicked()
+{
+    showLoading();
+    if (controller()->getAutoSign())
+        QOR_PerfectRaceInterface::send_race_auto_unsign();
+    else
+        QOR_PerfectRaceInterface::send_race_auto_sign();
+    m_pMenuAuto->setSelected(controller()->getAutoSign());
+}
+
+void QOR_LayerPerfectRaceApply::onRaceRuleClicked()
+{
+    pushWindow(controller()->createRuleDialog());
+}
+
+void QOR_LayerPerfectRaceApply::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+{
+    if (!controller())
+        return;
+    switch (id) {
+    case msg::SignReply: return recv_race_sign(buffer);
+    case msg::InfoReply: return recv_race_info();
+    case msg::AutoSignReply:
+    case msg::AutoUnsignReply: return recv_auto_sign(buffer);
+    }
+}
+
+void QOR_LayerPerfectRaceApply::recv_race_sign(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    const auto result = buffer.next<u8>();
+    if (result == u8(SignResult::Signed)) {
+        showMessage(text::SignedUp);
+        controller()->setIsSign(true);
+    } else {
+        QOR_PerfectRaceInterface::showSignError(result);
+    }
+    onResetWnd();
+}
+
+void QOR_LayerPerfectRaceApply::recv_race_info()
+{
+    if (controller()->getStep() != step::SignUp)
+        controller()->goNormalLayer();
+}
+
+void QOR_LayerPerfectRaceApply::recv_auto_sign(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    m_pMenuAuto->setSelected(controller()->getAutoSign());
+    if (const auto result = buffer.next<u8>(); result != 0)
+        QOR_PerfectRaceInterface::showSignError(result);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace boss {
 
@@ -8,7 +9,15 @@ namespace boss {
 enum class BuffKind : u8 { Self = 1, Family = 2, Plain = 3 };
 
 enum class BuffResult : u8 { Bought = 1, TooPoor = 2, Already = 3, NoFamily = 4 };
-enum class FightResult : u8 { Fought = 1 };
+enum class FightResult : u8 {
+    Fought = 1,
+    Closed = 2,
+    Waiting = 3,
+    NoTeam = 4,
+    Fallen = 5,
+    Crowded = 6,
+    LevelTooLow = 7
+};
 enum class RebornResult : u8 { Reborn = 1, TooPoor = 2, NotWaiting = 3 };
 
 /// The kind of feature in a pushed function state that is the world boss's.
@@ -79,5 +88,29 @@ inline constexpr TextId TopRank = 10463;
 inline constexpr TextId RankNumber = 10464;
 inline constexpr TextId DamageShare = 10465;
 } // namespace text
+
+/// The answer to buying a buff.
+struct BuffReply {
+    u8 option = 0;
+    BuffKind kind{};
+    BuffResult result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(option, kind, result); }
+};
+
+/// A buff's new bonus; a kind outside 1 to 3 comes without one.
+struct BuffNumberReply {
+    BuffKind kind{};
+    u16 number = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        if (buffer.readFields(kind) && kind >= BuffKind::Self && kind <= BuffKind::Plain)
+            buffer.readFields(number);
+    }
+};
+
+struct RebornReply {
+    RebornResult result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
+};
 
 } // namespace boss

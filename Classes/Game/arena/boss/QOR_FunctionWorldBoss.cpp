@@ -143,41 +143,46 @@ void QOR_FunctionWorldBoss::send_rocketteam_open_time()
     sendRequest(msg::OpenTime);
 }
 
-void QOR_FunctionWorldBoss::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionWorldBoss::recvOwnState(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::OpenReply: return recvOpenInfo(buffer);
-    case msg::OwnState: buffer.readFields(m_curHp, m_curHarm, m_curRank, m_rebornTime); return;
-    case msg::BuffReply: return recvBuffResult(buffer);
-    case msg::RewardInfoReply: return recvRewards(buffer);
-    case msg::PreviousRecord: buffer.readFields(*m_previous); return;
-    case msg::PreviousResult: {
-        const auto rank = buffer.next<u16>();
-        const auto seconds = buffer.next<u32>();
-        m_previous->clear();
-        m_previous->setRank(rank);
-        m_previous->setSeconds(u16(seconds));
-        return;
-    }
-    case msg::CurrentInfoReply: return recvCurrentInfo(buffer);
-    case msg::Hp: buffer.readFields(m_curHp); return;
-    case msg::BuffNumber: return recvBuffNumber(buffer);
-    // The boss has stopped: the next one's opening time is asked for, and automatic fighting ends with it.
-    case msg::Stopped:
-        m_autoPlay = false;
-        send_rocketteam_open();
-        return;
-    case msg::RankSync: {
-        const auto rank = buffer.next<u16>();
-        m_curRank = rank;
-        return;
-    }
-    case msg::RebornReply:
-        if (buffer.next<RebornResult>() == RebornResult::Reborn)
-            m_rebornTime = serverTime();
-        return;
-    case msg::FunctionState: return recvFunctionState(buffer);
-    }
+    buffer.readFields(m_curHp, m_curHarm, m_curRank, m_rebornTime);
+}
+
+void QOR_FunctionWorldBoss::recvPreviousRecord(QOR_MsgBuffer& buffer)
+{
+    buffer.readFields(*m_previous);
+}
+
+void QOR_FunctionWorldBoss::recvPreviousResult(QOR_MsgBuffer& buffer)
+{
+    const auto rank = buffer.next<u16>();
+    const auto seconds = buffer.next<u32>();
+    m_previous->clear();
+    m_previous->setRank(rank);
+    m_previous->setSeconds(u16(seconds));
+}
+
+void QOR_FunctionWorldBoss::recvHp(QOR_MsgBuffer& buffer)
+{
+    buffer.readFields(m_curHp);
+}
+
+// The boss has stopped: automatic fighting ends with it, and the state of the next one is asked for.
+void QOR_FunctionWorldBoss::recvStopped()
+{
+    m_autoPlay = false;
+    send_rocketteam_open();
+}
+
+void QOR_FunctionWorldBoss::recvRankSync(QOR_MsgBuffer& buffer)
+{
+    m_curRank = buffer.next<u16>();
+}
+
+void QOR_FunctionWorldBoss::recvReborn(const RebornReply& reply)
+{
+    if (reply.result == RebornResult::Reborn)
+        m_rebornTime = serverTime();
 }
 
 void QOR_FunctionWorldBoss::recvOpenInfo(QOR_MsgBuffer& buffer)
@@ -192,13 +197,11 @@ void QOR_FunctionWorldBoss::recvOpenInfo(QOR_MsgBuffer& buffer)
         m_curHp = m_maxHp;
 }
 
-void QOR_FunctionWorldBoss::recvBuffResult(QOR_MsgBuffer& buffer)
+void QOR_FunctionWorldBoss::recvBuffResult(const BuffReply& reply)
 {
-    buffer.skip<u8>();
-    const auto kind = buffer.next<BuffKind>();
-    if (buffer.next<BuffResult>() != BuffResult::Bought)
+    if (reply.result != BuffResult::Bought)
         return;
-    switch (kind) {
+    switch (reply.kind) {
     case BuffKind::Self: m_selfBuffed = true; return;
     case BuffKind::Family: m_familyBuffed = true; return;
     case BuffKind::Plain: m_plainBuffed = true; return;
@@ -222,12 +225,12 @@ void QOR_FunctionWorldBoss::recvCurrentInfo(QOR_MsgBuffer& buffer)
         m_damageList[index]->setRank(u8(index + 1));
 }
 
-void QOR_FunctionWorldBoss::recvBuffNumber(QOR_MsgBuffer& buffer)
+void QOR_FunctionWorldBoss::recvBuffNumber(const BuffNumberReply& reply)
 {
-    switch (buffer.next<BuffKind>()) {
-    case BuffKind::Self: buffer.readFields(m_selfNumber); return;
-    case BuffKind::Family: buffer.readFields(m_familyNumber); return;
-    case BuffKind::Plain: buffer.readFields(m_plainNumber); return;
+    switch (reply.kind) {
+    case BuffKind::Self: m_selfNumber = reply.number; return;
+    case BuffKind::Family: m_familyNumber = reply.number; return;
+    case BuffKind::Plain: m_plainNumber = reply.number; return;
     }
 }
 

@@ -20,7 +20,6 @@ public:
 
     void onLoading() override;
     void onDestroy() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     /// While the boss is out.
@@ -77,10 +76,17 @@ public:
 
 private:
     void recvOpenInfo(QOR_MsgBuffer& buffer);
-    void recvBuffResult(QOR_MsgBuffer& buffer);
+    void recvBuffResult(const boss::BuffReply& reply);
+    void recvOwnState(QOR_MsgBuffer& buffer);
+    void recvPreviousRecord(QOR_MsgBuffer& buffer);
+    void recvPreviousResult(QOR_MsgBuffer& buffer);
+    void recvHp(QOR_MsgBuffer& buffer);
+    void recvStopped();
+    void recvRankSync(QOR_MsgBuffer& buffer);
+    void recvReborn(const boss::RebornReply& reply);
     void recvRewards(QOR_MsgBuffer& buffer);
     void recvCurrentInfo(QOR_MsgBuffer& buffer);
-    void recvBuffNumber(QOR_MsgBuffer& buffer);
+    void recvBuffNumber(const boss::BuffNumberReply& reply);
     void recvFunctionState(QOR_MsgBuffer& buffer);
 
     bool m_autoPlay = false;

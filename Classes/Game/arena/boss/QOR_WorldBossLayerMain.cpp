@@ -57,7 +57,7 @@ float placeAlong(float length)
 
 } // namespace
 
-QOR_WorldBossLayerMain::QOR_WorldBossLayerMain() : QOR_FunctionWindowOf("res/boss_layer_main.ccbi", Modal::AboveMenu)
+QOR_WorldBossLayerMain::QOR_WorldBossLayerMain() : FeatureWindow("res/boss_layer_main.ccbi", Modal::AboveMenu)
 {
     QOR_BIND(m_pLabelTitle, m_pBloodBar3, m_pBloodBar2, m_pBloodBar1, m_pBloodBar, m_pLabelBloodPercent, m_pLabelLevel,
              m_pNodeNowReport, m_pBtnDamageRank, m_pBtnViewReward, m_pBtnViewRewardClose, m_pBtnViewRankClose);
@@ -68,9 +68,20 @@ QOR_WorldBossLayerMain::QOR_WorldBossLayerMain() : QOR_FunctionWindowOf("res/bos
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::World); });
     QOR_TAP(onAutoBattleClicked, onRuleClicked, onDamageRankClicked, onViewRewardClicked, onRebornChanllengeClicked,
             onChanllengeClicked, onViewRankClicked);
-    msgRegister(msg::BuffReply, msg::BuffNumber, msg::FightReply, msg::OwnState, msg::PreviousResult,
-                msg::PreviousRecord, msg::Hits, msg::Stopped, msg::RebornReply, msg::Hp, msg::CurrentInfoReply,
-                msg::OpenReply, msg::RankSync, msg::FunctionState);
+    onReply(msg::BuffReply, &QOR_WorldBossLayerMain::recvBuffResult);
+    onReply(msg::BuffNumber, &QOR_WorldBossLayerMain::onBuffNumber);
+    onReply(msg::FightReply, &QOR_WorldBossLayerMain::recvFight);
+    onReply(msg::OwnState, &QOR_WorldBossLayerMain::onOwnState);
+    onReply(msg::PreviousResult, &QOR_WorldBossLayerMain::onPreviousResult);
+    onReply(msg::PreviousRecord, &QOR_WorldBossLayerMain::onPreviousRecord);
+    onReply(msg::Hits, &QOR_WorldBossLayerMain::onHits);
+    onReply(msg::Stopped, &QOR_WorldBossLayerMain::recvStopped);
+    onReply(msg::RebornReply, &QOR_WorldBossLayerMain::onReborn);
+    onReply(msg::Hp, &QOR_WorldBossLayerMain::onHp);
+    onReply(msg::CurrentInfoReply, &QOR_WorldBossLayerMain::onCurrentInfo);
+    onReply(msg::OpenReply, &QOR_WorldBossLayerMain::onRefresh);
+    onReply(msg::RankSync, &QOR_WorldBossLayerMain::onRankSync);
+    onReply(msg::FunctionState, &QOR_WorldBossLayerMain::onRefresh);
 }
 
 QOR_WorldBossLayerMain::~QOR_WorldBossLayerMain() = default;
@@ -105,7 +116,7 @@ void QOR_WorldBossLayerMain::onFinishedInitialize()
 
 void QOR_WorldBossLayerMain::onEnter()
 {
-    QOR_FunctionWindowOf::onEnter();
+    FeatureWindow::onEnter();
     if (!m_firstEnter)
         return;
     m_firstEnter = false;
@@ -114,8 +125,6 @@ void QOR_WorldBossLayerMain::onEnter()
 
 void QOR_WorldBossLayerMain::onResetWnd()
 {
-    if (!controller())
-        return;
     resetStatus();
     resetDetail();
     updateTime();
@@ -126,7 +135,7 @@ void QOR_WorldBossLayerMain::onResetWnd()
 
 void QOR_WorldBossLayerMain::resetStatus()
 {
-    const bool open = controller()->getIsUnderWay();
+    const bool open = controller().getIsUnderWay();
     m_pNodeOpened->setVisible(open);
     m_pBtnDamageRank->setVisible(open);
     m_pBtnViewReward->setVisible(open);
@@ -134,12 +143,12 @@ void QOR_WorldBossLayerMain::resetStatus()
     m_pBtnViewRewardClose->setVisible(!open);
     m_pBtnViewRankClose->setVisible(!open);
     m_pNodeClosed->setVisible(!open);
-    m_pMenuAutoFight->setEnabled(!controller()->getIsAutoPlay());
+    m_pMenuAutoFight->setEnabled(!controller().getIsAutoPlay());
 }
 
 void QOR_WorldBossLayerMain::resetDetail()
 {
-    const QOR_FunctionWorldBoss& boss = *controller();
+    const QOR_FunctionWorldBoss& boss = controller();
     const bool open = boss.getIsUnderWay();
     const bool alive = boss.getRebornTime() < serverTime();
     m_pNodeWhenAlive->setVisible(open && alive);
@@ -152,7 +161,7 @@ void QOR_WorldBossLayerMain::resetDetail()
 
 void QOR_WorldBossLayerMain::updateBlood()
 {
-    const QOR_FunctionWorldBoss& boss = *controller();
+    const QOR_FunctionWorldBoss& boss = controller();
     m_pLabelBloodPercent->setText(fmt::format("{}/{}", i64(boss.getCurHp()), i64(boss.getMaxHp())));
     if (boss.getMaxHp() != 0 && m_bloodBar)
         m_bloodBar->setPercent(float(double(boss.getCurHp()) / double(boss.getMaxHp()) * 100));
@@ -167,33 +176,31 @@ void QOR_WorldBossLayerMain::resetBuffer(BuffKind kind)
                                                               : nullptr;
     if (!node)
         return;
-    const bool bought = controller()->isBuffed(kind);
+    const bool bought = controller().isBuffed(kind);
     node->setTitle(getMsg(bought ? text::Bought : text::Buy), bought);
-    node->setValue(fmt::format("{}%", controller()->buffNumber(kind)));
+    node->setValue(fmt::format("{}%", controller().buffNumber(kind)));
 }
 
 void QOR_WorldBossLayerMain::updateTime()
 {
-    QOR_FunctionWorldBoss* boss = controller();
-    if (!boss)
-        return;
+    QOR_FunctionWorldBoss& boss = controller();
     const u32 now = serverTime();
-    const i64 remaining = i64(boss->getRebornTime()) - i64(now);
+    const i64 remaining = i64(boss.getRebornTime()) - i64(now);
     if (remaining < 1) {
         m_pNodeWhenDie->setVisible(false);
         m_pNodeWhenAlive->setVisible(true);
-        if (boss->getIsAutoPlay() && !m_autoPending) {
+        if (boss.getIsAutoPlay() && !m_autoPending) {
             m_autoPending = true;
             challenge();
-            boss->setRebornTime(now);
+            boss.setRebornTime(now);
         }
     } else {
         m_pNodeWhenDie->setVisible(true);
         m_pNodeWhenAlive->setVisible(false);
         m_pLabelRebornTime->setText(std::to_string(remaining));
     }
-    if (!boss->getIsUnderWay()) {
-        const i64 wait = std::max<i64>(i64(boss->getBeginTime()) - i64(now), 0);
+    if (!boss.getIsUnderWay()) {
+        const i64 wait = std::max<i64>(i64(boss.getBeginTime()) - i64(now), 0);
         m_pLabelTime->setText(NSGameHelper::formatTimeStringHMS_colon(wait));
     }
 }
@@ -206,8 +213,8 @@ void QOR_WorldBossLayerMain::challenge()
 
 void QOR_WorldBossLayerMain::onAutoBattleClicked()
 {
-    controller()->setIsAutoPlay(!controller()->getIsAutoPlay());
-    m_pMenuAutoFight->setEnabled(!controller()->getIsAutoPlay());
+    controller().setIsAutoPlay(!controller().getIsAutoPlay());
+    m_pMenuAutoFight->setEnabled(!controller().getIsAutoPlay());
 }
 
 void QOR_WorldBossLayerMain::onRuleClicked()
@@ -218,7 +225,7 @@ void QOR_WorldBossLayerMain::onRuleClicked()
 void QOR_WorldBossLayerMain::onDamageRankClicked()
 {
     showLoading();
-    if (controller()->getIsUnderWay())
+    if (controller().getIsUnderWay())
         QOR_FunctionWorldBoss::send_rocketteam_cur_info();
     else
         QOR_FunctionWorldBoss::send_rocketteam_last_info();
@@ -226,14 +233,14 @@ void QOR_WorldBossLayerMain::onDamageRankClicked()
 
 void QOR_WorldBossLayerMain::onViewRewardClicked()
 {
-    pushWindow(controller()->createRewardView());
+    pushWindow(controller().createRewardView());
 }
 
 void QOR_WorldBossLayerMain::onViewRankClicked()
 {
-    if (controller()->getDamageList().empty())
+    if (controller().getDamageList().empty())
         showMessage(text::NobodyRanked);
-    pushWindow(controller()->createRankView());
+    pushWindow(controller().createRankView());
 }
 
 void QOR_WorldBossLayerMain::onChanllengeClicked()
@@ -264,7 +271,7 @@ void QOR_WorldBossLayerMain::onBufferFamliyClicked()
 
 void QOR_WorldBossLayerMain::openBuffPopup(BuffKind kind)
 {
-    if (controller()->isBuffed(kind))
+    if (controller().isBuffed(kind))
         return showMessage(text::Bought);
     RefPtr<QOR_WorldBossLayerAddBuffer> popup;
     int tag = 0;
@@ -330,50 +337,91 @@ void QOR_WorldBossLayerMain::attachesDamage(const RefList<QOR_PlayerBattleInfo>&
     animator()->play("hurt");
 }
 
-void QOR_WorldBossLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_WorldBossLayerMain::onRefresh()
 {
-    static constexpr ResultText kRebornRefusals[] = {{2, text::RebornTooPoor}, {3, text::RebornNotWaiting}};
     removeLoading();
-    if (!controller())
-        return;
-    switch (id) {
-    case msg::OpenReply:
-    case msg::FunctionState: return dirtyWindow();
-    case msg::OwnState: return onResetWnd();
-    case msg::BuffReply: return recvBuffResult(buffer);
-    case msg::PreviousRecord: return pushWindow(controller()->createRankView());
-    case msg::PreviousResult: return showMessage(text::NoPreviousRecord);
-    case msg::CurrentInfoReply: return pushWindow(controller()->createDamageRank());
-    case msg::Hp: resetDetail(); return updateBlood();
-    case msg::Hits: return attachesDamage(buffer.readList<QOR_PlayerBattleInfo>());
-    case msg::BuffNumber: return resetBuffer(buffer.next<BuffKind>());
-    case msg::Stopped: return recvStopped(buffer);
-    case msg::RankSync: return resetDetail();
-    case msg::FightReply: return recvFight(buffer);
-    case msg::RebornReply: return showResult(buffer.next<u8>(), kRebornRefusals);
-    }
+    dirtyWindow();
 }
 
-void QOR_WorldBossLayerMain::recvBuffResult(QOR_MsgBuffer& buffer)
+void QOR_WorldBossLayerMain::onOwnState()
 {
-    static constexpr ResultText kRefusals[] = {{2, text::TooLittleGold}, {3, text::Bought}, {4, text::NoFamily}};
-    const auto option = buffer.next<u8>();
-    const auto kind = buffer.next<BuffKind>();
-    const auto result = buffer.next<u8>();
-    if (result != u8(BuffResult::Bought))
-        return showResult(result, kRefusals);
+    removeLoading();
+    onResetWnd();
+}
+
+void QOR_WorldBossLayerMain::onPreviousRecord()
+{
+    removeLoading();
+    pushWindow(controller().createRankView());
+}
+
+void QOR_WorldBossLayerMain::onPreviousResult()
+{
+    removeLoading();
+    showMessage(text::NoPreviousRecord);
+}
+
+void QOR_WorldBossLayerMain::onCurrentInfo()
+{
+    removeLoading();
+    pushWindow(controller().createDamageRank());
+}
+
+void QOR_WorldBossLayerMain::onHp()
+{
+    removeLoading();
+    resetDetail();
+    updateBlood();
+}
+
+void QOR_WorldBossLayerMain::onHits(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    attachesDamage(buffer.readList<QOR_PlayerBattleInfo>());
+}
+
+void QOR_WorldBossLayerMain::onBuffNumber(const BuffNumberReply& reply)
+{
+    removeLoading();
+    resetBuffer(reply.kind);
+}
+
+void QOR_WorldBossLayerMain::onRankSync()
+{
+    removeLoading();
+    resetDetail();
+}
+
+void QOR_WorldBossLayerMain::onReborn(const RebornReply& reply)
+{
+    static constexpr ResultText kRefusals[] = {{RebornResult::TooPoor, text::RebornTooPoor},
+                                               {RebornResult::NotWaiting, text::RebornNotWaiting}};
+    removeLoading();
+    showResult(reply.result, kRefusals);
+}
+
+void QOR_WorldBossLayerMain::recvBuffResult(const BuffReply& reply)
+{
+    static constexpr ResultText kRefusals[] = {{BuffResult::TooPoor, text::TooLittleGold},
+                                               {BuffResult::Already, text::Bought},
+                                               {BuffResult::NoFamily, text::NoFamily}};
+    removeLoading();
+    const u8 option = reply.option;
+    const BuffKind kind = reply.kind;
+    if (reply.result != BuffResult::Bought)
+        return showResult(reply.result, kRefusals);
     resetBuffer(kind);
     switch (kind) {
     case BuffKind::Self:
-        controller()->setIsSelfBuffed(true);
+        controller().setIsSelfBuffed(true);
         popChildWindow(tag::SelfPopup);
         return showMessage(fillMsg(text::SelfBought, boughtAmount(kind, option)));
     case BuffKind::Family:
-        controller()->setIsFamilyBuffed(true);
+        controller().setIsFamilyBuffed(true);
         popChildWindow(tag::FamilyPopup);
         return showMessage(fillMsg(text::FamilyBought, boughtAmount(kind, option)));
     case BuffKind::Plain:
-        controller()->setIsBuffed(true);
+        controller().setIsBuffed(true);
         popChildWindow(tag::PlainPopup);
         return showMessage(fillMsg(text::PlainBought, boughtAmount(kind, option)));
     }
@@ -382,19 +430,21 @@ void QOR_WorldBossLayerMain::recvBuffResult(QOR_MsgBuffer& buffer)
 void QOR_WorldBossLayerMain::recvFight(QOR_MsgBuffer& buffer)
 {
     constexpr u8 kBossGround = 2;
-    static constexpr ResultText kRefusals[] = {{2, text::FightRefused2}, {3, text::FightRefused3},
-                                               {4, text::FightRefused4}, {5, text::FightRefused5},
-                                               {6, text::FightRefused6}, {7, text::FightRefused7}};
+    static constexpr ResultText kRefusals[] = {
+        {FightResult::Closed, text::FightRefused2},  {FightResult::Waiting, text::FightRefused3},
+        {FightResult::NoTeam, text::FightRefused4},  {FightResult::Fallen, text::FightRefused5},
+        {FightResult::Crowded, text::FightRefused6}, {FightResult::LevelTooLow, text::FightRefused7}};
+    removeLoading();
     m_autoPending = false;
-    const auto result = buffer.next<u8>();
-    if (result != u8(FightResult::Fought))
+    const auto result = buffer.next<FightResult>();
+    if (result != FightResult::Fought)
         return showResult(result, kRefusals);
     if (buffer.next<u16>() != 1)
         return;
     const auto record = make<QOR_BattleData>();
     if (!buffer.readFields(*record))
         return;
-    controller()->setRebornTime(buffer.next<u32>());
+    controller().setRebornTime(buffer.next<u32>());
     record->setBattleBG(instance<QOR_GlobalPicData>().getBGPathByType(kBossGround));
     const auto info = make<QOR_BattleInfo>(record, BattleType::Campaign, getMsg(text::BossName),
                                            instance<QOR_RoleData>().getRoleName());
@@ -406,12 +456,13 @@ void QOR_WorldBossLayerMain::recvFight(QOR_MsgBuffer& buffer)
     proxy->setReputation(buffer.next<u32>());
     const auto harm = buffer.next<u64>();
     proxy->setHarm(harm);
-    controller()->setCurHarm(controller()->getCurHarm() + harm);
+    controller().setCurHarm(controller().getCurHarm() + harm);
     showBattle(info, proxy);
 }
 
 void QOR_WorldBossLayerMain::recvStopped(QOR_MsgBuffer& buffer)
 {
+    removeLoading();
     constexpr float kFontSize = 24;
     // Index 0 is no honour and 5 joins two; one outside the table names none.
     static const std::array<std::string, 6> honours = [] {
@@ -442,7 +493,7 @@ void QOR_WorldBossLayerMain::recvStopped(QOR_MsgBuffer& buffer)
     } else {
         message = fillMsg(text::Escaped, damage, rank, coins, reputation);
     }
-    controller()->setIsAutoPlay(false);
+    controller().setIsAutoPlay(false);
 
     if (QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance()) {
         if (const auto dialog = make<QOR_LayerDialogMessage>()) {

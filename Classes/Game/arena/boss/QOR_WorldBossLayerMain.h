@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/arena/boss/QOR_FunctionWorldBoss.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_WorldBossNodeBuffer;
 class QOR_WorldBossNodeBufferSelf;
@@ -13,13 +13,12 @@ class ProgressBar;
 
 /// The world boss: its blood bar and level, the player's rank and damage, the buffs, the challenge with the wait
 /// after it, automatic fighting and the hits of the others; while it is away, the time until it comes.
-class QOR_WorldBossLayerMain : public QOR_FunctionWindowOf<QOR_FunctionWorldBoss> {
+class QOR_WorldBossLayerMain : public FeatureWindow<QOR_FunctionWorldBoss> {
 public:
     QOR_WorldBossLayerMain();
     ~QOR_WorldBossLayerMain() override;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;
@@ -49,7 +48,17 @@ private:
     void onSelectBufferSelf(u8 option);
     void onSelectBufferFamliy(u8 option);
 
-    void recvBuffResult(QOR_MsgBuffer& buffer);
+    void recvBuffResult(const boss::BuffReply& reply);
+    void onRefresh();
+    void onOwnState();
+    void onPreviousRecord();
+    void onPreviousResult();
+    void onCurrentInfo();
+    void onHp();
+    void onRankSync();
+    void onHits(QOR_MsgBuffer& buffer);
+    void onBuffNumber(const boss::BuffNumberReply& reply);
+    void onReborn(const boss::RebornReply& reply);
     void recvFight(QOR_MsgBuffer& buffer);
     void recvStopped(QOR_MsgBuffer& buffer);
 

@@ -16,7 +16,7 @@ constexpr int kWinningRounds = 3;
 } // namespace
 
 QOR_LayerFinalHistoryRecord::QOR_LayerFinalHistoryRecord()
-    : QOR_FunctionWindowOf("res/monsterrace_layer_report2.ccbi", Modal::AboveMenu)
+    : FeatureWindow("res/monsterrace_layer_report2.ccbi", Modal::AboveMenu)
 {
     bindMember("ttf_role_atk", m_ttfRoleAtk);
     bindMember("ttf_role_def", m_ttfRoleDef);
@@ -25,10 +25,10 @@ QOR_LayerFinalHistoryRecord::QOR_LayerFinalHistoryRecord()
     QOR_BIND(m_pResultLabel, m_pTimeLable);
     bindMember("node_container", m_nodeContainer);
     bindTap("onPreRecordClicked", [] { QOR_PerfectRaceInterface::onPreRecordClicked(); });
-    bindTap("onRuleClicked", [this] { pushWindow(controller()->createRuleDialog()); });
-    bindTap("onGroupRecordClicked", [this] { controller()->onGroupRecordClicked(); });
+    bindTap("onRuleClicked", [this] { pushWindow(controller().createRuleDialog()); });
+    bindTap("onGroupRecordClicked", [this] { controller().onGroupRecordClicked(); });
     QOR_TAP(onCloseClick);
-    msgRegister(msg::ReplayReply);
+    onReply(msg::ReplayReply, &QOR_RaceRecordDelegate::recv_race_replay);
 }
 
 void QOR_LayerFinalHistoryRecord::onFinishedInitialize()
@@ -92,18 +92,11 @@ void QOR_LayerFinalHistoryRecord::check()
 {
     m_remaining = std::max<i64>(m_remaining - 1, 0);
     setStrTimeSec();
-    if (m_remaining == 0 && controller())
-        controller()->onFinalRecordClicked(controller()->getTargetPosRecord());
+    if (m_remaining == 0)
+        controller().onFinalRecordClicked(controller().getTargetPosRecord());
 }
 
 void QOR_LayerFinalHistoryRecord::onCloseClick()
 {
-    if (controller())
-        controller()->onEntryClicked(this);
-}
-
-void QOR_LayerFinalHistoryRecord::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::ReplayReply)
-        recv_race_replay(buffer);
+    controller().onEntryClicked(this);
 }

@@ -3,18 +3,16 @@
 #include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
 #include "Game/arena/tournament/QOR_RaceRecordDelegate.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// One match of the final bracket, round by round, with its score, and the time left while it is open.
-class QOR_LayerFinalHistoryRecord : public QOR_FunctionWindowOf<QOR_PerfectRaceInterface>,
-                                    public QOR_RaceRecordDelegate {
+class QOR_LayerFinalHistoryRecord : public FeatureWindow<QOR_PerfectRaceInterface>, public QOR_RaceRecordDelegate {
 public:
     QOR_LayerFinalHistoryRecord();
 
     /// The controller keeps the record.
     void setRaceRecord(QOR_RaceRecordWithPos* record);
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;

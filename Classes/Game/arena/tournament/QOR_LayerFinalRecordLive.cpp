@@ -28,7 +28,7 @@ void QOR_LayerFinalRecordLive::recv_race_new_fight(QOR_MsgBuffer& buffer)
     m_items.insert(m_items.end(), rounds.begin(), rounds.end());
     const QOR_RaceRoundRecord& latest = *rounds.back();
     const std::string& leader = latest.getDefScore() < latest.getAtkScore() ? latest.getAtkName() : latest.getDefName();
-    const std::string round = controller() ? QOR_PerfectRaceInterface::getMatchRound(controller()->getStep()) : "";
+    const std::string round = QOR_PerfectRaceInterface::getMatchRound(controller().getStep());
     m_items.emplace_back(fillMsg(text::FinalRoundWinner, leader, round));
     star();
 }

@@ -6,16 +6,17 @@
 using namespace tournament;
 
 QOR_LayerGroupHistoryRecord::QOR_LayerGroupHistoryRecord()
-    : QOR_FunctionWindowOf("res/monsterrace_layer_report1.ccbi", Modal::AboveMenu)
+    : FeatureWindow("res/monsterrace_layer_report1.ccbi", Modal::AboveMenu)
 {
     bindMember("node_container", m_nodeContainer);
     bindMember("ttf_grouptitle", m_ttfGroupTitle);
     QOR_BIND(m_pResultLabel);
     bindTap("onPreRecordClicked", [] { QOR_PerfectRaceInterface::onPreRecordClicked(); });
-    bindTap("onRuleClicked", [this] { pushWindow(controller()->createRuleDialog()); });
-    bindTap("onGroupRecordClicked", [this] { controller()->onGroupRecordClicked(); });
+    bindTap("onRuleClicked", [this] { pushWindow(controller().createRuleDialog()); });
+    bindTap("onGroupRecordClicked", [this] { controller().onGroupRecordClicked(); });
     QOR_TAP(onGruopClicked, onCloseClick);
-    msgRegister(msg::HistoryReply, msg::ReplayReply);
+    onReply(msg::HistoryReply, &QOR_LayerGroupHistoryRecord::recv_race_history);
+    onReply(msg::ReplayReply, &QOR_LayerGroupHistoryRecord::onReplay);
 }
 
 void QOR_LayerGroupHistoryRecord::onFinishedInitialize()
@@ -56,8 +57,7 @@ void QOR_LayerGroupHistoryRecord::onGruopClicked(Node& sender)
 
 void QOR_LayerGroupHistoryRecord::onCloseClick()
 {
-    if (controller())
-        controller()->onEntryClicked(this);
+    controller().onEntryClicked(this);
 }
 
 void QOR_LayerGroupHistoryRecord::onResetWnd()
@@ -80,17 +80,15 @@ RefPtr<Node> QOR_LayerGroupHistoryRecord::createCell(const RaceItem& item, int i
         item, [this](u64 uid, const std::string& atk, const std::string& def) { onRecrodRequest(uid, atk, def); });
 }
 
-void QOR_LayerGroupHistoryRecord::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_LayerGroupHistoryRecord::onReplay(QOR_MsgBuffer& buffer)
 {
     removeLoading();
-    if (id == msg::HistoryReply)
-        return recv_race_history(buffer);
-    if (id == msg::ReplayReply)
-        recv_race_replay(buffer);
+    recv_race_replay(buffer);
 }
 
 void QOR_LayerGroupHistoryRecord::recv_race_history(QOR_MsgBuffer& buffer)
 {
+    removeLoading();
     // Every page lowers the count, even one of a group no longer shown, or paging would stop for good.
     m_pending = std::max(m_pending - 1, 0);
     buffer.readFields(m_lastStep);

@@ -4,24 +4,23 @@
 #include "Game/arena/tournament/QOR_RaceRecordDelegate.h"
 #include "Game/arena/tournament/RaceItems.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// The matches of one group, asked for a page at a time, with the round titles between them and the winner.
-class QOR_LayerGroupHistoryRecord : public QOR_FunctionWindowOf<QOR_PerfectRaceInterface>,
-                                    public QOR_RaceRecordDelegate {
+class QOR_LayerGroupHistoryRecord : public FeatureWindow<QOR_PerfectRaceInterface>, public QOR_RaceRecordDelegate {
 public:
     QOR_LayerGroupHistoryRecord();
 
     /// 1 to 8; other groups are ignored.
     void selectGroup(int group);
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;
     void onGruopClicked(Node& sender);
     void onCloseClick();
     void recv_race_history(QOR_MsgBuffer& buffer);
+    void onReplay(QOR_MsgBuffer& buffer);
     RefPtr<Node> createCell(const RaceItem& item, int index);
 
     int m_group = 0;

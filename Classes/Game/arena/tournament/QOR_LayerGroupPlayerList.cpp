@@ -9,13 +9,13 @@
 using namespace tournament;
 
 QOR_LayerGroupPlayerList::QOR_LayerGroupPlayerList()
-    : QOR_FunctionWindowOf("res/monsterrace_layer_teamreport.ccbi", Modal::AboveMenu)
+    : FeatureWindow("res/monsterrace_layer_teamreport.ccbi", Modal::AboveMenu)
 {
     bindMember("node_container", m_nodeContainer);
     bindMember("ttf_grouptitle", m_ttfGroupTitle);
     QOR_BIND(m_pBtnViewRecord);
     QOR_TAP(onViewRaceRecord, onCloseClick);
-    msgRegister(formation::msg::ViewOtherReply);
+    onReply(formation::msg::ViewOtherReply, &QOR_LayerGroupPlayerList::recv_team_view);
 }
 
 void QOR_LayerGroupPlayerList::onFinishedInitialize()
@@ -38,10 +38,10 @@ void QOR_LayerGroupPlayerList::setGroup(int group)
 void QOR_LayerGroupPlayerList::requestPlayerList(int group)
 {
     m_group = group;
-    if (controller() && controller()->queryFightPlayerListByGroupId(group, m_players))
+    if (controller().queryFightPlayerListByGroupId(group, m_players))
         return onResetWnd();
     showLoading();
-    msgRegister(msg::FightListReply);
+    onReply(msg::FightListReply, &QOR_LayerGroupPlayerList::recv_race_fight_list);
     QOR_PerfectRaceInterface::send_race_fight_list(u8(group));
 }
 
@@ -51,32 +51,26 @@ void QOR_LayerGroupPlayerList::onResetWnd()
         m_table->reload();
 }
 
-void QOR_LayerGroupPlayerList::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::FightListReply)
-        return recv_race_fight_list();
-    if (id == formation::msg::ViewOtherReply) {
-        removeLoading();
-        QOR_TeamLayerCompare::recv_team_view(buffer, 0, this);
-    }
-}
-
 void QOR_LayerGroupPlayerList::recv_race_fight_list()
 {
     msgUnRegister(msg::FightListReply);
     removeLoading();
-    if (controller() && controller()->queryFightPlayerListByGroupId(m_group, m_players))
+    if (controller().queryFightPlayerListByGroupId(m_group, m_players))
         onResetWnd();
+}
+
+void QOR_LayerGroupPlayerList::recv_team_view(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    QOR_TeamLayerCompare::recv_team_view(buffer, 0, this);
 }
 
 void QOR_LayerGroupPlayerList::onViewRaceRecord()
 {
-    if (controller())
-        controller()->goGroupRecordLayer(m_group);
+    controller().goGroupRecordLayer(m_group);
 }
 
 void QOR_LayerGroupPlayerList::onCloseClick()
 {
-    if (controller())
-        controller()->onEntryClicked(this);
+    controller().onEntryClicked(this);
 }

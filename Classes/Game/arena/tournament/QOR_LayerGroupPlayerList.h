@@ -2,22 +2,22 @@
 
 #include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// The players of one group before it fights.
-class QOR_LayerGroupPlayerList : public QOR_FunctionWindowOf<QOR_PerfectRaceInterface> {
+class QOR_LayerGroupPlayerList : public FeatureWindow<QOR_PerfectRaceInterface> {
 public:
     QOR_LayerGroupPlayerList();
 
     void setGroup(int group);
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;
     /// Asks the server only the first time.
     void requestPlayerList(int group);
     virtual void recv_race_fight_list();
+    void recv_team_view(QOR_MsgBuffer& buffer);
     void onViewRaceRecord();
     void onCloseClick();
 

@@ -5,14 +5,14 @@
 
 using namespace tournament;
 
-QOR_LayerGroupRecordLive::QOR_LayerGroupRecordLive()
-    : QOR_FunctionWindowOf("res/gui_kingrace_going.ccbi", Modal::AboveMenu)
+QOR_LayerGroupRecordLive::QOR_LayerGroupRecordLive() : FeatureWindow("res/gui_kingrace_going.ccbi", Modal::AboveMenu)
 {
     bindMember("node_container", m_nodeContainer);
     bindMember("label_group", m_labelGroup);
     QOR_BIND(m_pResultLabel);
     QOR_TAP(onCloseClick);
-    msgRegister(msg::NewFight, msg::ReplayReply);
+    onReply(msg::NewFight, &QOR_LayerGroupRecordLive::recv_race_new_fight);
+    onReply(msg::ReplayReply, &QOR_RaceRecordDelegate::recv_race_replay);
 }
 
 void QOR_LayerGroupRecordLive::onFinishedInitialize()
@@ -26,8 +26,7 @@ void QOR_LayerGroupRecordLive::onFinishedInitialize()
     m_pResultLabel->setText("");
     m_pResultLabel->setPosition(m_pResultLabel->position() - Vec2{0, m_nodeContainer->size().height - height});
     m_table = addTableView(*m_nodeContainer, tableSource());
-    if (controller())
-        m_labelGroup->setText(QOR_PerfectRaceInterface::getStatusString(controller()->getStep()));
+    m_labelGroup->setText(QOR_PerfectRaceInterface::getStatusString(controller().getStep()));
 }
 
 QOR_NodeGroupRecordLive::Replay QOR_LayerGroupRecordLive::replayer()
@@ -37,27 +36,25 @@ QOR_NodeGroupRecordLive::Replay QOR_LayerGroupRecordLive::replayer()
 
 void QOR_LayerGroupRecordLive::onEnter()
 {
-    QOR_FunctionWindowOf::onEnter();
+    FeatureWindow::onEnter();
     QOR_PerfectRaceInterface::send_race_enter();
 }
 
 void QOR_LayerGroupRecordLive::onTransitionFinished()
 {
-    QOR_FunctionWindowOf::onTransitionFinished();
-    if (controller() && !controller()->getIsLiving())
+    FeatureWindow::onTransitionFinished();
+    if (!controller().getIsLiving())
         startTimer(&QOR_LayerGroupRecordLive::leaveWhenOver, Timing::after(0));
 }
 
 void QOR_LayerGroupRecordLive::leaveWhenOver()
 {
-    if (controller())
-        controller()->goGroupRecordLayer(m_groupId);
+    controller().goGroupRecordLayer(m_groupId);
 }
 
 void QOR_LayerGroupRecordLive::onCloseClick()
 {
-    if (controller())
-        controller()->onEntryClicked(this);
+    controller().onEntryClicked(this);
 }
 
 void QOR_LayerGroupRecordLive::onResetWnd()
@@ -66,14 +63,6 @@ void QOR_LayerGroupRecordLive::onResetWnd()
         return;
     m_table->reload();
     m_table->setOffset({0, 0});
-}
-
-void QOR_LayerGroupRecordLive::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::NewFight)
-        return recv_race_new_fight(buffer);
-    if (id == msg::ReplayReply)
-        recv_race_replay(buffer);
 }
 
 void QOR_LayerGroupRecordLive::recv_race_new_fight(QOR_MsgBuffer& buffer)

@@ -4,15 +4,14 @@
 #include "Game/arena/tournament/QOR_RaceRecordDelegate.h"
 #include "Game/arena/tournament/RaceItems.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// The matches of the group stage as the server reports them, the latest ten.
-class QOR_LayerGroupRecordLive : public QOR_FunctionWindowOf<QOR_PerfectRaceInterface>, public QOR_RaceRecordDelegate {
+class QOR_LayerGroupRecordLive : public FeatureWindow<QOR_PerfectRaceInterface>, public QOR_RaceRecordDelegate {
 public:
     QOR_LayerGroupRecordLive();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 protected:
     virtual void recv_race_new_fight(QOR_MsgBuffer& buffer);

@@ -8,7 +8,7 @@
 using namespace tournament;
 
 QOR_LayerPerfectRaceApply::QOR_LayerPerfectRaceApply()
-    : QOR_FunctionWindowOf("res/monsterrace_layer_application.ccbi", Modal::AboveMenu)
+    : FeatureWindow("res/monsterrace_layer_application.ccbi", Modal::AboveMenu)
 {
     QOR_BIND(m_pMenuAuto);
     bindMember("ttf_timetitle", m_ttfTimeTitle);
@@ -22,55 +22,52 @@ QOR_LayerPerfectRaceApply::QOR_LayerPerfectRaceApply()
     // The sign-up has no group records yet.
     bindTap("onGroupRecordClicked", [] {});
     QOR_TAP(onSignClicked, onAutoSignClicked, onRaceRuleClicked);
-    msgRegister(msg::InfoReply, msg::AutoUnsignReply, msg::AutoSignReply, msg::SignReply);
+    onReply(msg::InfoReply, &QOR_LayerPerfectRaceApply::recv_race_info);
+    onReply(msg::AutoUnsignReply, &QOR_LayerPerfectRaceApply::recv_auto_sign);
+    onReply(msg::AutoSignReply, &QOR_LayerPerfectRaceApply::recv_auto_sign);
+    onReply(msg::SignReply, &QOR_LayerPerfectRaceApply::recv_race_sign);
 }
 
 QOR_LayerPerfectRaceApply::~QOR_LayerPerfectRaceApply()
 {
-    if (m_counted && controller())
-        controller()->setOpenRaceMainOrRaceApply(false);
+    if (m_counted)
+        controller().setOpenRaceMainOrRaceApply(false);
 }
 
 void QOR_LayerPerfectRaceApply::onFinishedInitialize()
 {
     m_ttfLastKingName->setOutline(kOutlineRed, 1);
     startTimer(&QOR_LayerPerfectRaceApply::updateTime, Timing::every(1));
-    if (controller()) {
-        controller()->setOpenRaceMainOrRaceApply(true);
-        m_counted = true;
-    }
+    controller().setOpenRaceMainOrRaceApply(true);
+    m_counted = true;
     onResetWnd();
 }
 
 void QOR_LayerPerfectRaceApply::onResetWnd()
 {
-    const QOR_PerfectRaceInterface* race = controller();
-    if (!race)
-        return;
-    const std::string& king = race->getKingName();
+    const QOR_PerfectRaceInterface& race = controller();
+    const std::string& king = race.getKingName();
     m_nodeLastKing->setVisible(!king.empty());
     if (!king.empty())
         m_ttfLastKingName->setText(king);
-    m_ttfSigned->setVisible(race->getIsSign());
-    m_btnSign->setVisible(!race->getIsSign());
-    m_pMenuAuto->setSelected(race->getAutoSign());
+    m_ttfSigned->setVisible(race.getIsSign());
+    m_btnSign->setVisible(!race.getIsSign());
+    m_pMenuAuto->setSelected(race.getAutoSign());
     updateTime();
 }
 
 void QOR_LayerPerfectRaceApply::updateTime()
 {
     constexpr i64 kDay = 86'400;
-    const QOR_PerfectRaceInterface* race = controller();
-    if (!race)
-        return;
-    if (race->getStep() != step::SignUp) {
+    const QOR_PerfectRaceInterface& race = controller();
+    if (race.getStep() != step::SignUp) {
         m_ttfTimeTitle->setVisible(false);
         m_ttfTime->setVisible(false);
         return;
     }
     m_ttfTimeTitle->setVisible(true);
     m_ttfTime->setVisible(true);
-    const i64 left = i64(race->getTimeStap()) - i64(serverTime());
+    const i64 left = i64(race.getTimeStap()) - i64(serverTime());
     if (left >= kDay)
         m_ttfTime->setText(cutToBytes(fillMsg(text::SignUpDaysLeft, left / kDay), 63));
     else
@@ -93,53 +90,39 @@ void QOR_LayerPerfectRaceApply::onSignClicked()
 void QOR_LayerPerfectRaceApply::onAutoSignClicked()
 {
     showLoading();
-    if (controller()->getAutoSign())
+    if (controller().getAutoSign())
         QOR_PerfectRaceInterface::send_race_auto_unsign();
     else
         QOR_PerfectRaceInterface::send_race_auto_sign();
-    m_pMenuAuto->setSelected(controller()->getAutoSign());
+    m_pMenuAuto->setSelected(controller().getAutoSign());
 }
 
 void QOR_LayerPerfectRaceApply::onRaceRuleClicked()
 {
-    pushWindow(controller()->createRuleDialog());
+    pushWindow(controller().createRuleDialog());
 }
 
-void QOR_LayerPerfectRaceApply::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (!controller())
-        return;
-    switch (id) {
-    case msg::SignReply: return recv_race_sign(buffer);
-    case msg::InfoReply: return recv_race_info();
-    case msg::AutoSignReply:
-    case msg::AutoUnsignReply: return recv_auto_sign(buffer);
-    }
-}
-
-void QOR_LayerPerfectRaceApply::recv_race_sign(QOR_MsgBuffer& buffer)
+void QOR_LayerPerfectRaceApply::recv_race_sign(const SignReply& reply)
 {
     removeLoading();
-    const auto result = buffer.next<u8>();
-    if (result == u8(SignResult::Signed)) {
+    if (reply.result == SignResult::Signed) {
         showMessage(text::SignedUp);
-        controller()->setIsSign(true);
+        controller().setIsSign(true);
     } else {
-        QOR_PerfectRaceInterface::showSignError(result);
+        QOR_PerfectRaceInterface::showSignError(reply.result);
     }
     onResetWnd();
 }
 
 void QOR_LayerPerfectRaceApply::recv_race_info()
 {
-    if (controller()->getStep() != step::SignUp)
-        controller()->goNormalLayer();
+    if (controller().getStep() != step::SignUp)
+        controller().goNormalLayer();
 }
 
-void QOR_LayerPerfectRaceApply::recv_auto_sign(QOR_MsgBuffer& buffer)
+void QOR_LayerPerfectRaceApply::recv_auto_sign(const SignReply& reply)
 {
     removeLoading();
-    m_pMenuAuto->setSelected(controller()->getAutoSign());
-    if (const auto result = buffer.next<u8>(); result != 0)
-        QOR_PerfectRaceInterface::showSignError(result);
+    m_pMenuAuto->setSelected(controller().getAutoSign());
+    QOR_PerfectRaceInterface::showSignError(reply.result);
 }

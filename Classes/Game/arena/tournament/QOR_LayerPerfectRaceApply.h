@@ -1,17 +1,16 @@
 #pragma once
 
 #include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// The tournament during the sign-up: the time left to sign up, the sign-up itself, the automatic sign-up and the
 /// last champion.
-class QOR_LayerPerfectRaceApply : public QOR_FunctionWindowOf<QOR_PerfectRaceInterface> {
+class QOR_LayerPerfectRaceApply : public FeatureWindow<QOR_PerfectRaceInterface> {
 public:
     QOR_LayerPerfectRaceApply();
     ~QOR_LayerPerfectRaceApply() override;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;
@@ -21,9 +20,9 @@ private:
     void onAutoSignClicked();
     void onRaceRuleClicked();
 
-    void recv_race_sign(QOR_MsgBuffer& buffer);
+    void recv_race_sign(const tournament::SignReply& reply);
     void recv_race_info();
-    void recv_auto_sign(QOR_MsgBuffer& buffer);
+    void recv_auto_sign(const tournament::SignReply& reply);
 
     bool m_counted = false;
     bool m_counting = false;

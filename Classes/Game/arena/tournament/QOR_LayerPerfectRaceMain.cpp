@@ -31,7 +31,7 @@ constexpr Match kMatches[] = {{1, 1, 2, 2, 9},    {3, 3, 4, 4, 10},     {5, 5, 6
 } // namespace
 
 QOR_LayerPerfectRaceMain::QOR_LayerPerfectRaceMain()
-    : QOR_FunctionWindowOf("res/monsterrace_layer_semi.ccbi", Modal::AboveMenu)
+    : FeatureWindow("res/monsterrace_layer_semi.ccbi", Modal::AboveMenu)
 {
     bindMember("ttf_timeTitle", m_ttfTimeTitle);
     bindMember("ttf_time", m_ttfTime);
@@ -50,14 +50,18 @@ QOR_LayerPerfectRaceMain::QOR_LayerPerfectRaceMain()
     bindTap("onPreRecordClicked", [] { QOR_PerfectRaceInterface::onPreRecordClicked(); });
     QOR_TAP(onGroupClicked, onRecordClicked, onLiveClicked, onRuleClicked, onGroupRecordClicked,
             onViewSelfRecordClicked, onGuessClicked, onSignClicked);
-    msgRegister(msg::SignReply, msg::InfoReply, msg::NewFinalist, msg::NewStatus, msg::GuessInfoReply,
-                formation::msg::ViewOtherReply);
+    onReply(msg::SignReply, &QOR_LayerPerfectRaceMain::recv_race_sign);
+    onReply(msg::InfoReply, &QOR_LayerPerfectRaceMain::recvrace_info);
+    onReply(msg::NewFinalist, &QOR_LayerPerfectRaceMain::dirtyWindow);
+    onReply(msg::NewStatus, &QOR_LayerPerfectRaceMain::dirtyWindow);
+    onReply(msg::GuessInfoReply, &QOR_LayerPerfectRaceMain::recv_race_guess_info);
+    onReply(formation::msg::ViewOtherReply, &QOR_LayerPerfectRaceMain::recv_team_view);
 }
 
 QOR_LayerPerfectRaceMain::~QOR_LayerPerfectRaceMain()
 {
-    if (m_counted && controller())
-        controller()->setOpenRaceMainOrRaceApply(false);
+    if (m_counted)
+        controller().setOpenRaceMainOrRaceApply(false);
 }
 
 void QOR_LayerPerfectRaceMain::onFinishedInitialize()
@@ -65,17 +69,13 @@ void QOR_LayerPerfectRaceMain::onFinishedInitialize()
     m_btnSign->setVisible(false);
     m_ttfKingName->setVisible(false);
     startTimer(&QOR_LayerPerfectRaceMain::updateTime, Timing::every(1));
-    if (controller()) {
-        controller()->setOpenRaceMainOrRaceApply(true);
-        m_counted = true;
-    }
+    controller().setOpenRaceMainOrRaceApply(true);
+    m_counted = true;
     onResetWnd();
 }
 
 void QOR_LayerPerfectRaceMain::onResetWnd()
 {
-    if (!controller())
-        return;
     updateTime();
     updateSelfDetail();
     updateAllPlayer();
@@ -85,15 +85,13 @@ void QOR_LayerPerfectRaceMain::onResetWnd()
 
 void QOR_LayerPerfectRaceMain::updateTime()
 {
-    const QOR_PerfectRaceInterface* race = controller();
-    if (!race)
-        return;
-    if (race->getTimeStap() == 0) {
+    const QOR_PerfectRaceInterface& race = controller();
+    if (race.getTimeStap() == 0) {
         stopAllTimers();
         return;
     }
-    m_ttfTimeTitle->setText(QOR_PerfectRaceInterface::getStatusString(race->getStep()));
-    const i64 left = i64(race->getTimeStap()) - i64(serverTime());
+    m_ttfTimeTitle->setText(QOR_PerfectRaceInterface::getStatusString(race.getStep()));
+    const i64 left = i64(race.getTimeStap()) - i64(serverTime());
     if (left > kDay)
         m_ttfTime->setText(cutToBytes(fillMsg(text::DaysLeft, left / kDay), 23));
     else
@@ -108,7 +106,7 @@ void QOR_LayerPerfectRaceMain::updateTime()
 
 void QOR_LayerPerfectRaceMain::updateSelfDetail()
 {
-    const u8 group = controller()->getGroupId();
+    const u8 group = controller().getGroupId();
     m_ttfOwenGroup->setText(group != 0 ? cutToBytes(fillMsg(text::OwnGroup, group), 63) : getMsg(text::NoGroup));
     m_pBtnViewSelfRecord->setVisible(group != 0);
     m_pNodeSelfInfo->setVisible(group != 0);
@@ -117,12 +115,12 @@ void QOR_LayerPerfectRaceMain::updateSelfDetail()
 void QOR_LayerPerfectRaceMain::updateAllPlayer()
 {
     for (int position = 1; position <= kGroups; ++position) {
-        const auto finalist = controller()->queryFinalPlayerByPos(position);
+        const auto finalist = controller().queryFinalPlayerByPos(position);
         if (!finalist)
             return;
         updatePlayer(finalist);
     }
-    if (const auto champion = controller()->queryFinalPlayerByPos(kChampion))
+    if (const auto champion = controller().queryFinalPlayerByPos(kChampion))
         updatePlayer(champion);
 }
 
@@ -147,7 +145,7 @@ void QOR_LayerPerfectRaceMain::updatePlayer(const RefPtr<QOR_RacePos>& finalist)
     refill(*m_holders[kHolders - 1], head);
     m_ttfKingName->setText(head->getRoleName()->text());
     m_ttfKingName->setVisible(true);
-    m_btnSign->setVisible(!controller()->getIsSign());
+    m_btnSign->setVisible(!controller().getIsSign());
     m_ttfTimeTitle->setVisible(false);
     m_spNameBg->setVisible(true);
     head->getRoleName()->setVisible(false);
@@ -155,7 +153,7 @@ void QOR_LayerPerfectRaceMain::updatePlayer(const RefPtr<QOR_RacePos>& finalist)
 
 void QOR_LayerPerfectRaceMain::updaetRecordButton()
 {
-    const QOR_PerfectRaceInterface& race = *controller();
+    const QOR_PerfectRaceInterface& race = controller();
     for (int k = 1; k <= kRecordButtons; ++k)
         m_recordButtons[std::size_t(k - 1)]->setVisible(race.queryFinalPlayerByPos(k + 8) != nullptr);
     m_btnLive->setVisible(race.getIsLiving());
@@ -178,14 +176,14 @@ void QOR_LayerPerfectRaceMain::checkLine(int firstPos, int firstLine, int second
 {
     Node& first = *m_lines[std::size_t(firstLine - 1)];
     Node& second = *m_lines[std::size_t(secondLine - 1)];
-    const auto winner = controller()->queryFinalPlayerByPos(match);
+    const auto winner = controller().queryFinalPlayerByPos(match);
     if (!winner) {
         first.setVisible(false);
         second.setVisible(false);
         return;
     }
-    const auto a = controller()->queryFinalPlayerByPos(firstPos);
-    const auto b = controller()->queryFinalPlayerByPos(secondPos);
+    const auto a = controller().queryFinalPlayerByPos(firstPos);
+    const auto b = controller().queryFinalPlayerByPos(secondPos);
     if (!a || !b)
         return;
     first.setVisible(winner->getRoleId() == a->getRoleId());
@@ -199,36 +197,36 @@ void QOR_LayerPerfectRaceMain::checkLine(int firstPos, int firstLine, int second
 void QOR_LayerPerfectRaceMain::onGroupClicked(Node& sender)
 {
     const int group = sender.tag();
-    switch (controller()->getGroupRaceStatus(group)) {
-    case GroupStatus::BeforeFight: return controller()->onOpenGroup(group);
-    case GroupStatus::Fighting: return controller()->onLiveingClicked();
-    default: return controller()->goGroupRecordLayer(group);
+    switch (controller().getGroupRaceStatus(group)) {
+    case GroupStatus::BeforeFight: return controller().onOpenGroup(group);
+    case GroupStatus::Fighting: return controller().onLiveingClicked();
+    default: return controller().goGroupRecordLayer(group);
     }
 }
 
 void QOR_LayerPerfectRaceMain::onRecordClicked(Node& sender)
 {
-    controller()->onFinalRecordClicked(sender.tag() + 8);
+    controller().onFinalRecordClicked(sender.tag() + 8);
 }
 
 void QOR_LayerPerfectRaceMain::onLiveClicked()
 {
-    controller()->goLiving();
+    controller().goLiving();
 }
 
 void QOR_LayerPerfectRaceMain::onRuleClicked()
 {
-    pushWindow(controller()->createRuleDialog());
+    pushWindow(controller().createRuleDialog());
 }
 
 void QOR_LayerPerfectRaceMain::onGroupRecordClicked()
 {
-    controller()->onGroupRecordClicked();
+    controller().onGroupRecordClicked();
 }
 
 void QOR_LayerPerfectRaceMain::onViewSelfRecordClicked()
 {
-    pushWindow(controller()->createSelfRaceRecordDialog());
+    pushWindow(controller().createSelfRaceRecordDialog());
 }
 
 void QOR_LayerPerfectRaceMain::onGuessClicked()
@@ -243,41 +241,29 @@ void QOR_LayerPerfectRaceMain::onSignClicked()
     QOR_PerfectRaceInterface::send_race_sign();
 }
 
-void QOR_LayerPerfectRaceMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (!controller())
-        return;
-    switch (id) {
-    case msg::SignReply: return recv_race_sign(buffer);
-    case msg::InfoReply: return recvrace_info();
-    case msg::NewFinalist:
-    case msg::NewStatus: return onResetWnd();
-    case msg::GuessInfoReply: return recv_race_guess_info(buffer);
-    case formation::msg::ViewOtherReply:
-        removeLoading();
-        QOR_TeamLayerCompare::recv_team_view(buffer, 0, this);
-        return;
-    }
-}
-
-void QOR_LayerPerfectRaceMain::recv_race_sign(QOR_MsgBuffer& buffer)
+void QOR_LayerPerfectRaceMain::recv_race_sign(const SignReply& reply)
 {
     removeLoading();
-    const auto result = buffer.next<u8>();
-    if (result == u8(SignResult::Signed)) {
+    if (reply.result == SignResult::Signed) {
         showMessage(text::SignedUp);
-        controller()->setIsSign(true);
+        controller().setIsSign(true);
     } else {
-        QOR_PerfectRaceInterface::showSignError(result);
+        QOR_PerfectRaceInterface::showSignError(reply.result);
     }
     onResetWnd();
 }
 
 void QOR_LayerPerfectRaceMain::recvrace_info()
 {
-    if (controller()->getStep() == step::SignUp)
-        return controller()->goNormalLayer();
+    if (controller().getStep() == step::SignUp)
+        return controller().goNormalLayer();
     onResetWnd();
+}
+
+void QOR_LayerPerfectRaceMain::recv_team_view(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    QOR_TeamLayerCompare::recv_team_view(buffer, 0, this);
 }
 
 void QOR_LayerPerfectRaceMain::recv_race_guess_info(QOR_MsgBuffer& buffer)
@@ -286,7 +272,7 @@ void QOR_LayerPerfectRaceMain::recv_race_guess_info(QOR_MsgBuffer& buffer)
     const auto coin = buffer.next<u32>();
     const auto roleId = buffer.next<u32>();
     const auto choices = buffer.readList<u32>();
-    const auto dialog = controller()->createGuessDialog();
+    const auto dialog = controller().createGuessDialog();
     if (!dialog)
         return;
     dialog->setCoinList(choices);

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 #include <array>
 
 /// The tournament outside the sign-up: the final bracket with the group winners and the champion, the step and
 /// its countdown, the player's own group, and the ways to the groups, the records, the live feed and the bets.
-class QOR_LayerPerfectRaceMain : public QOR_FunctionWindowOf<QOR_PerfectRaceInterface> {
+class QOR_LayerPerfectRaceMain : public FeatureWindow<QOR_PerfectRaceInterface> {
 public:
     QOR_LayerPerfectRaceMain();
     ~QOR_LayerPerfectRaceMain() override;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     static constexpr int kLines = 14;
@@ -38,9 +37,10 @@ private:
     void onGuessClicked();
     void onSignClicked();
 
-    void recv_race_sign(QOR_MsgBuffer& buffer);
+    void recv_race_sign(const tournament::SignReply& reply);
     void recvrace_info();
     void recv_race_guess_info(QOR_MsgBuffer& buffer);
+    void recv_team_view(QOR_MsgBuffer& buffer);
 
     bool m_counted = false;
     /// Whether the countdown was still running at the last tick.

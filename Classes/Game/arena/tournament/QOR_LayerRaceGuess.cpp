@@ -7,20 +7,18 @@
 
 using namespace tournament;
 
-QOR_LayerRaceGuess::QOR_LayerRaceGuess() : QOR_FunctionWindowOf("res/monsterrace_layer_bet.ccbi", Modal::FullScreen)
+QOR_LayerRaceGuess::QOR_LayerRaceGuess() : FeatureWindow("res/monsterrace_layer_bet.ccbi", Modal::FullScreen)
 {
     bindMembers("m_pNode{}", m_playerHolders);
     bindMembers("m_pNodeCoin{}", m_coinHolders);
     QOR_BIND(m_pBtnGuess);
     bindClose("onCloseClick");
     QOR_TAP(onBetClick);
-    msgRegister(msg::GuessReply);
+    onReply(msg::GuessReply, &QOR_LayerRaceGuess::recv_race_guess);
 }
 
 void QOR_LayerRaceGuess::onResetWnd()
 {
-    if (!controller())
-        return;
     for (int position = 1; position <= kPlayers; ++position)
         updatePlayer(position);
     for (int index = 1; index <= kCoins; ++index)
@@ -30,12 +28,12 @@ void QOR_LayerRaceGuess::onResetWnd()
 
 void QOR_LayerRaceGuess::updatePlayer(int position)
 {
-    if (position < 1 || position > kPlayers || !controller())
+    if (position < 1 || position > kPlayers)
         return;
     Node& holder = *m_playerHolders[std::size_t(position - 1)];
     auto* selector = engine::as<QOR_NodeSelectPlayer>(holder.childByTag(position));
     if (!selector) {
-        const auto finalist = controller()->queryFinalPlayerByPos(position);
+        const auto finalist = controller().queryFinalPlayerByPos(position);
         if (!finalist)
             return;
         const auto created = make<QOR_NodeSelectPlayer>();
@@ -94,9 +92,7 @@ void QOR_LayerRaceGuess::setGuessInfo(u32 roleId, u32 coin)
 
 void QOR_LayerRaceGuess::setGuessedRole(u32 roleId)
 {
-    if (!controller())
-        return;
-    const auto finalist = controller()->queryFinalPlayerByRoleID(roleId, kPlayers);
+    const auto finalist = controller().queryFinalPlayerByRoleID(roleId, kPlayers);
     if (!finalist)
         return;
     const int old = m_selectedPos;
@@ -119,7 +115,7 @@ void QOR_LayerRaceGuess::setGuessedCoin(u32 coin)
 
 u32 QOR_LayerRaceGuess::getSelectRoleID() const
 {
-    const auto finalist = controller() ? controller()->queryFinalPlayerByPos(m_selectedPos) : nullptr;
+    const auto finalist = controller().queryFinalPlayerByPos(m_selectedPos);
     return finalist ? finalist->getRoleId() : 0;
 }
 
@@ -161,7 +157,7 @@ void QOR_LayerRaceGuess::onNewMoneySelect(int index)
 
 void QOR_LayerRaceGuess::onBetClick()
 {
-    if (m_betPlaced || !controller())
+    if (m_betPlaced)
         return;
     const u32 roleId = getSelectRoleID();
     if (roleId == 0)
@@ -170,15 +166,16 @@ void QOR_LayerRaceGuess::onBetClick()
     QOR_PerfectRaceInterface::send_race_guess(roleId, getSelectMoney());
 }
 
-void QOR_LayerRaceGuess::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_LayerRaceGuess::recv_race_guess(QOR_MsgBuffer& buffer)
 {
-    static constexpr ResultText kResults[] = {{0, text::BetPlaced},   {1, common::text::TooFewCoins},
-                                              {2, text::BetRefused2}, {3, text::BetRefused3},
-                                              {4, text::BetRefused4}, {5, text::BetRefused5}};
+    static constexpr ResultText kResults[] = {
+        {GuessResult::Placed, text::BetPlaced},        {GuessResult::TooPoor, common::text::TooFewCoins},
+        {GuessResult::Closed, text::BetRefused2},      {GuessResult::Already, text::BetRefused3},
+        {GuessResult::NotFinalist, text::BetRefused4}, {GuessResult::NoSuchAmount, text::BetRefused5}};
     removeLoading();
-    const auto result = buffer.next<u8>();
+    const auto result = buffer.next<GuessResult>();
     showResult(result, kResults);
-    if (result == u8(GuessResult::Placed)) {
+    if (result == GuessResult::Placed) {
         m_betPlaced = true;
         m_pBtnGuess->setEnabled(false);
     }

@@ -3,12 +3,12 @@
 #include "Game/arena/tournament/QOR_ControlEventDelegate.h"
 #include "Game/arena/tournament/QOR_NodeSelectControl.h"
 #include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 #include <array>
 
 /// The bet on one of the eight group winners, with one of three amounts. A bet once placed holds.
-class QOR_LayerRaceGuess : public QOR_FunctionWindowOf<QOR_PerfectRaceInterface>, public QOR_ControlEventDelegate {
+class QOR_LayerRaceGuess : public FeatureWindow<QOR_PerfectRaceInterface>, public QOR_ControlEventDelegate {
 public:
     QOR_LayerRaceGuess();
 
@@ -25,7 +25,6 @@ public:
     bool isLocked() const { return m_betPlaced; }
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     void onControlClicked(Node& sender) override;
 
 private:
@@ -38,6 +37,7 @@ private:
     void onNewPlayerSelect(int position);
     void onNewMoneySelect(int index);
     void onBetClick();
+    void recv_race_guess(QOR_MsgBuffer& buffer);
 
     int m_selectedPos = 1;
     int m_selectedCoin = 1;

@@ -5,12 +5,13 @@
 using namespace tournament;
 
 QOR_LayerSelfRaceRecord::QOR_LayerSelfRaceRecord()
-    : QOR_FunctionWindowOf("res/monsterrace_layer_personalreport.ccbi", Modal::AboveMenu)
+    : FeatureWindow("res/monsterrace_layer_personalreport.ccbi", Modal::AboveMenu)
 {
     QOR_BIND(m_pNodeContainer);
     bindMember("scale9sprite", m_scale9sprite);
     bindClose("onCloseClick");
-    msgRegister(msg::SelfRecordReply, msg::ReplayReply);
+    onReply(msg::SelfRecordReply, &QOR_LayerSelfRaceRecord::onSelfRecords);
+    onReply(msg::ReplayReply, &QOR_LayerSelfRaceRecord::onReplay);
 }
 
 void QOR_LayerSelfRaceRecord::onFinishedInitialize()
@@ -38,11 +39,14 @@ void QOR_LayerSelfRaceRecord::setData(const RefList<QOR_RaceRecord>& records)
     m_table->reload();
 }
 
-void QOR_LayerSelfRaceRecord::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_LayerSelfRaceRecord::onSelfRecords()
 {
     removeLoading();
-    if (id == msg::SelfRecordReply && controller())
-        return setData(controller()->getSelfRecords());
-    if (id == msg::ReplayReply)
-        recv_race_replay(buffer);
+    setData(controller().getSelfRecords());
+}
+
+void QOR_LayerSelfRaceRecord::onReplay(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    recv_race_replay(buffer);
 }

@@ -4,18 +4,19 @@
 #include "Game/arena/tournament/QOR_RaceRecordDelegate.h"
 #include "Game/arena/tournament/RaceItems.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// The player's own matches, each under the title of its round.
-class QOR_LayerSelfRaceRecord : public QOR_FunctionWindowOf<QOR_PerfectRaceInterface>, public QOR_RaceRecordDelegate {
+class QOR_LayerSelfRaceRecord : public FeatureWindow<QOR_PerfectRaceInterface>, public QOR_RaceRecordDelegate {
 public:
     QOR_LayerSelfRaceRecord();
 
     void setData(const RefList<QOR_RaceRecord>& records);
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;
+    void onSelfRecords();
+    void onReplay(QOR_MsgBuffer& buffer);
 
     std::vector<RaceItem> m_items;
     QOR_TableViewDataSource<RaceItem> m_source;

@@ -38,8 +38,15 @@ bool isTournamentWindow(engine::Node* sender)
 
 QOR_PerfectRaceInterface::QOR_PerfectRaceInterface() : QOR_Function(kType)
 {
-    msgRegister(msg::FightListReply, msg::InfoReply, msg::PosHistoryReply, msg::NewFinalist, msg::NewStatus,
-                msg::IsOpenReply, msg::AutoSignReply, msg::AutoUnsignReply, msg::SelfRecordReply);
+    onReply(msg::FightListReply, &QOR_PerfectRaceInterface::recv_race_fight_list);
+    onReply(msg::InfoReply, &QOR_PerfectRaceInterface::recv_race_info);
+    onReply(msg::PosHistoryReply, &QOR_PerfectRaceInterface::recv_race_pos_history);
+    onReply(msg::NewFinalist, &QOR_PerfectRaceInterface::recv_race_new_finalist);
+    onReply(msg::NewStatus, &QOR_PerfectRaceInterface::recv_race_new_status);
+    onReply(msg::IsOpenReply, &QOR_PerfectRaceInterface::recv_race_is_open);
+    onReply(msg::AutoSignReply, &QOR_PerfectRaceInterface::recv_race_auto_sign);
+    onReply(msg::AutoUnsignReply, &QOR_PerfectRaceInterface::recv_race_auto_unsign);
+    onReply(msg::SelfRecordReply, &QOR_PerfectRaceInterface::recv_race_self_record);
 }
 
 QOR_PerfectRaceInterface* QOR_PerfectRaceInterface::getInstance()
@@ -181,10 +188,10 @@ void QOR_PerfectRaceInterface::onPreRecordClicked()
     QOR_ResWindow::showMessage(text::NoPreviousRecord);
 }
 
-void QOR_PerfectRaceInterface::showSignError(u8 result)
+void QOR_PerfectRaceInterface::showSignError(SignResult result)
 {
-    if (result >= 1 && result <= 6)
-        QOR_ResWindow::showMessage(TextId(text::SignRefusals + result));
+    if (result >= SignResult::FirstRefusal && result <= SignResult::LastRefusal)
+        QOR_ResWindow::showMessage(TextId(text::SignRefusals + int(result)));
 }
 
 void QOR_PerfectRaceInterface::openFinalRecord(QOR_RaceRecordWithPos* record)
@@ -324,28 +331,32 @@ void QOR_PerfectRaceInterface::send_race_guess(u32 roleId, u32 coin)
     sendRequest(msg::Guess, coin, roleId);
 }
 
-void QOR_PerfectRaceInterface::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_PerfectRaceInterface::recv_race_new_finalist(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::InfoReply: return recv_race_info(buffer);
-    case msg::FightListReply: return recv_race_fight_list(buffer);
-    case msg::PosHistoryReply: return recv_race_pos_history(buffer);
-    case msg::NewFinalist:
-        if (auto finalist = make<QOR_RacePos>(); buffer.readFields(*finalist))
-            m_finalists.push_back(finalist);
-        return;
-    case msg::NewStatus: return recv_race_new_status(buffer);
-    case msg::IsOpenReply: buffer.readFields(m_canEnter); return;
-    case msg::AutoSignReply:
-        if (buffer.next<u8>() == 0)
-            m_autoSign = true;
-        return;
-    case msg::AutoUnsignReply:
-        if (buffer.next<u8>() == 0)
-            m_autoSign = false;
-        return;
-    case msg::SelfRecordReply: m_selfRecords = QOR_RaceRecord::readRecords(buffer); return;
-    }
+    if (auto finalist = make<QOR_RacePos>(); buffer.readFields(*finalist))
+        m_finalists.push_back(finalist);
+}
+
+void QOR_PerfectRaceInterface::recv_race_is_open(QOR_MsgBuffer& buffer)
+{
+    buffer.readFields(m_canEnter);
+}
+
+void QOR_PerfectRaceInterface::recv_race_auto_sign(const SignReply& reply)
+{
+    if (reply.result == SignResult::Signed)
+        m_autoSign = true;
+}
+
+void QOR_PerfectRaceInterface::recv_race_auto_unsign(const SignReply& reply)
+{
+    if (reply.result == SignResult::Signed)
+        m_autoSign = false;
+}
+
+void QOR_PerfectRaceInterface::recv_race_self_record(QOR_MsgBuffer& buffer)
+{
+    m_selfRecords = QOR_RaceRecord::readRecords(buffer);
 }
 
 void QOR_PerfectRaceInterface::recv_race_info(QOR_MsgBuffer& buffer)

@@ -24,7 +24,6 @@ public:
 
     void onLoading() override;
     void onDestroy() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     /// At the sign-up and while bets are open.
@@ -54,7 +53,7 @@ public:
     void onGroupRecordClicked() { goGroupRecordLayer(1); }
     static void onPreRecordClicked();
     /// The text of a refused sign-up, 1 to 6.
-    static void showSignError(u8 result);
+    static void showSignError(tournament::SignResult result);
     void openFinalRecord(QOR_RaceRecordWithPos* record);
     /// Asks for the record of a final match, 9 to 15, whose reply opens it.
     void onFinalRecordClicked(int position);
@@ -111,6 +110,11 @@ private:
     void recv_race_fight_list(QOR_MsgBuffer& buffer);
     void recv_race_pos_history(QOR_MsgBuffer& buffer);
     void recv_race_new_status(QOR_MsgBuffer& buffer);
+    void recv_race_new_finalist(QOR_MsgBuffer& buffer);
+    void recv_race_is_open(QOR_MsgBuffer& buffer);
+    void recv_race_auto_sign(const tournament::SignReply& reply);
+    void recv_race_auto_unsign(const tournament::SignReply& reply);
+    void recv_race_self_record(QOR_MsgBuffer& buffer);
     /// Puts the window in place of the present feature; a null one changes nothing.
     static void replace(const RefPtr<engine::Node>& window);
 

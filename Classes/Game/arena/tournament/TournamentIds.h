@@ -2,6 +2,7 @@
 
 #include "Engine/base/Color.h"
 #include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace tournament {
 
@@ -33,9 +34,9 @@ inline constexpr engine::Color kOutlineRed{150, 26, 30};
 /// What the bracket opens for a group.
 enum class GroupStatus : int { BeforeFight = 1, Fighting = 2, Over = 3, Unknown = 4 };
 
-/// The result byte of a sign-up and of a switch of the automatic sign-up.
-enum class SignResult : u8 { Signed = 0 };
-enum class GuessResult : u8 { Placed = 0 };
+/// The result of a sign-up and of a switch of the automatic sign-up; each refusal has a text of its own.
+enum class SignResult : u8 { Signed = 0, FirstRefusal = 1, LastRefusal = 6 };
+enum class GuessResult : u8 { Placed = 0, TooPoor = 1, Closed = 2, Already = 3, NotFinalist = 4, NoSuchAmount = 5 };
 enum class ReplayResult : u8 { Gone = 2 };
 
 namespace msg {
@@ -116,5 +117,11 @@ inline constexpr TextId GroupNames = 10851;
 inline constexpr TextId MatchTimeLeft = 10898;
 inline constexpr TextId MatchOver = 10899;
 } // namespace text
+
+/// The answer to a sign-up, and to a switch of the automatic sign-up.
+struct SignReply {
+    SignResult result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
+};
 
 } // namespace tournament

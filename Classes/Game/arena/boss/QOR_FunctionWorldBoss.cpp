@@ -20,9 +20,19 @@ QOR_FunctionWorldBoss* s_instance = nullptr;
 QOR_FunctionWorldBoss::QOR_FunctionWorldBoss() : QOR_Function(kType)
 {
     s_instance = this;
-    msgRegister(msg::OpenReply, msg::OwnState, msg::BuffReply, msg::BuffNumber, msg::PreviousResult,
-                msg::PreviousRecord, msg::CurrentInfoReply, msg::Hp, msg::Stopped, msg::RebornReply, msg::FunctionState,
-                msg::RewardInfoReply, msg::RankSync);
+    onReply(msg::OpenReply, &QOR_FunctionWorldBoss::recvOpenInfo);
+    onReply(msg::OwnState, &QOR_FunctionWorldBoss::recvOwnState);
+    onReply(msg::BuffReply, &QOR_FunctionWorldBoss::recvBuffResult);
+    onReply(msg::BuffNumber, &QOR_FunctionWorldBoss::recvBuffNumber);
+    onReply(msg::PreviousResult, &QOR_FunctionWorldBoss::recvPreviousResult);
+    onReply(msg::PreviousRecord, &QOR_FunctionWorldBoss::recvPreviousRecord);
+    onReply(msg::CurrentInfoReply, &QOR_FunctionWorldBoss::recvCurrentInfo);
+    onReply(msg::Hp, &QOR_FunctionWorldBoss::recvHp);
+    onReply(msg::Stopped, &QOR_FunctionWorldBoss::recvStopped);
+    onReply(msg::RebornReply, &QOR_FunctionWorldBoss::recvReborn);
+    onReply(msg::FunctionState, &QOR_FunctionWorldBoss::recvFunctionState);
+    onReply(msg::RewardInfoReply, &QOR_FunctionWorldBoss::recvRewards);
+    onReply(msg::RankSync, &QOR_FunctionWorldBoss::recvRankSync);
 }
 
 QOR_FunctionWorldBoss::~QOR_FunctionWorldBoss()

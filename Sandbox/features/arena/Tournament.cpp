@@ -119,7 +119,10 @@ struct Match {
 /// The stronger wins. A match of two rounds stands at 1:1, one of three has the players change sides.
 Match play(const Seat& first, const Seat& second, u8 round, u8 group, u64 firstUid, int rounds, u32 loserId = 0)
 {
-    const bool firstWins = second.id == loserId || (first.id != loserId && first.power >= second.power);
+    const u32 champion = tournamentChampion();
+    const bool firstWins =
+        first.id == champion ||
+        (second.id != champion && (second.id == loserId || (first.id != loserId && first.power >= second.power)));
     const Seat& winner = firstWins ? first : second;
     Match match{.round = round, .group = group, .winner = &winner};
     const auto add = [&](const Seat& atk, const Seat& def, bool atkWon) {
@@ -221,6 +224,8 @@ struct Tournament {
     Draw draw;
     /// The pushes planned for the step, which a new step forgets.
     int generation = 0;
+    /// Whether the steps move on by themselves.
+    bool scheduled = false;
 };
 
 Tournament& tournamentOf(Player& player)
@@ -281,9 +286,10 @@ void enterStep(Player& player, u8 step, u32 endsAt)
 {
     Tournament& state = tournamentOf(player);
     const u8 before = decidedUpTo(state.plan.step);
+    const bool newSignUp = step == 1 && state.plan.step != 1;
     state.plan.step = step;
     state.plan.endsAt = endsAt;
-    if (step == 1) {
+    if (newSignUp) {
         state.plan.isSigned = state.plan.autoSign;
         state.plan.betRoleId = state.plan.betCoin = 0;
     }
@@ -302,8 +308,12 @@ void moveOn(Player& player, int generation)
     enterStep(player, step, step == 0 ? 0 : state.plan.endsAt + tournamentStepSeconds(step));
 }
 
+// A client that asks as a step ends hears of the next one.
 void info(Session& session, Reader&)
 {
+    Tournament& state = tournamentOf(session.player());
+    if (state.scheduled && state.plan.endsAt != 0 && state.plan.endsAt <= session.now())
+        moveOn(session.player(), state.generation);
     sendInfo(session.player());
 }
 
@@ -554,6 +564,7 @@ u32 tournamentStepSeconds(u8 step)
 
 void setTournamentStep(Player& player, u8 step, u32 endsAt)
 {
+    tournamentOf(player).scheduled = true;
     enterStep(player, step, endsAt);
 }
 

@@ -37,7 +37,7 @@ void QOR_LayerGroupHistoryRecord::onFinishedInitialize()
 
 void QOR_LayerGroupHistoryRecord::selectGroup(int group)
 {
-    if (group < 1 || group > kGroups)
+    if (group < 0 || group > kGroups)
         return;
     m_group = group;
     m_reset = true;
@@ -52,7 +52,8 @@ void QOR_LayerGroupHistoryRecord::selectGroup(int group)
 
 void QOR_LayerGroupHistoryRecord::onGruopClicked(Node& sender)
 {
-    selectGroup(sender.tag());
+    if (sender.tag() >= 1 && sender.tag() <= kGroups)
+        selectGroup(sender.tag());
 }
 
 void QOR_LayerGroupHistoryRecord::onCloseClick()

@@ -11,7 +11,7 @@ class QOR_LayerGroupHistoryRecord : public FeatureWindow<QOR_PerfectRaceInterfac
 public:
     QOR_LayerGroupHistoryRecord();
 
-    /// 1 to 8; other groups are ignored.
+    /// 1 to 8, or 0 for the matches of the final bracket; other groups are ignored.
     void selectGroup(int group);
     void onResetWnd() override;
 

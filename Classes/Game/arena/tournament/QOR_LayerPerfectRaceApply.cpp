@@ -60,24 +60,24 @@ void QOR_LayerPerfectRaceApply::updateTime()
 {
     constexpr i64 kDay = 86'400;
     const QOR_PerfectRaceInterface& race = controller();
-    if (race.getStep() != step::SignUp) {
-        m_ttfTimeTitle->setVisible(false);
-        m_ttfTime->setVisible(false);
-        return;
-    }
-    m_ttfTimeTitle->setVisible(true);
-    m_ttfTime->setVisible(true);
+    const bool isSignUp = race.getStep() == step::SignUp;
     const i64 left = i64(race.getTimeStap()) - i64(serverTime());
+    // The sign-up has ended, by the clock or by word of the server: ask once what comes next, which replaces this
+    // window.
+    const bool ended = !isSignUp || left <= 0;
+    if (m_counting && ended) {
+        showLoading();
+        QOR_PerfectRaceInterface::send_race_info();
+    }
+    m_counting = !ended;
+    m_ttfTimeTitle->setVisible(isSignUp);
+    m_ttfTime->setVisible(isSignUp);
+    if (!isSignUp)
+        return;
     if (left >= kDay)
         m_ttfTime->setText(cutToBytes(fillMsg(text::SignUpDaysLeft, left / kDay), 63));
     else
         m_ttfTime->setText(NSGameHelper::formatTimeStringHMS_colon(std::max<i64>(left, 0)));
-    // The sign-up has ended: ask once what comes next, which replaces this window.
-    if (m_counting && left <= 0) {
-        showLoading();
-        QOR_PerfectRaceInterface::send_race_info();
-    }
-    m_counting = left > 0;
 }
 
 void QOR_LayerPerfectRaceApply::onSignClicked()

@@ -116,7 +116,8 @@ struct Match {
     }
 };
 
-/// The stronger wins. A match of two rounds stands at 1:1, one of three has the players change sides.
+/// The stronger wins. A match of two rounds stands at 1:1; in one of three the players change sides for the second
+/// round, which the loser takes.
 Match play(const Seat& first, const Seat& second, u8 round, u8 group, u64 firstUid, int rounds, u32 loserId = 0)
 {
     const u32 champion = tournamentChampion();
@@ -135,7 +136,7 @@ Match play(const Seat& first, const Seat& second, u8 round, u8 group, u64 firstU
         add(first, second, &winner == &first);
     } else {
         add(first, second, &winner == &first);
-        add(second, first, &winner != &first);
+        add(second, first, &winner == &first);
         add(first, second, &winner == &first);
     }
     return match;

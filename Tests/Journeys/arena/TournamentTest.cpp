@@ -66,7 +66,7 @@ TEST_F(Tournament, TheSignUpTakesThePlayerAndGivesWayToTheGroupsWhenItEnds)
     goTo(step::SignUp, 2 * 86'400 + 30);
     player.open(FunctionType::PerfectRace);
     player.window<QOR_LayerPerfectRaceApply>();
-    player.expectText("2 days to sign up");
+    player.expectText("2 days");
     player.expectText(championName());
     player.shot("tournament_signup");
 

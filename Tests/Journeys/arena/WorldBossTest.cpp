@@ -62,7 +62,7 @@ TEST_F(WorldBoss, AChallengeFightsTheBossAndWaitsForTheRebirth)
     fightThrough();
     EXPECT_GT(controller().getCurHarm(), 0u);
     player.expectText("Your rank: ");
-    player.expectText("Back on your feet in");
+    player.expectText("Back in");
     player.shot("boss_reborn");
 
     player.sandbox().replyNext(msg::Reborn, msg::RebornReply, u8{2});
@@ -77,7 +77,7 @@ TEST_F(WorldBoss, AChallengeFightsTheBossAndWaitsForTheRebirth)
     player.tap("onCloseClicked");
     player.window<QOR_WorldLayerMain>();
     openBoss();
-    player.expectText("Back on your feet in");
+    player.expectText("Back in");
 }
 
 TEST_F(WorldBoss, BuffsAreBoughtOnceAndTheFamilyBuffNeedsAFamily)

@@ -53,6 +53,8 @@ inline constexpr MessageId FightReply = 12432;
 inline constexpr MessageId Reborn = 12441;
 inline constexpr MessageId RebornReply = 12442;
 inline constexpr MessageId OpenTime = 12450;
+/// Nothing reads it.
+inline constexpr MessageId OpenTimeReply = 12451;
 inline constexpr MessageId FunctionState = 12501;
 } // namespace msg
 

@@ -109,7 +109,7 @@ void QOR_LayerPerfectRaceApply::recv_race_sign(const SignReply& reply)
         showMessage(text::SignedUp);
         controller().setIsSign(true);
     } else {
-        QOR_PerfectRaceInterface::showSignError(reply.result);
+        QOR_PerfectRaceInterface::showError(reply.result);
     }
     onResetWnd();
 }
@@ -124,5 +124,5 @@ void QOR_LayerPerfectRaceApply::recv_auto_sign(const SignReply& reply)
 {
     removeLoading();
     m_pMenuAuto->setSelected(controller().getAutoSign());
-    QOR_PerfectRaceInterface::showSignError(reply.result);
+    QOR_PerfectRaceInterface::showError(reply.result);
 }

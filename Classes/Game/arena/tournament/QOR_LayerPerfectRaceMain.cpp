@@ -248,7 +248,7 @@ void QOR_LayerPerfectRaceMain::recv_race_sign(const SignReply& reply)
         showMessage(text::SignedUp);
         controller().setIsSign(true);
     } else {
-        QOR_PerfectRaceInterface::showSignError(reply.result);
+        QOR_PerfectRaceInterface::showError(reply.result);
     }
     onResetWnd();
 }

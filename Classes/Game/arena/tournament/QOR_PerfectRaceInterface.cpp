@@ -188,7 +188,7 @@ void QOR_PerfectRaceInterface::onPreRecordClicked()
     QOR_ResWindow::showMessage(text::NoPreviousRecord);
 }
 
-void QOR_PerfectRaceInterface::showSignError(SignResult result)
+void QOR_PerfectRaceInterface::showError(SignResult result)
 {
     if (result >= SignResult::FirstRefusal && result <= SignResult::LastRefusal)
         QOR_ResWindow::showMessage(TextId(text::SignRefusals + int(result)));

@@ -53,7 +53,7 @@ public:
     void onGroupRecordClicked() { goGroupRecordLayer(1); }
     static void onPreRecordClicked();
     /// The text of a refused sign-up, 1 to 6.
-    static void showSignError(tournament::SignResult result);
+    static void showError(tournament::SignResult result);
     void openFinalRecord(QOR_RaceRecordWithPos* record);
     /// Asks for the record of a final match, 9 to 15, whose reply opens it.
     void onFinalRecordClicked(int position);

@@ -7,6 +7,10 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/commerce/gift/QOR_FunctionGift.h"
+#include "Game/commerce/sign/QOR_FunctionSign.h"
+#include "Game/commerce/task/QOR_FunctionAchievement.h"
+#include "Game/commerce/task/QOR_FunctionTask.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
@@ -40,7 +44,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionTrainerRoad>();
     add<QOR_FunctionBattleCoin>();
     add<QOR_FunctionPvp>();
-    // Sign
+    add<QOR_FunctionSign>();
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
     // RechargeRanking
@@ -50,7 +54,7 @@ void QOR_FunctionManager::initFunctions()
     // ChangeCoin
     // CheckCase
     // VipGift
-    // Gift
+    add<QOR_FunctionGift>();
     // LevelRush
     // ActivityLogin
     // ActivityFortuneCat
@@ -58,8 +62,8 @@ void QOR_FunctionManager::initFunctions()
     // ActivityEgg
     // ActivityFund
     // Family
-    // Task
-    // Achievement
+    add<QOR_FunctionTask>();
+    add<QOR_FunctionAchievement>();
     add<QOR_FunctionTacticalDeploymentTroops>();
     add<QOR_FunctionCrusade>();
     // RechargeShop

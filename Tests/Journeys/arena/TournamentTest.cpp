@@ -324,4 +324,18 @@ TEST_F(Tournament, AClosedTournamentOrATooLowLevelKeepsThePlayerOut)
     player.window<QOR_WorldLayerMain>();
 }
 
+TEST(TournamentTall, TheBracketKeepsItsPlacesOnATallScreen)
+{
+    Pilot player(Start::Veteran, {.screen = {640, 1136}});
+    player.open(FunctionType::PerfectRace);
+    player.window<QOR_LayerPerfectRaceMain>();
+    player.tap("onGroupClicked", {.tag = 8});
+    player.window<QOR_LayerGroupHistoryRecord>();
+    player.expectText("Group 8");
+    player.shot("tournament_history_1136");
+    player.tap("onCloseClick");
+    player.window<QOR_LayerPerfectRaceMain>();
+    player.shot("tournament_bracket_1136");
+}
+
 } // namespace

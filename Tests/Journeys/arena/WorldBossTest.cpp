@@ -178,4 +178,13 @@ TEST_F(WorldBoss, AClosedBossShowsTheLastRecordTheRanksAndTheRewards)
     player.expectText("Challenge");
 }
 
+TEST(WorldBossTall, TheBossWindowKeepsItsPlacesOnATallScreen)
+{
+    Pilot player(Start::Veteran, {.screen = {640, 1136}});
+    player.open(FunctionType::WorldBoss);
+    player.window<QOR_WorldBossLayerMain>();
+    player.expectText("Challenge");
+    player.shot("boss_open_1136");
+}
+
 } // namespace

@@ -199,7 +199,7 @@ Draw makeDraw(Player& player, bool ownSeat)
         Match match = play(a, b, round, 0, 1'000'000 + u64(position) * 10, 3);
         // A final match goes to three won rounds.
         const Seat& loser = match.winner == &a ? b : a;
-        match.rounds.insert(match.rounds.begin(), {&loser, match.winner, match.rounds.front().uid + 5, true});
+        match.rounds.insert(match.rounds.begin(), {match.winner, &loser, match.rounds.front().uid + 5, false});
         match.rounds.push_back({match.winner, &loser, match.rounds.front().uid + 6, true});
         match.position = position;
         draw.finals[position] = match;

@@ -10,6 +10,7 @@
 #include "Game/arena/tournament/QOR_LayerRaceGuess.h"
 #include "Game/arena/tournament/QOR_LayerSelfRaceRecord.h"
 #include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/home/QOR_LayerHome.h"
@@ -311,6 +312,23 @@ TEST_F(Tournament, TheFinalFeedGivesWayToTheBracketsHistory)
     player.expectText("Group winner: " + championName());
     player.scrollTo("Quarter-finals");
     player.shot("tournament_bracket_history");
+}
+
+// Nothing opens the final feed while the bracket fights, so it is put in place directly.
+TEST_F(Tournament, TheFinalFeedShowsEachRoundAndWhoLeads)
+{
+    goTo(step::FirstRound);
+    player.open(FunctionType::PerfectRace);
+    QOR_FunctionManager::replaceFunctionWindow(controller().createFinalLivingDialog());
+    player.window<QOR_LayerFinalRecordLive>();
+    player.wait(4);
+    player.scrollTo(" leads the quarter-final");
+    player.expectText("Round to ");
+    player.shot("tournament_final_feed");
+    player.tap("onReplayClicked");
+    player.finishBattle();
+    player.tap("onCloseClick");
+    player.window<QOR_LayerFinalRecordLive>();
 }
 
 TEST_F(Tournament, AClosedTournamentOrATooLowLevelKeepsThePlayerOut)

@@ -178,6 +178,24 @@ TEST_F(WorldBoss, AClosedBossShowsTheLastRecordTheRanksAndTheRewards)
     player.expectText("Challenge");
 }
 
+// Nothing opens the last boss's ranking, so it is shown directly: its best first, then the others from rank 1.
+TEST_F(WorldBoss, TheLastBossRankingPutsItsBestFirst)
+{
+    onServer([](sandbox::Player& who) { sandbox::setWorldBossOpen(who, false); });
+    openBoss();
+    player.tap("onDamageRankClicked");
+    player.window<QOR_WorldBossNodeRank>();
+    player.tap("onCloseClick");
+    const auto ranking = make<QOR_WorldBossLayerDamageRank>();
+    ranking->setData(controller().getPreviousRecord().getEntries(), true, controller().getPreviousRecord().getMaxHp());
+    ranking->setTitle("Last boss");
+    player.window<QOR_WorldBossLayerMain>().pushWindow(ranking);
+    player.expectText("Top ");
+    player.expectText("1. ");
+    player.expectText("900000 (1500.00%)");
+    player.shot("boss_last_ranking");
+}
+
 TEST(WorldBossTall, TheBossWindowKeepsItsPlacesOnATallScreen)
 {
     Pilot player(Start::Veteran, {.screen = {640, 1136}});

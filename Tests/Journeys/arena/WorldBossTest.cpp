@@ -104,6 +104,11 @@ TEST_F(WorldBoss, BuffsAreBoughtOnceAndTheFamilyBuffNeedsAFamily)
     player.tap("onAddBuffClicked", {.nth = 0});
     player.expectText(getMsg(text::NoFamily));
     player.shot("boss_buffs");
+
+    // A family's buff bought elsewhere still reports its amount.
+    player.push(msg::BuffReply, u8{3}, u8{2}, u8{1});
+    player.expectText("Bought for your family: +150%");
+    EXPECT_TRUE(controller().getIsFamilyBuffed());
 }
 
 TEST_F(WorldBoss, AutomaticFightingChallengesOnceAtEachEndOfTheWaitUntilTheBossStops)

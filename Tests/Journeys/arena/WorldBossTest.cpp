@@ -11,6 +11,7 @@
 #include "Game/core/net/Requests.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/world/QOR_WorldLayerMain.h"
+#include "Sandbox/features/family/Guilds.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gmock/gmock.h>
@@ -80,7 +81,7 @@ TEST_F(WorldBoss, AChallengeFightsTheBossAndWaitsForTheRebirth)
     player.expectText("Back in");
 }
 
-TEST_F(WorldBoss, BuffsAreBoughtOnceAndTheFamilyBuffNeedsAFamily)
+TEST_F(WorldBoss, BuffsAreBoughtOnce)
 {
     openBoss();
     player.tap("onAddBuffClicked", {.nth = 0});
@@ -102,13 +103,20 @@ TEST_F(WorldBoss, BuffsAreBoughtOnceAndTheFamilyBuffNeedsAFamily)
     EXPECT_THAT(player.sandbox().requests(msg::Buff),
                 testing::ElementsAre(sandbox::Bytes{1, 3}, sandbox::Bytes{1, 3}, sandbox::Bytes{2, 1}));
     player.tap("onAddBuffClicked", {.nth = 0});
-    player.expectText(getMsg(text::NoFamily));
-    player.shot("boss_buffs");
-
-    // A family's buff bought elsewhere still reports its amount.
-    player.push(msg::BuffReply, u8{3}, u8{2}, u8{1});
+    player.tap("onBuffeThreeClicked");
     player.expectText("Bought for your family: +150%");
     EXPECT_TRUE(controller().getIsFamilyBuffed());
+    player.shot("boss_buffs");
+}
+
+TEST(WorldBossAlone, TheFamilyBuffNeedsAFamily)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& who) { sandbox::leaveAllGuilds(who); }});
+    player.open(FunctionType::WorldBoss);
+    player.window<QOR_WorldBossLayerMain>();
+    player.tap("onAddBuffClicked", {.nth = 2});
+    player.expectText(getMsg(text::NoFamily));
+    EXPECT_EQ(player.find<QOR_WorldBossLayerAddBuffer>(), nullptr);
 }
 
 TEST_F(WorldBoss, AutomaticFightingChallengesOnceAtEachEndOfTheWaitUntilTheBossStops)

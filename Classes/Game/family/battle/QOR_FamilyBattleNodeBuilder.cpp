@@ -26,11 +26,10 @@ const char* stateEffect(u8 energy)
 
 QOR_FamilyBattleNodeBuilder::QOR_FamilyBattleNodeBuilder() : QOR_ResWindow("res/family_node_battle_builder.ccbi")
 {
-    bindMembers("m_pSpriteFrame{}", m_frames);
-    bindMembers("m_pSpriteFrameOppo{}", m_oppoFrames);
-    QOR_BIND(m_pNodeFrame, m_pNodeFrameOppo, m_pNodeFrameAni, m_pNodeSelect, m_pSpriteSelect, m_pLabelName,
-             m_pLabelOwner, m_pLabelGet, m_pLabelAction, m_pNodeTop, m_pNodeBottom, m_pSpriteBar, m_pLabelPercent,
-             m_pNodeHp);
+    QOR_BIND(m_pSpriteFrame1, m_pSpriteFrame2, m_pSpriteFrame3, m_pSpriteFrameOppo1, m_pSpriteFrameOppo2,
+             m_pSpriteFrameOppo3, m_pNodeFrame, m_pNodeFrameOppo, m_pNodeFrameAni, m_pNodeSelect, m_pSpriteSelect,
+             m_pLabelName, m_pLabelOwner, m_pLabelGet, m_pLabelAction, m_pNodeTop, m_pNodeBottom, m_pSpriteBar,
+             m_pLabelPercent, m_pNodeHp);
     QOR_TAP(onBtnTouched);
 }
 
@@ -70,7 +69,9 @@ void QOR_FamilyBattleNodeBuilder::onResetWnd()
 void QOR_FamilyBattleNodeBuilder::showDisplayFrame(bool opposing)
 {
     const u8 energy = m_role ? m_role->getEnergyOwner() : 3;
-    const auto& frames = opposing ? m_oppoFrames : m_frames;
+    Sprite* const frames[] = {opposing ? m_pSpriteFrameOppo1.get() : m_pSpriteFrame1.get(),
+                              opposing ? m_pSpriteFrameOppo2.get() : m_pSpriteFrame2.get(),
+                              opposing ? m_pSpriteFrameOppo3.get() : m_pSpriteFrame3.get()};
     frames[0]->setVisible(energy == 3);
     frames[1]->setVisible(energy == 1 || energy == 2);
     frames[2]->setVisible(energy == 0);

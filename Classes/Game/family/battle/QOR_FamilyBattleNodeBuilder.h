@@ -53,8 +53,12 @@ private:
                     void (QOR_FamilyBattleNodeBuilder::*done)());
     void endEffect(std::deque<RefPtr<engine::Animator>>& running, std::deque<RefPtr<Node>>& nodes);
 
-    std::array<RefPtr<Sprite>, 3> m_frames;
-    std::array<RefPtr<Sprite>, 3> m_oppoFrames;
+    RefPtr<Sprite> m_pSpriteFrame1;
+    RefPtr<Sprite> m_pSpriteFrame2;
+    RefPtr<Sprite> m_pSpriteFrame3;
+    RefPtr<Sprite> m_pSpriteFrameOppo1;
+    RefPtr<Sprite> m_pSpriteFrameOppo2;
+    RefPtr<Sprite> m_pSpriteFrameOppo3;
     RefPtr<Node> m_pNodeFrame;
     RefPtr<Node> m_pNodeFrameOppo;
     RefPtr<Node> m_pNodeFrameAni;

@@ -146,10 +146,13 @@ void QOR_NodeFamilyBuilder::onLvUpClicked()
     const auto building = Building(getType());
     showMessage(buildings::text::LevelUpTitle,
                 NSGameHelper::fillMsg(buildings::text::LevelUpBody, m_nextCost, m_level + 1),
-                buildings::text::LevelUpConfirm, buildings::text::LevelUpCancel, [building] {
-                    showLoading();
-                    QOR_FunctionFamily::cs_family_build_up(building);
-                });
+                buildings::text::LevelUpConfirm, buildings::text::LevelUpCancel, [building] { goLvUp(building); });
+}
+
+void QOR_NodeFamilyBuilder::goLvUp(Building building)
+{
+    showLoading();
+    QOR_FunctionFamily::cs_family_build_up(building);
 }
 
 // The six buildings

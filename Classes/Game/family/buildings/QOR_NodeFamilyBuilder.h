@@ -35,6 +35,8 @@ public:
     void onBuilderClicked();
     void onBannerClicked();
     void onLvUpClicked();
+    /// Asks for the next level. It needs no node, since the dialog that calls it may outlive the node.
+    static void goLvUp(guild::Building building);
 
 protected:
     void onFinishedInitialize() override {}

@@ -1,3 +1,4 @@
+#include "Game/core/dialogs/QOR_ShowLoadingWindow.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/family/board/QOR_FamilyLayerLog.h"
 #include "Game/family/create/QOR_LayerFamilyCreate.h"
@@ -347,6 +348,17 @@ TEST(Family, AJoinWindowShowsTheRefusalsOfItsRequests)
     player.fill(0, "Night Owls");
     player.tap("onCreateClicked");
     player.expectText("That emblem cannot be chosen.");
+}
+
+TEST(Family, BattleNewsEndsTheWaitOfTheHome)
+{
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::Family);
+    player.window<QOR_LayerFamilyMain>();
+    QOR_ResWindow::showLoading();
+    QOR_FunctionFamily::cs_family_battle_info();
+    player.settle();
+    EXPECT_EQ(player.find<QOR_ShowLoadingWindow>(), nullptr);
 }
 
 } // namespace

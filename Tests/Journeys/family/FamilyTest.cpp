@@ -178,6 +178,10 @@ TEST(Family, TheLeaderEditsTheNoticeAndReadsTheBoardsAndTheLog)
     auto& board = player.window<QOR_FamilyLayerLog>();
     EXPECT_FALSE(player.canTap("onPageClicked", {.tag = 1}));
     player.expectText("Bryn");
+    // The table shows its first row lowest: the greatest giver, last in the list, stands on top.
+    const auto& total = family().getBoardList(Board::Total);
+    ASSERT_FALSE(total.empty());
+    EXPECT_EQ(total.back()->getRoleName(), "Wanderer");
     picture(player, "family_board_total");
     player.tap("onPageClicked", {.tag = 2});
     EXPECT_EQ(board.getPage(), 1);
@@ -246,6 +250,9 @@ TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
     player.settle();
     EXPECT_EQ(family().getFamilyInfo().getSelfTitle(), 3);
     player.expectText("Leave");
+    // The assistant leads now, and the list says so at once.
+    EXPECT_EQ(family().getFamilyInfo().getMemberData(7'000'004)->getFamilyTitle(), 0);
+    player.expectText("Leader");
 }
 
 TEST(Family, AMemberLeavesForTheHomeScreen)

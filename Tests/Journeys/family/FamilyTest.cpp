@@ -69,6 +69,7 @@ TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)
 
     player.tap("onNextPageClicked");
     player.expectText("Stone Harbour");
+    EXPECT_EQ(player.sandbox().requests(msg::GetList).back(), (sandbox::Bytes{0, 10, 0, 10}));
     picture(player, "family_join_page_2");
     player.tap("onPrevPageClicked");
     player.expectText("Ember Court");
@@ -84,6 +85,7 @@ TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)
 
     player.tap("onApplyClicked", {.row = "River Foxes"});
     player.expectText("Your application has been sent.");
+    EXPECT_EQ(player.sandbox().requests(msg::RequestJoin).back(), (sandbox::Bytes{0, 0, 0, 104}));
     EXPECT_FALSE(player.canTap("onApplyClicked", {.row = "River Foxes"}));
     // A full family takes no applications.
     EXPECT_FALSE(player.canTap("onApplyClicked", {.row = "Salt Crowns"}));
@@ -140,6 +142,13 @@ TEST(Family, FoundingAFamilyChecksTheNameAndOpensItsHome)
     };
     const auto goldBefore = gold();
     player.tap("onCreateClicked");
+    sandbox::Bytes founding{0, 10};
+    for (const char c : std::string_view("Wild Geese"))
+        founding.push_back(sandbox::u8(c));
+    founding.insert(founding.end(), {1, 0, 0, 0, sandbox::u8(chosen), 0, 22});
+    for (const char c : std::string_view("Welcome to our family!"))
+        founding.push_back(sandbox::u8(c));
+    EXPECT_EQ(player.sandbox().requests(msg::Create).back(), founding);
     player.window<QOR_LayerFamilyMain>();
     EXPECT_EQ(player.find<QOR_LayerFamilyCreate>(), nullptr);
     player.expectText("Wild Geese");

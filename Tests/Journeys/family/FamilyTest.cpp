@@ -1,3 +1,4 @@
+#include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/dialogs/QOR_ShowLoadingWindow.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/family/board/QOR_FamilyLayerLog.h"
@@ -9,6 +10,7 @@
 #include "Game/family/members/QOR_LayerFamilyMemberList.h"
 #include "Game/family/members/QOR_NodeFamilyManage.h"
 #include "Game/shell/home/QOR_LayerHome.h"
+#include "Game/social/chat/QOR_ChatDataCenter.h"
 #include "Sandbox/features/family/Guilds.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -225,11 +227,14 @@ TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
     EXPECT_EQ(family().getFamilyInfo().countTitle(2), 3);
     manage(player, "Isla");
     EXPECT_FALSE(player.canTap("onAdminClicked"));
+    const auto& familyChat = *instance<QOR_ChatDataCenter>().getChatListByType(chat::Channel::Family);
+    ASSERT_FALSE(familyChat.empty());
     player.tap("onKickClicked");
     player.expectText("Remove Isla from the family?");
     player.tapText("Remove");
     player.expectText("The member has been updated.");
     EXPECT_EQ(family().getFamilyInfo().getMemberData(7'000'008), nullptr);
+    EXPECT_FALSE(familyChat.empty()) << "the one who removes stays, and so does the family's chat";
 
     // With the assistant demoted, another member may take the place.
     manage(player, "Bryn");

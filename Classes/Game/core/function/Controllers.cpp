@@ -5,6 +5,13 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/commerce/coin/QOR_FunctionChangeCoin.h"
+#include "Game/commerce/levelrush/QOR_FunctionLevelRush.h"
+#include "Game/commerce/monthcard/QOR_FunctionAprCardInterface.h"
+#include "Game/commerce/ranking/QOR_FunctionRechargeRanking.h"
+#include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
+#include "Game/commerce/shop/QOR_FunctionShop.h"
+#include "Game/commerce/vipgift/QOR_FunctionVipGift.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
@@ -31,7 +38,7 @@ void QOR_FunctionManager::initFunctions()
     // Friend
     // Chat
     add<QOR_FunctionMail>();
-    // Shop
+    add<QOR_FunctionShop>();
     // PerfectRace
     add<QOR_FunctionWorld>();
     add<QOR_FunctionCompose>();
@@ -41,15 +48,15 @@ void QOR_FunctionManager::initFunctions()
     // Sign
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
-    // RechargeRanking
+    add<QOR_FunctionRechargeRanking>();
     // WorldBoss
     // Activity
     // Toy
-    // ChangeCoin
+    add<QOR_FunctionChangeCoin>();
     // CheckCase
-    // VipGift
+    add<QOR_FunctionVipGift>();
     // Gift
-    // LevelRush
+    add<QOR_FunctionLevelRush>();
     // ActivityLogin
     // ActivityFortuneCat
     add<QOR_FunctionUnlockPreview>();
@@ -60,8 +67,9 @@ void QOR_FunctionManager::initFunctions()
     // Achievement
     add<QOR_FunctionTacticalDeploymentTroops>();
     add<QOR_FunctionCrusade>();
-    // RechargeShop
+    // The shops have made it already: this one is refused.
+    add<QOR_FunctionRechargeShop>();
     add<QOR_FunctionRanking>();
-    // AprCard
+    add<QOR_FunctionAprCardInterface>();
     add<QOR_FunctionBattleDaily>();
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Game/commerce/rechargeshop/VipProgress.h"
+#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/shell/payment/QOR_PayTemplate.h"
+
+class QOR_FunctionRechargeShop;
+
+/// The packages of gold, the first payment's gift while nothing was paid, and the way to the next VIP level. A
+/// payment shows only as a change of the total paid, which the window looks for once a second.
+class QOR_RechargeShopLayerMain : public QOR_FunctionWindowOf<QOR_FunctionRechargeShop> {
+public:
+    QOR_RechargeShopLayerMain();
+
+    void onResetWnd() override;
+    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
+    void onPayClicked(QOR_PayTemplate* package);
+
+private:
+    void onFinishedInitialize() override;
+    void initContianer();
+    void pay(const QOR_PayTemplate& package);
+    void refresh();
+    void onCheckVipRightClicked();
+    void onCloseClicked();
+
+    u32 m_shownTotalPaid = 0;
+    bool m_firstPay = false;
+    RefPtr<ScrollView> m_view;
+    RefPtr<QOR_PayTemplate> m_pending;
+
+    RefPtr<Label> m_pLabelCurrentVipLevel;
+    RefPtr<Label> m_pLabelNextLevelNeed;
+    RefPtr<Label> m_pLabelNextVipLevel;
+    RefPtr<Node> m_pNodeRechargeInfo;
+    RefPtr<Node> m_pNodeProgressbar;
+    RefPtr<Node> m_pNodeMaxVipLevel;
+    RefPtr<Node> m_pNodeVipLevelStatus;
+};

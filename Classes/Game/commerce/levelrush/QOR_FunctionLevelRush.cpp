@@ -8,7 +8,7 @@
 
 QOR_FunctionLevelRush::QOR_FunctionLevelRush() : QOR_Function(kType)
 {
-    msgRegister(levelrush::msg::InfoReply);
+    onReply(levelrush::msg::InfoReply, &QOR_FunctionLevelRush::onInfo);
 }
 
 RefPtr<engine::Node> QOR_FunctionLevelRush::createMainWindow(const std::any&)
@@ -26,7 +26,7 @@ void QOR_FunctionLevelRush::SendLevelRushInfo()
     sendRequest(levelrush::msg::Info);
 }
 
-void QOR_FunctionLevelRush::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_FunctionLevelRush::onInfo(QOR_MsgBuffer& buffer)
 {
     buffer.readFields(m_serverOpenDate, m_secondsLeft);
     if (m_secondsLeft != 0)
@@ -58,7 +58,7 @@ void QOR_LevelRushEntrance::onEnterFunction(QOR_ResultDetail& detail)
     detail = {};
 }
 
-QOR_LevelRushLayerMain::QOR_LevelRushLayerMain() : QOR_FunctionWindowOf("res/level_rush_main.ccbi", Modal::FullScreen)
+QOR_LevelRushLayerMain::QOR_LevelRushLayerMain() : FeatureWindow("res/level_rush_main.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pLabelRewardClock, m_pLabelServerDate);
     bindClose("onBtnConfirmClick");
@@ -67,12 +67,12 @@ QOR_LevelRushLayerMain::QOR_LevelRushLayerMain() : QOR_FunctionWindowOf("res/lev
 
 void QOR_LevelRushLayerMain::onFinishedInitialize()
 {
-    m_pLabelServerDate->setText(NSGameHelper::getDataTimeByUnixStamp(controller()->getServerOpenDate(), true));
+    m_pLabelServerDate->setText(NSGameHelper::getDataTimeByUnixStamp(controller().getServerOpenDate(), true));
     tick();
     startTimer(&QOR_LevelRushLayerMain::tick, Timing::every(1));
 }
 
 void QOR_LevelRushLayerMain::tick()
 {
-    m_pLabelRewardClock->setText(NSGameHelper::formatTimeStringDHMS(controller()->getTimeRemain(), true));
+    m_pLabelRewardClock->setText(NSGameHelper::formatTimeStringDHMS(controller().getTimeRemain(), true));
 }

@@ -12,7 +12,6 @@ public:
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override { SendLevelRushInfo(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     bool getIsOpened() override { return getTimeRemain() != 0; }
 
     u32 getServerOpenDate() const { return m_serverOpenDate; }
@@ -23,6 +22,8 @@ public:
     static void SendLevelRushInfo();
 
 private:
+    void onInfo(QOR_MsgBuffer& reply);
+
     u32 m_serverOpenDate = 0;
     u32 m_secondsLeft = 0;
     u32 m_endTime = 0;

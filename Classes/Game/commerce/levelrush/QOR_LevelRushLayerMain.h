@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionLevelRush;
 
 /// The day the server opened and the time left of the race.
-class QOR_LevelRushLayerMain : public QOR_FunctionWindowOf<QOR_FunctionLevelRush> {
+class QOR_LevelRushLayerMain : public FeatureWindow<QOR_FunctionLevelRush> {
 public:
     QOR_LevelRushLayerMain();
 

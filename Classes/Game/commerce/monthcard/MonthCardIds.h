@@ -7,6 +7,9 @@ namespace monthcard {
 /// Posted after every reply about the card.
 inline constexpr auto kChangedEvent = "aprcard_open_status_changed";
 
+enum class BuyResult : u8 { Bought = 0, NoGold = 1, Refused = 2, Running = 3 };
+enum class DrawResult : u8 { Drawn = 0, Failed = 1, Refused = 2 };
+
 namespace msg {
 inline constexpr MessageId Info = 11913;
 inline constexpr MessageId InfoReply = 11914;

@@ -11,15 +11,20 @@ using namespace monthcard;
 
 namespace {
 
-constexpr ResultText kBuyTexts[] = {
-    {0, text::Bought}, {1, text::NoGold}, {2, text::BuyRefused}, {3, text::CardRunning}};
-constexpr ResultText kDrawTexts[] = {{0, text::Drawn}, {1, text::DrawFailed}, {2, text::DrawRefused}};
+constexpr ResultText kBuyTexts[] = {{BuyResult::Bought, text::Bought},
+                                    {BuyResult::NoGold, text::NoGold},
+                                    {BuyResult::Refused, text::BuyRefused},
+                                    {BuyResult::Running, text::CardRunning}};
+constexpr ResultText kDrawTexts[] = {
+    {DrawResult::Drawn, text::Drawn}, {DrawResult::Failed, text::DrawFailed}, {DrawResult::Refused, text::DrawRefused}};
 
 } // namespace
 
 QOR_FunctionAprCardInterface::QOR_FunctionAprCardInterface() : QOR_Function(kType)
 {
-    msgRegister(msg::InfoReply, msg::BuyReply, msg::DrawReply);
+    onReply(msg::InfoReply, &QOR_FunctionAprCardInterface::recvActivity_Month);
+    onReply(msg::BuyReply, &QOR_FunctionAprCardInterface::recvActivity_Month_Buy);
+    onReply(msg::DrawReply, &QOR_FunctionAprCardInterface::recvActivity_Month_Draw);
 }
 
 RefPtr<engine::Node> QOR_FunctionAprCardInterface::createMainWindow(const std::any&)
@@ -47,13 +52,21 @@ void QOR_FunctionAprCardInterface::sendActivity_Month_Draw()
     sendRequest(msg::Draw);
 }
 
-void QOR_FunctionAprCardInterface::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionAprCardInterface::recvActivity_Month(QOR_MsgBuffer& reply)
 {
-    if (id == msg::InfoReply)
-        m_card->readMsgBuffer(buffer);
-    else
-        QOR_ResWindow::showResult(buffer.next<u8>(), id == msg::BuyReply ? std::span<const ResultText>(kBuyTexts)
-                                                                         : std::span<const ResultText>(kDrawTexts));
+    m_card->readMsgBuffer(reply);
+    engine::events::dispatch(kChangedEvent);
+}
+
+void QOR_FunctionAprCardInterface::recvActivity_Month_Buy(QOR_MsgBuffer& reply)
+{
+    QOR_ResWindow::showResult(reply.next<BuyResult>(), kBuyTexts);
+    engine::events::dispatch(kChangedEvent);
+}
+
+void QOR_FunctionAprCardInterface::recvActivity_Month_Draw(QOR_MsgBuffer& reply)
+{
+    QOR_ResWindow::showResult(reply.next<DrawResult>(), kDrawTexts);
     engine::events::dispatch(kChangedEvent);
 }
 

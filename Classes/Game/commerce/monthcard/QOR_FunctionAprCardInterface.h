@@ -13,7 +13,6 @@ public:
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override { sendActivity_Month(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     bool allowShow() const { return true; }
     const QOR_AprCardData& getCard() const { return *m_card; }
@@ -23,5 +22,9 @@ public:
     static void sendActivity_Month_Draw();
 
 private:
+    void recvActivity_Month(QOR_MsgBuffer& reply);
+    void recvActivity_Month_Buy(QOR_MsgBuffer& reply);
+    void recvActivity_Month_Draw(QOR_MsgBuffer& reply);
+
     RefPtr<QOR_AprCardData> m_card = make<QOR_AprCardData>();
 };

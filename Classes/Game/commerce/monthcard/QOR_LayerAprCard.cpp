@@ -8,20 +8,18 @@
 
 using namespace monthcard;
 
-QOR_LayerAprCard::QOR_LayerAprCard() : QOR_FunctionWindowOf("res/functiong_layer_yueka.ccbi", Modal::FullScreen)
+QOR_LayerAprCard::QOR_LayerAprCard() : FeatureWindow("res/functiong_layer_yueka.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pTTFPayGold, m_pTTFReachLimit, m_pTTFLastDay, m_pTTFCost, m_pTTFGetGold, m_pHaveCard, m_pHaveBuy);
     QOR_TAP(onGoChargeClicked, onBuyClicked, onReceiveClicked);
     bindClose("onCloseClick");
-    msgRegister(msg::InfoReply, msg::BuyReply, msg::DrawReply);
+    for (const MessageId id : {msg::InfoReply, msg::BuyReply, msg::DrawReply})
+        onReply(id, &QOR_LayerAprCard::dirtyWindow);
 }
 
 void QOR_LayerAprCard::onResetWnd()
 {
-    const QOR_FunctionAprCardInterface* controller = this->controller();
-    if (!controller)
-        return;
-    const QOR_AprCardData& card = controller->getCard();
+    const QOR_AprCardData& card = controller().getCard();
     const bool running = card.getLeftDay() != 0;
     if (!running) {
         m_pTTFPayGold->setText(std::to_string(card.getNeedPayGold()));
@@ -36,7 +34,7 @@ void QOR_LayerAprCard::onResetWnd()
 
 void QOR_LayerAprCard::onBuyClicked()
 {
-    const QOR_AprCardData& card = controller()->getCard();
+    const QOR_AprCardData& card = controller().getCard();
     if (card.getLeftDay() != 0)
         showMessage(text::CardRunning);
     else if (card.getPayGold() >= card.getNeedPayGold())
@@ -47,7 +45,7 @@ void QOR_LayerAprCard::onBuyClicked()
 
 void QOR_LayerAprCard::onReceiveClicked()
 {
-    const QOR_AprCardData& card = controller()->getCard();
+    const QOR_AprCardData& card = controller().getCard();
     if (card.getIsDraw())
         showMessage(text::DrawnToday);
     else if (card.getLeftDay() != 0)

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionAprCardInterface;
 
 /// The month card: what it takes to buy, its days left and the day's gold.
-class QOR_LayerAprCard : public QOR_FunctionWindowOf<QOR_FunctionAprCardInterface> {
+class QOR_LayerAprCard : public FeatureWindow<QOR_FunctionAprCardInterface> {
 public:
     QOR_LayerAprCard();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { onResetWnd(); }
 
 private:
     void onGoChargeClicked();

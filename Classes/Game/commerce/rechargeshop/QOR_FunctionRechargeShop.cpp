@@ -9,7 +9,7 @@ using namespace rechargeshop;
 
 QOR_FunctionRechargeShop::QOR_FunctionRechargeShop() : QOR_Function(kType)
 {
-    msgRegister(msg::DayPayReply);
+    onReply(msg::DayPayReply, &QOR_FunctionRechargeShop::onDayPay);
 }
 
 RefPtr<engine::Node> QOR_FunctionRechargeShop::createMainWindow(const std::any&)
@@ -27,7 +27,7 @@ void QOR_FunctionRechargeShop::SendActivityDayPayMul()
     sendRequest(msg::DayPay);
 }
 
-void QOR_FunctionRechargeShop::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_FunctionRechargeShop::onDayPay(QOR_MsgBuffer& buffer)
 {
     m_dayPay = buffer.next<u8>();
     engine::settings::setBool(kChargedKey, m_dayPay == kCharged);

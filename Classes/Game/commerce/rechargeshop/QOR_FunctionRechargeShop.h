@@ -12,11 +12,12 @@ public:
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override { SendActivityDayPayMul(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     u8 getDayPayMul() const { return m_dayPay; }
     static void SendActivityDayPayMul();
 
 private:
+    void onDayPay(QOR_MsgBuffer& reply);
+
     u8 m_dayPay = 0;
 };

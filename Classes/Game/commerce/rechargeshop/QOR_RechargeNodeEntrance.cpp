@@ -4,5 +4,5 @@
 
 QOR_RechargeNodeEntrance::QOR_RechargeNodeEntrance()
 {
-    msgRegister(shop::msg::BuyReply);
+    onReply(shop::msg::BuyReply, &QOR_RechargeNodeEntrance::onResetWnd);
 }

@@ -7,5 +7,4 @@ class QOR_RechargeNodeEntrance : public QOR_NodeHoverEntry {
 public:
     QOR_RechargeNodeEntrance();
 
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { onResetWnd(); }
 };

@@ -15,13 +15,13 @@
 
 using namespace rechargeshop;
 
-QOR_RechargeShopLayerMain::QOR_RechargeShopLayerMain() : QOR_FunctionWindowOf("res/recharge_layer_main.ccbi")
+QOR_RechargeShopLayerMain::QOR_RechargeShopLayerMain() : FeatureWindow("res/recharge_layer_main.ccbi")
 {
     QOR_BIND(m_pLabelCurrentVipLevel, m_pLabelNextLevelNeed, m_pLabelNextVipLevel, m_pNodeRechargeInfo,
              m_pNodeProgressbar, m_pNodeMaxVipLevel, m_pNodeVipLevelStatus);
     QOR_TAP(onCheckVipRightClicked, onCloseClicked);
     setHeaderVisible(false);
-    msgRegister(msg::DayPayReply);
+    onReply(msg::DayPayReply, &QOR_RechargeShopLayerMain::onDayPay);
 }
 
 void QOR_RechargeShopLayerMain::onFinishedInitialize()
@@ -84,8 +84,9 @@ void QOR_RechargeShopLayerMain::onPayClicked(QOR_PayTemplate* package)
     if (QOR_UserManager::getInstance()->getPlatformId() != platform::Tencent)
         return pay(*package);
     m_pending = package;
+    // Registered while a check is pending; a late answer to an earlier one is dropped.
     msgUnRegister(msg::PayCheckReply);
-    msgRegister(msg::PayCheckReply);
+    onReply(msg::PayCheckReply, &QOR_RechargeShopLayerMain::onPayCheck);
     sendRequest(msg::PayCheck);
 }
 
@@ -116,19 +117,20 @@ void QOR_RechargeShopLayerMain::onCloseClicked()
     enterFunction(FunctionType::Home);
 }
 
-void QOR_RechargeShopLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RechargeShopLayerMain::onPayCheck(QOR_MsgBuffer& reply)
 {
-    if (id == msg::PayCheckReply) {
-        msgUnRegister(msg::PayCheckReply);
-        const bool allowed = buffer.next<u8>() == kPayAllowed;
-        const RefPtr<QOR_PayTemplate> pending = std::exchange(m_pending, nullptr);
-        if (!allowed)
-            showMessage(text::PayRefusedTitle, text::PayRefused, text::PayRefusedButton);
-        else if (pending)
-            pay(*pending);
-        // Taking the overlay away here would lift the payment's own.
-        return;
-    }
+    msgUnRegister(msg::PayCheckReply);
+    const bool allowed = reply.next<u8>() == kPayAllowed;
+    const RefPtr<QOR_PayTemplate> pending = std::exchange(m_pending, nullptr);
+    // The payment's own overlay stays up.
+    if (!allowed)
+        showMessage(text::PayRefusedTitle, text::PayRefused, text::PayRefusedButton);
+    else if (pending)
+        pay(*pending);
+}
+
+void QOR_RechargeShopLayerMain::onDayPay()
+{
     removeLoading();
     onResetWnd();
 }

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "Game/commerce/rechargeshop/VipProgress.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/shell/payment/QOR_PayTemplate.h"
 
 class QOR_FunctionRechargeShop;
 
 /// The packages of gold, the first payment's gift while nothing was paid, and the way to the next VIP level. A
 /// payment shows only as a change of the total paid, which the window looks for once a second.
-class QOR_RechargeShopLayerMain : public QOR_FunctionWindowOf<QOR_FunctionRechargeShop> {
+class QOR_RechargeShopLayerMain : public FeatureWindow<QOR_FunctionRechargeShop> {
 public:
     QOR_RechargeShopLayerMain();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     void onPayClicked(QOR_PayTemplate* package);
 
 private:
@@ -21,6 +20,8 @@ private:
     void initContianer();
     void pay(const QOR_PayTemplate& package);
     void refresh();
+    void onDayPay();
+    void onPayCheck(QOR_MsgBuffer& reply);
     void onCheckVipRightClicked();
     void onCloseClicked();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace rechargeshop {
 
@@ -26,5 +26,11 @@ inline constexpr TextId PayRefusedTitle = 13005;
 inline constexpr TextId PayRefused = 13038;
 inline constexpr TextId PayRefusedButton = 13007;
 } // namespace text
+
+/// The day pay value.
+struct DayPayReply {
+    u8 dayPay = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(dayPay); }
+};
 
 } // namespace rechargeshop

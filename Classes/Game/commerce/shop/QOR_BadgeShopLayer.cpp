@@ -22,12 +22,12 @@ int orderKey(const QOR_ShopGoodsTemplate& goods)
 } // namespace
 
 QOR_BadgeShopLayer::QOR_BadgeShopLayer()
-    : QOR_FunctionWindowOf("res/shop_layer_friends.ccbi"), m_source(kBadgeShop, m_process)
+    : FeatureWindow("res/shop_layer_friends.ccbi"), m_source(kBadgeShop, m_process)
 {
     QOR_BIND(m_pShoppropPanel);
     m_process.buyGoods = guarded([this](u16 shopId, u16 goodsId, u8 count) { BuyItem(shopId, goodsId, count); });
     m_source.setGoodArray(sort(m_source.getGoodArray()));
-    msgRegister(msg::BuyReply);
+    onReply(msg::BuyReply, &QOR_BadgeShopLayer::onBuy);
 }
 
 RefList<QOR_ShopGoodsTemplate> QOR_BadgeShopLayer::sort(const RefList<QOR_ShopGoodsTemplate>& goods)
@@ -56,7 +56,7 @@ void QOR_BadgeShopLayer::BuyItem2(u16, u16 goodsId, int count)
     sendPurchase(kBadgeShop, goodsId, count);
 }
 
-void QOR_BadgeShopLayer::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_BadgeShopLayer::onBuy(const shop::BuyReply& reply)
 {
-    onPurchaseReply(buffer, kBadgeShop, *m_table);
+    onPurchaseReply(reply, kBadgeShop, *m_table);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "Game/commerce/shop/QOR_ItemShopDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionBadgeShop;
 
 /// The badge shop's page: what can be bought now comes first.
-class QOR_BadgeShopLayer : public QOR_FunctionWindowOf<QOR_FunctionBadgeShop> {
+class QOR_BadgeShopLayer : public FeatureWindow<QOR_FunctionBadgeShop> {
 public:
     QOR_BadgeShopLayer();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     /// Always for the badge shop, whatever shop the cell names.
     void BuyItem(u16 shopId, u16 goodsId, u8 count);
     void BuyItem2(u16 shopId, u16 goodsId, int count);
@@ -20,6 +19,7 @@ public:
 
 private:
     void onFinishedInitialize() override;
+    void onBuy(const shop::BuyReply& reply);
 
     QOR_ShopProcess m_process;
     QOR_ItemShopDataSource m_source;

@@ -31,7 +31,8 @@ QOR_FunctionShop::QOR_FunctionShop() : QOR_Function(kType)
     registry->pushFunction(std::make_unique<QOR_FunctionBadgeShop>());
     registry->pushFunction(std::make_unique<QOR_FunctionTreasureShop>());
     registry->pushFunction(std::make_unique<QOR_FunctionRechargeShop>());
-    msgRegister(msg::BoughtCountsReply, msg::BuyReply);
+    onReply(msg::BoughtCountsReply, &QOR_FunctionShop::RecvShopBuyNum);
+    onReply(msg::BuyReply, &QOR_FunctionShop::RecvShopBuy);
     s_instance = this;
 }
 
@@ -97,14 +98,6 @@ void QOR_FunctionShop::SendShopBuy(u16 shopId, u16 goodsId, u8 count)
     sendRequest(msg::Buy, shopId, goodsId, count);
 }
 
-void QOR_FunctionShop::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::BoughtCountsReply)
-        RecvShopBuyNum(buffer);
-    else if (id == msg::BuyReply)
-        RecvShopBuy(buffer);
-}
-
 void QOR_FunctionShop::RecvShopBuyNum(QOR_MsgBuffer& reply)
 {
     const QOR_ShopTemplateData& table = instance<QOR_ShopTemplateData>();
@@ -124,10 +117,10 @@ void QOR_FunctionShop::RecvShopBuyNum(QOR_MsgBuffer& reply)
     }
 }
 
-void QOR_FunctionShop::RecvShopBuy(QOR_MsgBuffer& reply)
+void QOR_FunctionShop::RecvShopBuy(const shop::BuyReply& reply)
 {
-    m_lastShop = reply.next<u16>();
-    if (reply.next<shop::BuyResult>() != shop::BuyResult::Bought)
+    m_lastShop = reply.shopId;
+    if (reply.result != shop::BuyResult::Bought)
         return;
     if (QOR_ShopTemplate* shop = instance<QOR_ShopTemplateData>().getShopTemplete(m_lastShop))
         shop->updateBought(m_lastGoods, m_lastCount);

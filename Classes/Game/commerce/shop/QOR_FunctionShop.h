@@ -21,7 +21,6 @@ public:
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override { SendShopBuyNum(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     RefPtr<engine::Node> createItemShopWindow() const;
     RefPtr<engine::Node> createBadgeShopWindow() const;
@@ -41,7 +40,7 @@ public:
 private:
     static RefPtr<engine::Node> pageOf(FunctionType type);
     void RecvShopBuyNum(QOR_MsgBuffer& reply);
-    void RecvShopBuy(QOR_MsgBuffer& reply);
+    void RecvShopBuy(const shop::BuyReply& reply);
 
     static inline QOR_FunctionShop* s_instance = nullptr;
 

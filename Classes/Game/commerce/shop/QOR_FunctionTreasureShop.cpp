@@ -7,8 +7,11 @@ namespace msg = shop::msg;
 
 QOR_FunctionTreasureShop::QOR_FunctionTreasureShop() : QOR_Function(kType)
 {
-    msgRegister(msg::TreasureInfoReply, msg::TreasureBuyReply, msg::TreasureActivity, msg::TreasureOffer,
-                msg::TreasureRefreshReply);
+    onReply(msg::TreasureInfoReply, &QOR_FunctionTreasureShop::RecvShopInfo);
+    onReply(msg::TreasureBuyReply, &QOR_FunctionTreasureShop::RecvShopTreasureBuy);
+    onReply(msg::TreasureActivity, &QOR_FunctionTreasureShop::RecvShopTreasureNewActivity);
+    onReply(msg::TreasureOffer, &QOR_FunctionTreasureShop::RecvShopTreasureNewShop);
+    onReply(msg::TreasureRefreshReply, &QOR_FunctionTreasureShop::RecvShopTreasureRefresh);
     s_instance = this;
 }
 
@@ -38,20 +41,30 @@ void QOR_FunctionTreasureShop::SendShopTreasureRefresh()
     sendRequest(msg::TreasureRefresh);
 }
 
-void QOR_FunctionTreasureShop::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionTreasureShop::RecvShopInfo(QOR_MsgBuffer& reply)
 {
-    switch (id) {
-    case msg::TreasureInfoReply: m_offer->readMsgBuffer(buffer); break;
-    case msg::TreasureBuyReply:
-        if (buffer.next<shop::TreasureResult>() == shop::TreasureResult::Done)
-            m_offer->markBought(buffer.next<u8>());
-        break;
-    case msg::TreasureActivity: m_offer->readShopTreasureNewSctivity(buffer); break;
-    case msg::TreasureOffer: m_offer->readTreasureNewShop(buffer); break;
-    case msg::TreasureRefreshReply:
-        if (buffer.next<shop::TreasureResult>() == shop::TreasureResult::Done)
-            m_offer->newList(buffer);
-        break;
-    default: break;
-    }
+    m_offer->readMsgBuffer(reply);
+}
+
+void QOR_FunctionTreasureShop::RecvShopTreasureBuy(QOR_MsgBuffer& reply)
+{
+    if (reply.next<shop::TreasureResult>() == shop::TreasureResult::Done)
+        m_offer->markBought(reply.next<u8>());
+}
+
+void QOR_FunctionTreasureShop::RecvShopTreasureNewActivity(QOR_MsgBuffer& reply)
+{
+    m_offer->readShopTreasureNewSctivity(reply);
+}
+
+void QOR_FunctionTreasureShop::RecvShopTreasureNewShop(QOR_MsgBuffer& reply)
+{
+    m_offer->readTreasureNewShop(reply);
+}
+
+void QOR_FunctionTreasureShop::RecvShopTreasureRefresh(QOR_MsgBuffer& reply)
+{
+    // The next refresh time stays as it was.
+    if (reply.next<shop::TreasureResult>() == shop::TreasureResult::Done)
+        m_offer->newList(reply);
 }

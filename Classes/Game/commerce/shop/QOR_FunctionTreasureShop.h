@@ -14,7 +14,6 @@ public:
     static QOR_FunctionTreasureShop* getInstance() { return s_instance; }
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     void onLoading() override { SendShopInfo(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     QOR_TreasureShopData& getTreasureShopData() const { return *m_offer; }
 
@@ -23,6 +22,12 @@ public:
     static void SendShopTreasureRefresh();
 
 private:
+    void RecvShopInfo(QOR_MsgBuffer& reply);
+    void RecvShopTreasureBuy(QOR_MsgBuffer& reply);
+    void RecvShopTreasureNewActivity(QOR_MsgBuffer& reply);
+    void RecvShopTreasureNewShop(QOR_MsgBuffer& reply);
+    void RecvShopTreasureRefresh(QOR_MsgBuffer& reply);
+
     static inline QOR_FunctionTreasureShop* s_instance = nullptr;
 
     RefPtr<QOR_TreasureShopData> m_offer = make<QOR_TreasureShopData>();

@@ -7,12 +7,12 @@
 using namespace shop;
 
 QOR_ItemShopLayer::QOR_ItemShopLayer()
-    : QOR_FunctionWindowOf("res/shop_layer_friends.ccbi"), m_source(kItemShop, m_process)
+    : FeatureWindow("res/shop_layer_friends.ccbi"), m_source(kItemShop, m_process)
 {
     QOR_BIND(m_pShoppropPanel);
     m_process.buyGoods = guarded([this](u16 shopId, u16 goodsId, u8 count) { BuyItem(shopId, goodsId, count); });
     m_process.showGoods = [](QOR_ShopGoodsTemplate&) {};
-    msgRegister(msg::BuyReply);
+    onReply(msg::BuyReply, &QOR_ItemShopLayer::onBuy);
 }
 
 void QOR_ItemShopLayer::onFinishedInitialize()
@@ -44,7 +44,7 @@ void QOR_ItemShopLayer::BuyItem2(u16 shopId, u16 goodsId, int count)
     sendPurchase(shopId, goodsId, count);
 }
 
-void QOR_ItemShopLayer::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_ItemShopLayer::onBuy(const shop::BuyReply& reply)
 {
-    onPurchaseReply(buffer, kItemShop, *m_table);
+    onPurchaseReply(reply, kItemShop, *m_table);
 }

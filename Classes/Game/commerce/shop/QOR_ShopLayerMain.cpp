@@ -27,15 +27,17 @@ float worldTop(const Node& node)
 
 } // namespace
 
-QOR_ShopLayerMain::QOR_ShopLayerMain() : QOR_FunctionWindowOf("res/main_layer_shops.ccbi", Modal::FullScreen)
+QOR_ShopLayerMain::QOR_ShopLayerMain() : FeatureWindow("res/main_layer_shops.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pPageName, m_pBtnCharge, m_pBtnItemShop, m_pBtnGlodShop, m_pBtnBadgeShop, m_pNodePageRoot,
              m_pSpritePanel, m_pSpriteBottomPanel, m_pLabelDimond, m_pLabelGold, m_pLabelReputation);
     QOR_TAP(onPageClicked, onBtnChargeClick, onCloseClicked);
-    msgRegister(role::msg::Energy, role::msg::BuyTimesReply, role::msg::Maxima, role::msg::Coin, role::msg::Gold,
-                role::msg::GoldBonus, kGoldNotice, profile::msg::RenameReply, role::msg::Badge, role::msg::Level,
-                role::msg::VipLevel, role::msg::Exp, profile::msg::ChangeHeadReply, formation::msg::FightPower,
-                formation::msg::StandUpReply, partner::msg::Changed);
+    for (const MessageId id :
+         {role::msg::Energy, role::msg::BuyTimesReply, role::msg::Maxima, role::msg::Coin, role::msg::Gold,
+          role::msg::GoldBonus, kGoldNotice, profile::msg::RenameReply, role::msg::Badge, role::msg::Level,
+          role::msg::VipLevel, role::msg::Exp, profile::msg::ChangeHeadReply, formation::msg::FightPower,
+          formation::msg::StandUpReply, partner::msg::Changed})
+        onReply(id, &QOR_ShopLayerMain::updateCurrency);
 }
 
 void QOR_ShopLayerMain::onFinishedInitialize()
@@ -46,8 +48,8 @@ void QOR_ShopLayerMain::onFinishedInitialize()
     m_pSpritePanel->setSize({640, height});
     m_pSpritePanel->setAnchor({0.5F, 1});
     m_pSpritePanel->setPosition({320, top});
-    controller()->setTopPosition({0, top});
-    controller()->setContainerHeight(int(height));
+    controller().setTopPosition({0, top});
+    controller().setContainerHeight(int(height));
 
     openShop(QOR_FunctionShop::Items);
     updateCurrency();
@@ -66,13 +68,13 @@ void QOR_ShopLayerMain::openShop(int page)
     m_currentPage = page;
     m_pNodePageRoot->removeAllChildren();
 
-    const QOR_FunctionShop* shops = controller();
+    const QOR_FunctionShop& shops = controller();
     RefPtr<Node> window;
     switch (page) {
-    case QOR_FunctionShop::Recharge: window = shops->createRechargeShopWindow(); break;
-    case QOR_FunctionShop::Items: window = shops->createItemShopWindow(); break;
-    case QOR_FunctionShop::Treasures: window = shops->createTreasureShopWindow(); break;
-    case QOR_FunctionShop::Badges: window = shops->createBadgeShopWindow(); break;
+    case QOR_FunctionShop::Recharge: window = shops.createRechargeShopWindow(); break;
+    case QOR_FunctionShop::Items: window = shops.createItemShopWindow(); break;
+    case QOR_FunctionShop::Treasures: window = shops.createTreasureShopWindow(); break;
+    case QOR_FunctionShop::Badges: window = shops.createBadgeShopWindow(); break;
     default: return;
     }
     m_pNodePageRoot->addChild(window);
@@ -106,9 +108,4 @@ void QOR_ShopLayerMain::updateCurrency()
     NSGameHelper::setNumber(m_pLabelReputation, role.getBadge());
     NSGameHelper::setNumber(m_pLabelDimond, u64{role.getGold()} + role.getGoldBonus());
     NSGameHelper::LabelFormatNumber(m_pLabelGold, role.getCoin());
-}
-
-void QOR_ShopLayerMain::onMsgDeliver(MessageId, QOR_MsgBuffer&)
-{
-    updateCurrency();
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionShop;
 
 /// The shops: the currencies, a button per page and the page on show.
-class QOR_ShopLayerMain : public QOR_FunctionWindowOf<QOR_FunctionShop> {
+class QOR_ShopLayerMain : public FeatureWindow<QOR_FunctionShop> {
 public:
     QOR_ShopLayerMain();
 
     /// Puts that page in the page area, unless it is the one on show or locked.
     void openShop(int page);
     int getCurrentPage() const { return m_currentPage; }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;

@@ -40,12 +40,14 @@ i64 secondsUntil(u32 time)
 
 } // namespace
 
-QOR_TreasureShopLayer::QOR_TreasureShopLayer() : QOR_FunctionWindowOf("res/shop_layer_advance.ccbi")
+QOR_TreasureShopLayer::QOR_TreasureShopLayer() : FeatureWindow("res/shop_layer_advance.ccbi")
 {
     QOR_BIND(m_pPromotionsNode, m_pTimeTtf, m_pNameTtf, m_pNextRefreshTimeTtf, m_pRefreshTimeTtf, m_pFreshCount);
     QOR_TAP(onQuickFreeClick);
     m_process.buyTreasure = guarded([this](QOR_Treasure& treasure) { BuyTreasure(treasure); });
-    msgRegister(msg::TreasureRefreshReply, msg::TreasureBuyReply, msg::TreasureOffer);
+    onReply(msg::TreasureRefreshReply, &QOR_TreasureShopLayer::onRefresh);
+    onReply(msg::TreasureBuyReply, &QOR_TreasureShopLayer::onBuy);
+    onReply(msg::TreasureOffer, &QOR_TreasureShopLayer::onNewOffer);
 }
 
 void QOR_TreasureShopLayer::onFinishedInitialize()
@@ -56,7 +58,7 @@ void QOR_TreasureShopLayer::onFinishedInitialize()
 
 void QOR_TreasureShopLayer::onResetWnd()
 {
-    const QOR_TreasureShopData& offer = controller()->getTreasureShopData();
+    const QOR_TreasureShopData& offer = controller().getTreasureShopData();
     const RefList<QOR_Treasure> treasures = offer.getTreasures();
     for (const RefPtr<QOR_ShopNodeGoods>& slot : std::exchange(m_slots, {}))
         slot->removeFromParent();
@@ -75,9 +77,10 @@ void QOR_TreasureShopLayer::onResetWnd()
         if (!slot)
             continue;
         slot->setProcess(m_process);
-        slot->setAnchor({0.5F, 0.5F});
-        slot->setPosition(
-            {float(i % 2) * (640 - 2 * margin) + margin + xOffset, firstY - float(i / 2) * (gap + unit.height)});
+        // The node's origin is its bottom-left corner; the place is its centre's.
+        const Vec2 centre{float(i % 2) * (640 - 2 * margin) + margin + xOffset,
+                          firstY - float(i / 2) * (gap + unit.height)};
+        slot->setPosition({centre.x - unit.width / 2, centre.y - unit.height / 2});
         addChild(slot);
         m_slots.push_back(slot);
     }
@@ -91,7 +94,7 @@ void QOR_TreasureShopLayer::onResetWnd()
 
 void QOR_TreasureShopLayer::updateClocks()
 {
-    const QOR_TreasureShopData& offer = controller()->getTreasureShopData();
+    const QOR_TreasureShopData& offer = controller().getTreasureShopData();
     m_pRefreshTimeTtf->setText(NSGameHelper::formatTimeStringHMS_colon(secondsUntil(offer.getNextRefreshTime())));
     m_pTimeTtf->setText(NSGameHelper::formatTimeStringHMS_colon(secondsUntil(offer.getActivityEndTime())));
 }
@@ -113,14 +116,23 @@ void QOR_TreasureShopLayer::onQuickFreeClick()
     showMessage(tokens > 0 ? text::RefreshedWithToken : text::RefreshedWithGold);
 }
 
-void QOR_TreasureShopLayer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_TreasureShopLayer::onNewOffer()
 {
     removeLoading();
-    if (id == msg::TreasureOffer)
-        return onResetWnd();
-    const auto result = buffer.next<u8>();
-    if (TreasureResult(result) == TreasureResult::Done)
+    onResetWnd();
+}
+
+void QOR_TreasureShopLayer::onRefresh(const TreasureReply& reply)
+{
+    removeLoading();
+    if (reply.result == TreasureResult::Done)
         onResetWnd();
-    if (id == msg::TreasureBuyReply)
-        showResult(result, kTreasureTexts);
+}
+
+void QOR_TreasureShopLayer::onBuy(const TreasureReply& reply)
+{
+    removeLoading();
+    if (reply.result == TreasureResult::Done)
+        onResetWnd();
+    showResult(reply.result, kTreasureTexts);
 }

@@ -1,25 +1,27 @@
 #pragma once
 
 #include "Game/commerce/shop/QOR_ShopNodeGoods.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionTreasureShop;
 
 /// The treasure shop's page: six slots in two columns, the sale and the clocks to its end and the next refresh.
-class QOR_TreasureShopLayer : public QOR_FunctionWindowOf<QOR_FunctionTreasureShop> {
+class QOR_TreasureShopLayer : public FeatureWindow<QOR_FunctionTreasureShop> {
 public:
     static constexpr std::size_t kShownSlots = 6;
 
     QOR_TreasureShopLayer();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     void BuyTreasure(QOR_Treasure& treasure);
     void onQuickFreeClick();
 
 private:
     void onFinishedInitialize() override;
     void updateClocks();
+    void onNewOffer();
+    void onRefresh(const shop::TreasureReply& reply);
+    void onBuy(const shop::TreasureReply& reply);
 
     RefList<QOR_ShopNodeGoods> m_slots;
     QOR_ShopProcess m_process;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace shop {
 
@@ -96,5 +96,18 @@ inline constexpr TextId RefreshedWithToken = 10872;
 inline constexpr TextId RefreshedWithGold = 10873;
 inline constexpr TextId CannotRefresh = 11002;
 } // namespace text
+
+/// The answer to a purchase of goods.
+struct BuyReply {
+    u16 shopId = 0;
+    BuyResult result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(shopId, result); }
+};
+
+/// The result that leads the treasure shop's answers; what follows is the controller's.
+struct TreasureReply {
+    TreasureResult result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
+};
 
 } // namespace shop

@@ -4,7 +4,6 @@
 #include "Game/commerce/shop/QOR_LayerBuyNumberInput.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/lists/UnitSource.h"
-#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace shop {
 
@@ -59,16 +58,14 @@ void askQuantity(QOR_ResWindow& window, u16 shopId, u16 goodsId, std::function<v
     window.pushWindow(dialog);
 }
 
-void onPurchaseReply(QOR_MsgBuffer& reply, u16 shopId, TableView& table)
+void onPurchaseReply(const BuyReply& reply, u16 shopId, TableView& table)
 {
     QOR_ResWindow::removeLoading();
-    const auto replied = reply.next<u16>();
-    const auto result = reply.next<u8>();
-    if (replied != shopId)
+    if (reply.shopId != shopId)
         return;
-    if (BuyResult(result) == BuyResult::Bought)
+    if (reply.result == BuyResult::Bought)
         NSGameHelper::reloadTableViewNoChangePos(&table);
-    QOR_ResWindow::showMessage(getMsg(textForResult(result, kPurchaseTexts)));
+    QOR_ResWindow::showMessage(getMsg(textForResult(int(reply.result), kPurchaseTexts)));
 }
 
 } // namespace shop

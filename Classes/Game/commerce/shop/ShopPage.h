@@ -3,7 +3,6 @@
 #include "Game/commerce/shop/ShopIds.h"
 #include "Game/core/Ui.h"
 
-class QOR_MsgBuffer;
 class QOR_ResWindow;
 
 /// What the pages of goods share.
@@ -16,6 +15,6 @@ void sendPurchase(u16 shopId, u16 goodsId, int count);
 /// Opens the quantity dialog over `window`, which confirms with `confirm`.
 void askQuantity(QOR_ResWindow& window, u16 shopId, u16 goodsId, std::function<void(u16, u16, int)> confirm);
 /// After a purchase in `shopId`: reloads the table in place when it was bought there, and says how it went.
-void onPurchaseReply(QOR_MsgBuffer& reply, u16 shopId, TableView& table);
+void onPurchaseReply(const BuyReply& reply, u16 shopId, TableView& table);
 
 } // namespace shop

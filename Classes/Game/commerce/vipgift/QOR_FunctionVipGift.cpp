@@ -8,7 +8,8 @@ using namespace vipgift;
 
 QOR_FunctionVipGift::QOR_FunctionVipGift() : QOR_Function(kType)
 {
-    msgRegister(msg::InfoReply, msg::DrawReply);
+    onReply(msg::InfoReply, &QOR_FunctionVipGift::recvDailyVipInfo);
+    onReply(msg::DrawReply, &QOR_FunctionVipGift::recvDailyVipDraw);
 }
 
 RefPtr<engine::Node> QOR_FunctionVipGift::createMainWindow(const std::any&)
@@ -31,14 +32,6 @@ void QOR_FunctionVipGift::sendDailyVipDraw()
     sendRequest(msg::Draw);
 }
 
-void QOR_FunctionVipGift::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::InfoReply)
-        recvDailyVipInfo(buffer);
-    else
-        recvDailyVipDraw(buffer);
-}
-
 void QOR_FunctionVipGift::recvDailyVipInfo(QOR_MsgBuffer& reply)
 {
     m_received = reply.next<u8>() == 0;
@@ -46,7 +39,7 @@ void QOR_FunctionVipGift::recvDailyVipInfo(QOR_MsgBuffer& reply)
     m_reward->readMsgBuffer(reply);
 }
 
-void QOR_FunctionVipGift::recvDailyVipDraw(QOR_MsgBuffer& reply)
+void QOR_FunctionVipGift::recvDailyVipDraw(const DrawReply& reply)
 {
-    m_received = reply.next<DrawResult>() != DrawResult::Claimed;
+    m_received = reply.result != DrawResult::Claimed;
 }

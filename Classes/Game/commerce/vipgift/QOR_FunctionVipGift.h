@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/commerce/vipgift/VipGiftIds.h"
 #include "Game/core/function/QOR_Function.h"
 #include "Game/social/mail/QOR_MailReward.h"
 
@@ -14,7 +15,6 @@ public:
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override { sendDailyVipInfo(); }
     void onDestroy() override {}
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// True while today's reward can still be claimed.
     bool getReceived() const { return m_received; }
@@ -26,7 +26,7 @@ public:
 
 private:
     void recvDailyVipInfo(QOR_MsgBuffer& reply);
-    void recvDailyVipDraw(QOR_MsgBuffer& reply);
+    void recvDailyVipDraw(const vipgift::DrawReply& reply);
 
     bool m_received = false;
     RefPtr<QOR_MailReward> m_reward = make<QOR_MailReward>();

@@ -7,7 +7,7 @@
 
 QOR_VipGiftEntry::QOR_VipGiftEntry()
 {
-    msgRegister(shop::msg::BuyReply);
+    onReply(shop::msg::BuyReply, &QOR_VipGiftEntry::onResetWnd);
 }
 
 void QOR_VipGiftEntry::onResetWnd()

@@ -8,5 +8,4 @@ public:
     QOR_VipGiftEntry();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { onResetWnd(); }
 };

@@ -51,7 +51,7 @@ bool outOfSight(const QOR_ShopGoodsTemplate& pack)
 
 } // namespace
 
-QOR_VipGiftMain::QOR_VipGiftMain() : QOR_FunctionWindowOf("res/vip_gift_layer_main.ccbi")
+QOR_VipGiftMain::QOR_VipGiftMain() : FeatureWindow("res/vip_gift_layer_main.ccbi")
 {
     QOR_BIND(m_pNodeDailyVipReward, m_pNodeContainer, m_pLableVipInfo, m_pLableTitle, m_pNodeVip, m_pNodeProgressbar,
              m_pNodeVipLevelStatus, m_pNodeMaxVipLevel, m_pLabelCurrentVipLevel, m_pLabelNextLevelNeed,
@@ -60,7 +60,9 @@ QOR_VipGiftMain::QOR_VipGiftMain() : QOR_FunctionWindowOf("res/vip_gift_layer_ma
     bindTap("onRechargedClicked", [] { enterFunction(FunctionType::RechargeShop); });
     bindTap("onCheckVipRightClicked", [] { QOR_VipLayerDescription::show(); });
     setHeaderVisible(false);
-    msgRegister(msg::InfoReply, msg::DrawReply, shop::msg::BuyReply);
+    onReply(msg::InfoReply, &QOR_VipGiftMain::dirtyWindow);
+    onReply(msg::DrawReply, &QOR_VipGiftMain::recvDailyVipDraw);
+    onReply(shop::msg::BuyReply, &QOR_VipGiftMain::recvShopBuy);
 }
 
 void QOR_VipGiftMain::onFinishedInitialize()
@@ -75,8 +77,8 @@ void QOR_VipGiftMain::onFinishedInitialize()
 
     const auto daily = make<QOR_NodeVipDailyReward>();
     if (daily) {
-        daily->setCanGet(controller()->getReceived());
-        daily->setRewardData(controller()->GetRewards());
+        daily->setCanGet(controller().getReceived());
+        daily->setRewardData(controller().GetRewards());
         daily->setReceiveCallback(guarded([this] { getDailyRewardClicked(); }));
         m_pNodeDailyVipReward->addChild(daily, 0, kDailyNodeTag);
     }
@@ -129,37 +131,28 @@ void QOR_VipGiftMain::onBuyGift(u16 goodsId)
 
 void QOR_VipGiftMain::getDailyRewardClicked()
 {
-    if (!controller()->getReceived())
+    if (!controller().getReceived())
         return;
     showLoading();
     QOR_FunctionVipGift::sendDailyVipDraw();
 }
 
-void QOR_VipGiftMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::DrawReply)
-        recvDailyVipDraw(buffer);
-    else if (id == shop::msg::BuyReply)
-        recvShopBuy(buffer);
-}
-
-void QOR_VipGiftMain::recvDailyVipDraw(QOR_MsgBuffer& reply)
+void QOR_VipGiftMain::recvDailyVipDraw(const DrawReply& reply)
 {
     removeLoading();
-    const auto result = reply.next<u8>();
-    if (DrawResult(result) == DrawResult::Claimed)
-        pushWindow(QOR_LayerIconRewardMore::create(controller()->GetRewards()));
+    const DrawResult result = reply.result;
+    if (result == DrawResult::Claimed)
+        pushWindow(QOR_LayerIconRewardMore::create(controller().GetRewards()));
     else
         showResult(result, kDrawTexts);
     if (auto* daily = dynamic_cast<QOR_NodeVipDailyReward*>(m_pNodeDailyVipReward->childByTag(kDailyNodeTag)))
-        daily->setCanGet(controller()->getReceived());
+        daily->setCanGet(controller().getReceived());
 }
 
-void QOR_VipGiftMain::recvShopBuy(QOR_MsgBuffer& reply)
+void QOR_VipGiftMain::recvShopBuy(const shop::BuyReply& reply)
 {
     removeLoading();
-    reply.skip<u16>();
-    showResult(reply.next<u8>(), kPurchaseTexts);
+    showResult(reply.result, kPurchaseTexts);
     resetData();
 }
 

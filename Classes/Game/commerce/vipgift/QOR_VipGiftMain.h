@@ -1,20 +1,20 @@
 #pragma once
 
 #include "Game/commerce/shop/QOR_ShopGoodsTemplate.h"
+#include "Game/commerce/vipgift/VipGiftIds.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionVipGift;
 
 /// The day's VIP reward above the VIP packs, with the way to the next VIP level.
-class QOR_VipGiftMain : public QOR_FunctionWindowOf<QOR_FunctionVipGift> {
+class QOR_VipGiftMain : public FeatureWindow<QOR_FunctionVipGift> {
 public:
     static constexpr int kDailyNodeTag = 8888;
 
     QOR_VipGiftMain();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     void onBuyGift(u16 goodsId);
     const RefList<QOR_ShopGoodsTemplate>& getPacks() const { return m_packs; }
 
@@ -22,8 +22,8 @@ private:
     void onFinishedInitialize() override;
     void getDailyRewardClicked();
     RefPtr<Node> createVipGiftNode(const RefPtr<QOR_ShopGoodsTemplate>& pack);
-    void recvDailyVipDraw(QOR_MsgBuffer& reply);
-    void recvShopBuy(QOR_MsgBuffer& reply);
+    void recvDailyVipDraw(const vipgift::DrawReply& reply);
+    void recvShopBuy(const shop::BuyReply& reply);
     void resetData();
 
     RefList<QOR_ShopGoodsTemplate> m_packs;

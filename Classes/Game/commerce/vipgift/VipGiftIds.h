@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace vipgift {
 
@@ -25,5 +25,10 @@ inline constexpr TextId SoldOut = 10077;
 inline constexpr TextId NotVip = 10081;
 inline constexpr TextId NoRewardToday = 10354;
 } // namespace text
+
+struct DrawReply {
+    DrawResult result{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
+};
 
 } // namespace vipgift

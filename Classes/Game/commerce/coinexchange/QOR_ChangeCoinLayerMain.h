@@ -1,16 +1,15 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionChangeCoin;
 
 /// What one exchange gives, what it costs and how many are left today.
-class QOR_ChangeCoinLayerMain : public QOR_FunctionWindowOf<QOR_FunctionChangeCoin> {
+class QOR_ChangeCoinLayerMain : public FeatureWindow<QOR_FunctionChangeCoin> {
 public:
     QOR_ChangeCoinLayerMain();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onChangeClick();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/commerce/ranking/QOR_RechargeRankingDataSource.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingDataSource.h"
 #include "Game/core/window/QOR_ResWindow.h"
 
 /// What each rank of the recharge ranking wins.

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "Game/commerce/ranking/QOR_RechargeRankingDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingDataSource.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionRechargeRanking;
 
 /// The ranking's dates, the time left, the player's own line and the table of players.
-class QOR_RechargeRankingLayerMain : public QOR_FunctionWindowOf<QOR_FunctionRechargeRanking> {
+class QOR_RechargeRankingLayerMain : public FeatureWindow<QOR_FunctionRechargeRanking> {
 public:
     QOR_RechargeRankingLayerMain();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { onResetWnd(); }
 
 private:
     void onFinishedInitialize() override;

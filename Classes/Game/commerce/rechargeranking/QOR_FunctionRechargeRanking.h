@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/commerce/ranking/QOR_RechargeRankingData.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingData.h"
 #include "Game/core/function/QOR_Function.h"
 
 /// The timed ranking of the gold that players recharged, with the rewards of the ranks.
@@ -16,7 +16,6 @@ public:
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override { send_recharge_ranking_info_for_all(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     bool getIsOpened() override { return checkOpen(); }
 
     /// From the beginning to the end, both included.
@@ -29,6 +28,8 @@ public:
     static void send_recharge_ranking_info_for_all();
 
 private:
+    void onRanking(QOR_MsgBuffer& reply);
+
     static inline QOR_FunctionRechargeRanking* s_instance = nullptr;
 
     RefList<QOR_RechargeRankingData> m_ranking;

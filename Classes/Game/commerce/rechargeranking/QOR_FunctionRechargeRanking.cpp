@@ -1,8 +1,8 @@
-#include "Game/commerce/ranking/QOR_FunctionRechargeRanking.h"
+#include "Game/commerce/rechargeranking/QOR_FunctionRechargeRanking.h"
 
-#include "Game/commerce/ranking/QOR_RechargeRankingEntrance.h"
-#include "Game/commerce/ranking/QOR_RechargeRankingLayerMain.h"
-#include "Game/commerce/ranking/RechargeRankingIds.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingEntrance.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingLayerMain.h"
+#include "Game/commerce/rechargeranking/RechargeRankingIds.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/text/Texts.h"
 
@@ -10,7 +10,7 @@ using namespace rechargeranking;
 
 QOR_FunctionRechargeRanking::QOR_FunctionRechargeRanking() : QOR_Function(kType)
 {
-    msgRegister(msg::InfoReply);
+    onReply(msg::InfoReply, &QOR_FunctionRechargeRanking::onRanking);
     s_instance = this;
 }
 
@@ -43,7 +43,7 @@ bool QOR_FunctionRechargeRanking::checkOpen() const
     return m_begin <= now && now <= m_end;
 }
 
-void QOR_FunctionRechargeRanking::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_FunctionRechargeRanking::onRanking(QOR_MsgBuffer& buffer)
 {
     buffer.readFields(m_begin, m_end);
     const auto count = buffer.next<u16>();
@@ -62,7 +62,7 @@ void QOR_FunctionRechargeRanking::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
 
 QOR_RechargeRankingEntrance::QOR_RechargeRankingEntrance() : QOR_NodeHoverEntry(/*replace=*/false)
 {
-    msgRegister(msg::InfoReply);
+    onReply(msg::InfoReply, &QOR_NodeHoverEntry::onResetWnd);
 }
 
 void QOR_RechargeRankingEntrance::onEnterFunction(QOR_ResultDetail& detail)

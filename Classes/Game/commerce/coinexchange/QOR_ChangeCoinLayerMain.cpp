@@ -1,8 +1,8 @@
-#include "Game/commerce/coin/QOR_ChangeCoinLayerMain.h"
+#include "Game/commerce/coinexchange/QOR_ChangeCoinLayerMain.h"
 
-#include "Game/commerce/coin/CoinExchangeIds.h"
-#include "Game/commerce/coin/QOR_ChangeCoinNodeEntrance.h"
-#include "Game/commerce/coin/QOR_FunctionChangeCoin.h"
+#include "Game/commerce/coinexchange/CoinExchangeIds.h"
+#include "Game/commerce/coinexchange/QOR_ChangeCoinNodeEntrance.h"
+#include "Game/commerce/coinexchange/QOR_FunctionChangeCoin.h"
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
 #include "Game/commerce/recharge/RechargeIds.h"
@@ -20,11 +20,11 @@ RefPtr<engine::Node> QOR_FunctionChangeCoin::createEntrance()
     return makeWindow<QOR_ChangeCoinNodeEntrance>();
 }
 
-QOR_ChangeCoinLayerMain::QOR_ChangeCoinLayerMain() : QOR_FunctionWindowOf("res/moneydrawing_layer.ccbi")
+QOR_ChangeCoinLayerMain::QOR_ChangeCoinLayerMain() : FeatureWindow("res/moneydrawing_layer.ccbi")
 {
     QOR_BIND(m_pCanGetMoney, m_pLeftTime, m_pNeedGold, m_pLabelVip, m_pNodeTimeOver, m_pNodeChange, m_pChangeBtn);
     QOR_TAP(onChangeClick, onClosedClicked);
-    msgRegister(role::msg::BuyTimesReply);
+    onReply(role::msg::BuyTimesReply, &QOR_ChangeCoinLayerMain::RecvRoleBuyEngry);
 }
 
 void QOR_ChangeCoinLayerMain::onResetWnd()
@@ -51,14 +51,9 @@ void QOR_ChangeCoinLayerMain::onClosedClicked()
     enterFunction(FunctionType::Home);
 }
 
-void QOR_ChangeCoinLayerMain::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
-{
-    removeLoading();
-    RecvRoleBuyEngry(buffer);
-}
-
 void QOR_ChangeCoinLayerMain::RecvRoleBuyEngry(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     recharge::Result result{};
     role::Purchase kind{};
     if (!reply.readFields(result, kind) || result != recharge::Result::Bought || kind != role::Purchase::Coin)

@@ -1,7 +1,7 @@
-#include "Game/commerce/ranking/QOR_RechargeRankingDataSource.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingDataSource.h"
 
-#include "Game/commerce/ranking/QOR_RechargeRankingNodeInfo.h"
-#include "Game/commerce/ranking/QOR_RechargeRankingNodeReward.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingNodeInfo.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingNodeReward.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/commerce/ranking/QOR_RechargeRankingData.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingData.h"
 #include "Game/core/window/QOR_ResWindow.h"
 
 /// A player's line of the ranking.

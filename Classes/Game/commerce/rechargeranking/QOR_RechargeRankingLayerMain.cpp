@@ -1,8 +1,8 @@
-#include "Game/commerce/ranking/QOR_RechargeRankingLayerMain.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingLayerMain.h"
 
-#include "Game/commerce/ranking/QOR_FunctionRechargeRanking.h"
-#include "Game/commerce/ranking/QOR_RechargeRankingLayerReward.h"
-#include "Game/commerce/ranking/RechargeRankingIds.h"
+#include "Game/commerce/rechargeranking/QOR_FunctionRechargeRanking.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingLayerReward.h"
+#include "Game/commerce/rechargeranking/RechargeRankingIds.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Times.h"
 #include "Game/core/net/Requests.h"
@@ -10,12 +10,12 @@
 using namespace rechargeranking;
 
 QOR_RechargeRankingLayerMain::QOR_RechargeRankingLayerMain()
-    : QOR_FunctionWindowOf("res/recharge_ranking_layer_main.ccbi", Modal::FullScreen)
+    : FeatureWindow("res/recharge_ranking_layer_main.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pLabelActivateTime, m_pLabelLeftTime, m_pNodeContainer, m_pLabelMyRank, m_pLabelMyRecharge);
     QOR_TAP(onShowRewardClicked, onJumpToRecharge);
     bindClose("onCloseClicked");
-    msgRegister(msg::InfoReply);
+    onReply(msg::InfoReply, &QOR_RechargeRankingLayerMain::dirtyWindow);
 }
 
 void QOR_RechargeRankingLayerMain::onFinishedInitialize()
@@ -26,18 +26,16 @@ void QOR_RechargeRankingLayerMain::onFinishedInitialize()
 
 void QOR_RechargeRankingLayerMain::onResetWnd()
 {
-    const QOR_FunctionRechargeRanking* ranking = controller();
-    if (!ranking)
-        return;
-    m_source.setDataVector(ranking->getRanking());
+    const QOR_FunctionRechargeRanking& ranking = controller();
+    m_source.setDataVector(ranking.getRanking());
     m_table->reload();
 
     m_pLabelActivateTime->setText(fillMsg(text::Dates,
-                                          NSGameHelper::getDataTimeByUnixStamp(ranking->getBeginTime(), true),
-                                          NSGameHelper::getDataTimeByUnixStamp(ranking->getEndTime(), true)));
-    m_secondsLeft = i64{ranking->getEndTime()} - i64{serverTime()};
+                                          NSGameHelper::getDataTimeByUnixStamp(ranking.getBeginTime(), true),
+                                          NSGameHelper::getDataTimeByUnixStamp(ranking.getEndTime(), true)));
+    m_secondsLeft = i64{ranking.getEndTime()} - i64{serverTime()};
     m_pLabelLeftTime->setText(NSGameHelper::formatTimeStringDHM(m_secondsLeft));
-    const QOR_RechargeRankingData& own = ranking->getOwnRecord();
+    const QOR_RechargeRankingData& own = ranking.getOwnRecord();
     if (own.getRank() != 0)
         m_pLabelMyRank->setText(std::to_string(own.getRank()));
     m_pLabelMyRecharge->setText(fillMsg(text::Recharged, own.getRechargeNum()));

@@ -1,6 +1,6 @@
-#include "Game/commerce/ranking/QOR_RechargeRankingNodeInfo.h"
-#include "Game/commerce/ranking/QOR_RechargeRankingNodeReward.h"
-#include "Game/commerce/ranking/RechargeRankingIds.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingNodeInfo.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingNodeReward.h"
+#include "Game/commerce/rechargeranking/RechargeRankingIds.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/text/Texts.h"
 

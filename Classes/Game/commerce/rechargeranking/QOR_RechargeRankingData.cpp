@@ -1,4 +1,4 @@
-#include "Game/commerce/ranking/QOR_RechargeRankingData.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingData.h"
 
 void QOR_RechargeRankingData::readMsgBuffer(QOR_MsgBuffer& buffer)
 {

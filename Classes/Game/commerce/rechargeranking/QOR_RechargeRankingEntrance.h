@@ -7,7 +7,6 @@ class QOR_RechargeRankingEntrance : public QOR_NodeHoverEntry {
 public:
     QOR_RechargeRankingEntrance();
 
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { QOR_NodeHoverEntry::onResetWnd(); }
 
 protected:
     void onEnterFunction(QOR_ResultDetail& detail) override;

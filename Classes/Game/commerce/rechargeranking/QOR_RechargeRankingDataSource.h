@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/commerce/ranking/QOR_RechargeRankingData.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingData.h"
 #include "Game/core/lists/UnitSource.h"
 
 /// The lines of the ranking as cells, the first line of the reply at the top.

@@ -19,10 +19,10 @@ QOR_VipLayerDescription::QOR_VipLayerDescription() : QOR_ResWindow("res/vip_laye
 
 void QOR_VipLayerDescription::show()
 {
-    QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
-    if (!scene || !scene->getRoleHeader())
-        return;
-    scene->getRoleHeader()->pushWindow(make<QOR_VipLayerDescription>());
+    // The recharge shop and the VIP gifts hide the role header's layer, which would hide the pages with it; the
+    // layer above it covers the same.
+    if (QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
+        scene->pushDetailWindow(make<QOR_VipLayerDescription>());
 }
 
 void QOR_VipLayerDescription::onFinishedInitialize()

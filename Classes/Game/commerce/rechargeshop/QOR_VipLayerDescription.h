@@ -7,7 +7,7 @@ class QOR_VipLayerDescription : public QOR_ResWindow {
 public:
     QOR_VipLayerDescription();
 
-    /// Over the function window and the main menu.
+    /// Over the function window, the main menu and the role header.
     static void show();
 
     bool hasData(int page) const { return page >= 1 && page <= int(m_pages.size()); }

@@ -84,6 +84,11 @@ void QOR_RechargeShopLayerMain::onPayClicked(QOR_PayTemplate* package)
     if (QOR_UserManager::getInstance()->getPlatformId() != platform::Tencent)
         return pay(*package);
     m_pending = package;
+    onSendTencentPayInfo();
+}
+
+void QOR_RechargeShopLayerMain::onSendTencentPayInfo()
+{
     // Registered while a check is pending; a late answer to an earlier one is dropped.
     msgUnRegister(msg::PayCheckReply);
     onReply(msg::PayCheckReply, &QOR_RechargeShopLayerMain::onPayCheck);

@@ -19,6 +19,8 @@ private:
     void onFinishedInitialize() override;
     void initContianer();
     void pay(const QOR_PayTemplate& package);
+    /// Asks whether the channel takes a payment now.
+    void onSendTencentPayInfo();
     void refresh();
     void onDayPay();
     void onPayCheck(QOR_MsgBuffer& reply);

@@ -58,7 +58,7 @@ QOR_VipGiftMain::QOR_VipGiftMain() : FeatureWindow("res/vip_gift_layer_main.ccbi
              m_pLabelNextVipLevel);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
     bindTap("onRechargedClicked", [] { enterFunction(FunctionType::RechargeShop); });
-    bindTap("onCheckVipRightClicked", [] { QOR_VipLayerDescription::show(); });
+    bindTap("onCheckVipRightClicked", [this] { onVipClicked(); });
     setHeaderVisible(false);
     onReply(msg::InfoReply, &QOR_VipGiftMain::dirtyWindow);
     onReply(msg::DrawReply, &QOR_VipGiftMain::recvDailyVipDraw);
@@ -127,6 +127,11 @@ void QOR_VipGiftMain::onBuyGift(u16 goodsId)
         return;
     showLoading();
     shops->SendShopBuy(shop::kVipGiftShop, goodsId, 1);
+}
+
+void QOR_VipGiftMain::onVipClicked()
+{
+    QOR_VipLayerDescription::show();
 }
 
 void QOR_VipGiftMain::getDailyRewardClicked()

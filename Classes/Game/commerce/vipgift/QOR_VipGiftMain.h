@@ -21,6 +21,7 @@ public:
 private:
     void onFinishedInitialize() override;
     void getDailyRewardClicked();
+    void onVipClicked();
     RefPtr<Node> createVipGiftNode(const RefPtr<QOR_ShopGoodsTemplate>& pack);
     void recvDailyVipDraw(const vipgift::DrawReply& reply);
     void recvShopBuy(const shop::BuyReply& reply);

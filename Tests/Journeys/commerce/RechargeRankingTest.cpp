@@ -1,4 +1,5 @@
 #include "Game/commerce/rechargeranking/QOR_FunctionRechargeRanking.h"
+#include "Game/commerce/rechargeranking/QOR_RechargeRankingEntrance.h"
 #include "Game/commerce/rechargeranking/QOR_RechargeRankingLayerMain.h"
 #include "Game/commerce/rechargeshop/QOR_RechargeShopLayerMain.h"
 #include "Game/core/function/QOR_FunctionManager.h"
@@ -33,6 +34,16 @@ TEST(RechargeRanking, ShowsTheOwnLineTheRowsTheCountdownAndTheRewards)
 TEST(RechargeRanking, AfterTheEndTheEntranceSaysSoAndTheClockStaysAtZero)
 {
     Pilot player(Start::Veteran);
+    player.open(FunctionType::Home);
+    // The icon stays until the home screen is built again; the ranking has ended meanwhile.
+    auto* entrance = player.find<QOR_RechargeRankingEntrance>();
+    ASSERT_TRUE(entrance);
+    player.sandbox().replyNext(11974, 11975, serverTime() - 100, serverTime() - 1, u16{0});
+    player.push(11975, serverTime() - 100, serverTime() - 1, u16{0});
+    entrance->onEntranceClicked();
+    player.settle();
+    player.expectText("The recharge ranking is not running.");
+
     player.push(11975, serverTime() - 100, serverTime() - 1, u16{0});
     EXPECT_FALSE(QOR_FunctionRechargeRanking::getInstance()->checkOpen());
     player.push(11975, serverTime() - 100, serverTime() + 2, u16{0});

@@ -101,6 +101,9 @@ TEST(Shops, TheTreasurePageBuysASlotAndRefreshesForATokenOrGold)
     EXPECT_TRUE(offer.getTreasures()[0]->getBought());
     EXPECT_LT(gold() + instance<QOR_RoleData>().getCoin(), before);
     EXPECT_EQ(player.sandbox().requests(shop::msg::TreasureBuy), (std::vector<Bytes>{{1}}));
+    player.sandbox().replyNext(shop::msg::TreasureBuy, shop::msg::TreasureBuyReply, u8{2});
+    player.tap("onBuyClicked", {.nth = 0});
+    player.expectText("That treasure is gone.");
 
     player.tap("onQuickFreeClick");
     player.expectText("A refresh token renews the treasures.");

@@ -1,4 +1,5 @@
 #include "Game/commerce/vipgift/QOR_FunctionVipGift.h"
+#include "Game/commerce/vipgift/QOR_VipGiftEntry.h"
 #include "Game/commerce/vipgift/QOR_VipGiftMain.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
@@ -12,6 +13,10 @@ namespace {
 TEST(VipGift, TheDailyRewardIsClaimedOnceAndABoughtPackLeavesTheList)
 {
     Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.setVipLevel(5); }});
+    player.open(FunctionType::Home);
+    player.tap("onNextPageClicked");
+    EXPECT_TRUE(player.find<QOR_VipGiftEntry>());
+    player.shot("home_offers");
     player.open(FunctionType::VipGift);
     auto& window = player.window<QOR_VipGiftMain>();
     player.expectText("Daily reward");

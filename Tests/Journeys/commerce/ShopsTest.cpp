@@ -1,3 +1,5 @@
+#include "Sandbox/features/commerce/Shops.h"
+
 #include "Game/arena/ladder/QOR_PvpLayerMain.h"
 #include "Game/commerce/rechargeshop/QOR_RechargeShopLayerMain.h"
 #include "Game/commerce/shop/QOR_FunctionTreasureShop.h"
@@ -6,7 +8,6 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/role/RoleIds.h"
-#include "Sandbox/features/commerce/Shops.h"
 #include "Sandbox/world/Items.h"
 #include "Tests/Support/pilot/Pilot.h"
 

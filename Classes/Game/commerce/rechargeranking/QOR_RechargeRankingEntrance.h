@@ -7,7 +7,6 @@ class QOR_RechargeRankingEntrance : public QOR_NodeHoverEntry {
 public:
     QOR_RechargeRankingEntrance();
 
-
 protected:
     void onEnterFunction(QOR_ResultDetail& detail) override;
 };

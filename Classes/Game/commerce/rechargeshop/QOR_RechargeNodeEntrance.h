@@ -6,5 +6,4 @@
 class QOR_RechargeNodeEntrance : public QOR_NodeHoverEntry {
 public:
     QOR_RechargeNodeEntrance();
-
 };

@@ -21,8 +21,7 @@ int orderKey(const QOR_ShopGoodsTemplate& goods)
 
 } // namespace
 
-QOR_BadgeShopLayer::QOR_BadgeShopLayer()
-    : FeatureWindow("res/shop_layer_friends.ccbi"), m_source(kBadgeShop, m_process)
+QOR_BadgeShopLayer::QOR_BadgeShopLayer() : FeatureWindow("res/shop_layer_friends.ccbi"), m_source(kBadgeShop, m_process)
 {
     QOR_BIND(m_pShoppropPanel);
     m_process.buyGoods = guarded([this](u16 shopId, u16 goodsId, u8 count) { BuyItem(shopId, goodsId, count); });

@@ -6,8 +6,7 @@
 
 using namespace shop;
 
-QOR_ItemShopLayer::QOR_ItemShopLayer()
-    : FeatureWindow("res/shop_layer_friends.ccbi"), m_source(kItemShop, m_process)
+QOR_ItemShopLayer::QOR_ItemShopLayer() : FeatureWindow("res/shop_layer_friends.ccbi"), m_source(kItemShop, m_process)
 {
     QOR_BIND(m_pShoppropPanel);
     m_process.buyGoods = guarded([this](u16 shopId, u16 goodsId, u8 count) { BuyItem(shopId, goodsId, count); });

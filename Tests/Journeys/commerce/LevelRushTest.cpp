@@ -1,6 +1,7 @@
 #include "Game/commerce/levelrush/QOR_FunctionLevelRush.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gmock/gmock.h>
@@ -22,9 +23,14 @@ TEST(LevelRush, ShowsTheOpeningDayAndCountsDownUntilItCloses)
     player.expectText("2d 23h 59m 5");
     player.tap("onBtnConfirmClick");
 
-    player.push(11967, u32{0}, u32{0});
+    player.push(11967, serverTime() - 8 * 24 * 3600, u32{0});
     EXPECT_FALSE(rush.getIsOpened());
     EXPECT_EQ(rush.getTimeRemain(), 0u);
+    // Closed, it opens only by another road, and shows a clock of 0.
+    QOR_SceneMain::getCurrentInstance()->pushDetailWindow(rush.createMainWindow({}));
+    player.expectText("0d 00h 00m 00s");
+    player.shot("level_rush_closed");
+    player.tap("onBtnCloseClick");
     player.push(11967, u32{0}, u32{1});
     player.wait(3);
     EXPECT_EQ(rush.getTimeRemain(), 0u);

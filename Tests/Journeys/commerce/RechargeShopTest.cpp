@@ -52,6 +52,25 @@ TEST(RechargeShop, WithoutAPaymentChannelABuyOnlyWaits)
     EXPECT_TRUE(player.find<QOR_ShowLoadingWindow>());
 }
 
+TEST(RechargeShop, OnTheChannelThatAsksFirstARefusalStopsThePayment)
+{
+    Pilot player(Start::Launch, neverPaid("Tencent"));
+    player.tap("onLoginClickedQQ");
+    player.logIn();
+    player.tap("onGoldClicked");
+    player.sandbox().replyNext(10143, 10144, u8{1});
+    player.tap("onBuyClicked", {.row = "60"});
+    player.expectText("Payments cannot be made at the moment.");
+    player.shot("recharge_refused");
+    EXPECT_FALSE(player.find<QOR_ShowLoadingWindow>());
+    player.tapText("Confirm");
+
+    player.tap("onBuyClicked", {.row = "60"});
+    player.wait(1.1F);
+    player.expectText("Thank you!");
+    EXPECT_EQ(player.sandbox().requests(10137), (std::vector<sandbox::Bytes>{{0, 1}}));
+}
+
 TEST(RechargeShop, AGoldDialogLeadsHereAndThePrivilegesTurnPageByPage)
 {
     Pilot player(Start::NewPlayer, {.adjust = [](sandbox::Player& p) {

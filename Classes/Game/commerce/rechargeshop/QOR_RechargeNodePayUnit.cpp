@@ -1,5 +1,6 @@
 #include "Game/commerce/rechargeshop/QOR_RechargeNodePayUnit.h"
 
+#include "Engine/gfx/Picture.h"
 #include "Engine/services/Settings.h"
 #include "Game/commerce/rechargeshop/RechargeShopIds.h"
 #include "Game/core/config/QOR_Singleton.h"
@@ -50,6 +51,7 @@ void QOR_RechargeNodePayUnit::onResetWnd()
     if (!m_package)
         return;
     const QOR_PayTemplate& package = *m_package;
+    engine::pictures::addSheet("chongzhi_ui.plist");
     m_pLabelGlod->setText(std::to_string(package.getGold()));
     m_pNodeDiamondIcon->removeAllChildren();
     m_pNodeDiamondIcon->emplaceChild<Sprite>(package.getIconName());

@@ -72,10 +72,13 @@ QOR_RechargeRankingLayerReward::QOR_RechargeRankingLayerReward()
     : QOR_ResWindow("res/recharge_ranking_layer_reward.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pNodeContainer);
-    bindTap("onCloseClicked", [this] {
-        const RefPtr<Node> self(this);
-        removeFromParent();
-    });
+    QOR_TAP(onCloseClicked);
+}
+
+void QOR_RechargeRankingLayerReward::onCloseClicked()
+{
+    const RefPtr<Node> self(this);
+    removeFromParent();
 }
 
 void QOR_RechargeRankingLayerReward::onFinishedInitialize()

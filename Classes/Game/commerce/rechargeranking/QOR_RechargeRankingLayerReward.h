@@ -12,6 +12,7 @@ public:
 
 private:
     void onFinishedInitialize() override;
+    void onCloseClicked();
 
     QOR_RechargeRankingDataSourceReward m_source;
     RefPtr<TableView> m_table;

@@ -56,8 +56,7 @@ QOR_VipGiftMain::QOR_VipGiftMain() : FeatureWindow("res/vip_gift_layer_main.ccbi
     QOR_BIND(m_pNodeDailyVipReward, m_pNodeContainer, m_pLableVipInfo, m_pLableTitle, m_pNodeVip, m_pNodeProgressbar,
              m_pNodeVipLevelStatus, m_pNodeMaxVipLevel, m_pLabelCurrentVipLevel, m_pLabelNextLevelNeed,
              m_pLabelNextVipLevel);
-    bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
-    bindTap("onRechargedClicked", [] { enterFunction(FunctionType::RechargeShop); });
+    QOR_TAP(onCloseClicked, onRechargedClicked);
     bindTap("onCheckVipRightClicked", [this] { onVipClicked(); });
     setHeaderVisible(false);
     onReply(msg::InfoReply, &QOR_VipGiftMain::dirtyWindow);
@@ -127,6 +126,16 @@ void QOR_VipGiftMain::onBuyGift(u16 goodsId)
         return;
     showLoading();
     shops->SendShopBuy(shop::kVipGiftShop, goodsId, 1);
+}
+
+void QOR_VipGiftMain::onCloseClicked()
+{
+    enterFunction(FunctionType::Home);
+}
+
+void QOR_VipGiftMain::onRechargedClicked()
+{
+    enterFunction(FunctionType::RechargeShop);
 }
 
 void QOR_VipGiftMain::onVipClicked()

@@ -22,6 +22,8 @@ private:
     void onFinishedInitialize() override;
     void getDailyRewardClicked();
     void onVipClicked();
+    void onCloseClicked();
+    void onRechargedClicked();
     RefPtr<Node> createVipGiftNode(const RefPtr<QOR_ShopGoodsTemplate>& pack);
     void recvDailyVipDraw(const vipgift::DrawReply& reply);
     void recvShopBuy(const shop::BuyReply& reply);

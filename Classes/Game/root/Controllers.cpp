@@ -6,11 +6,15 @@
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
 #include "Game/commerce/coinexchange/QOR_FunctionChangeCoin.h"
+#include "Game/commerce/gift/QOR_FunctionGift.h"
 #include "Game/commerce/levelrush/QOR_FunctionLevelRush.h"
 #include "Game/commerce/monthcard/QOR_FunctionAprCardInterface.h"
 #include "Game/commerce/rechargeranking/QOR_FunctionRechargeRanking.h"
 #include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
 #include "Game/commerce/shop/QOR_FunctionShop.h"
+#include "Game/commerce/sign/QOR_FunctionSign.h"
+#include "Game/commerce/task/QOR_FunctionAchievement.h"
+#include "Game/commerce/task/QOR_FunctionTask.h"
 #include "Game/commerce/vipgift/QOR_FunctionVipGift.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
@@ -45,7 +49,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionTrainerRoad>();
     add<QOR_FunctionBattleCoin>();
     add<QOR_FunctionPvp>();
-    // Sign
+    add<QOR_FunctionSign>();
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
     add<QOR_FunctionRechargeRanking>();
@@ -55,7 +59,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionChangeCoin>();
     // CheckCase
     add<QOR_FunctionVipGift>();
-    // Gift
+    add<QOR_FunctionGift>();
     add<QOR_FunctionLevelRush>();
     // ActivityLogin
     // ActivityFortuneCat
@@ -63,8 +67,8 @@ void QOR_FunctionManager::initFunctions()
     // ActivityEgg
     // ActivityFund
     // Family
-    // Task
-    // Achievement
+    add<QOR_FunctionTask>();
+    add<QOR_FunctionAchievement>();
     add<QOR_FunctionTacticalDeploymentTroops>();
     add<QOR_FunctionCrusade>();
     // The shops have made it already: this one is refused.

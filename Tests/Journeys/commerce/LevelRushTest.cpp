@@ -12,7 +12,8 @@ TEST(LevelRush, ShowsTheOpeningDayAndCountsDownUntilItCloses)
 {
     Pilot player(Start::Veteran);
     auto& rush = *findFunction<QOR_FunctionLevelRush>();
-    EXPECT_EQ(rush.getTimeRemain(), 3 * 24 * 3600u);
+    // The end is fixed on the server's clock when the reply arrives, a moment after the login.
+    EXPECT_NEAR(rush.getTimeRemain(), 3 * 24 * 3600, 2);
     player.open(FunctionType::LevelRush);
     player.expectText("The server opened on");
     player.expectText("2024-6-8");

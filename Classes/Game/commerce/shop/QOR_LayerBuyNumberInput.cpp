@@ -2,9 +2,11 @@
 
 #include "Game/commerce/shop/QOR_ShopTemplateData.h"
 #include "Game/core/Theme.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/text/Texts.h"
+#include "Game/family/guild/QOR_FunctionFamily.h"
 
 #include <algorithm>
 
@@ -53,8 +55,11 @@ u64 QOR_LayerBuyNumberInput::balanceOf(u8 coinType)
     case Money::Gold: return u64{role.getGold()} + role.getGoldBonus();
     case Money::Coin: return role.getCoin();
     case Money::Badge: return role.getBadge();
-    // The guild keeps the contribution; without a guild there is none.
-    case Money::Contribution: return 0;
+    case Money::Contribution: {
+        // Without a guild there is none.
+        QOR_FunctionFamily* family = findFunction<QOR_FunctionFamily>();
+        return family ? family->getSelfContribution() : 0;
+    }
     }
     return 0;
 }

@@ -28,6 +28,8 @@
 #include "Game/shell/home/QOR_FunctionHome.h"
 #include "Game/shell/preview/QOR_FunctionUnlockPreview.h"
 #include "Game/shell/world/QOR_FunctionWorld.h"
+#include "Game/social/chat/QOR_FunctionChat.h"
+#include "Game/social/friends/QOR_FunctionFriend.h"
 #include "Game/social/mail/QOR_FunctionMail.h"
 
 // Controllers hear of messages and broadcasts in this order. A comment keeps the place of a feature that the client
@@ -40,8 +42,8 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionHome>();
     add<QOR_FunctionStoreHouse>();
     add<QOR_FunctionStoreHouseEquip>();
-    // Friend
-    // Chat
+    add<QOR_FunctionFriend>();
+    add<QOR_FunctionChat>();
     add<QOR_FunctionMail>();
     add<QOR_FunctionShop>();
     // PerfectRace

@@ -26,7 +26,7 @@ TEST(MonthCard, BoughtOnceEnoughIsPaidThenDrawnDayByDay)
 
     const u32 gold = instance<QOR_RoleData>().getGoldBonus();
     player.tap("onReceiveClicked");
-    player.expectText("Today's gold is yours!");
+    player.expectText("Rewards claimed!");
     player.expectText("29");
     EXPECT_EQ(instance<QOR_RoleData>().getGoldBonus(), gold + 100);
     player.shot("month_card_running");

@@ -63,9 +63,6 @@ constexpr u32 kHallCosts[] = {1000, 2500, 4500, 7000, 10000, 14000, 19000, 25000
 constexpr u32 kOtherCosts[] = {800, 2000, 3600, 5600, 8000};
 constexpr u32 kSignCosts[] = {600, 1500, 2800, 4400, 6400};
 
-/// The goods that the shop sells and their prices in contribution.
-constexpr u32 kGoodsPrices[] = {0, 50, 120, 30, 300};
-
 constexpr u32 kSignCostList[] = {0, 20, 50};
 constexpr u32 kSignWait = 60;
 
@@ -256,7 +253,10 @@ void buy(Session& session, Reader& request)
         return fail("the guild shop has no goods {}", id);
     if (goods->left == 0)
         return session.send(msg::BuyReply, BuyResult::SoldOut);
-    const u32 price = id < std::size(kGoodsPrices) ? kGoodsPrices[id] : 0;
+    const auto row = tables().find("shop/goods.xml", "Goods|GoodsItem", "GoodsID", id);
+    if (!row)
+        return fail("the shop table has no goods {}", id);
+    const auto price = row->get<u32>("Price");
     if (self->leftContribution < price)
         return session.send(msg::BuyReply, BuyResult::TooPoor);
     self->leftContribution -= price;

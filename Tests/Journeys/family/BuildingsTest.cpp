@@ -14,6 +14,7 @@
 #include "Game/family/guild/QOR_FamilyBlessData.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/family/home/QOR_LayerFamilyMain.h"
+#include "Game/family/shop/QOR_LayerFamilyShop.h"
 #include "Game/family/sign/QOR_LayerFamilyRegist.h"
 #include "Sandbox/features/family/Guilds.h"
 #include "Tests/Support/pilot/Pilot.h"
@@ -158,6 +159,33 @@ TEST(GuildBuildings, TheShrineSignsInShowsTheRewardsAndCountsDown)
     picture(player, "family_sign_waiting");
     player.wait(61);
     EXPECT_TRUE(player.canTap("onRegistClicked"));
+}
+
+TEST(GuildBuildings, TheShopSellsOneAtATimeUntilNoneIsLeft)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    enter(player, kShop);
+    player.window<QOR_LayerFamilyShop>();
+    player.expectText("Evolution Stone");
+    player.expectText("Slowpeg");
+    player.expectText("Left: 1");
+    picture(player, "family_shop");
+
+    // Sold out, and goods that the shop's table does not know: neither can be bought.
+    EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.row = "Refresh Token"}));
+    EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.nth = 4}));
+
+    player.sandbox().replyNext(13354, 13355, u8{4});
+    player.tap("onBtnBuyClicked", {.row = "Slowpeg"});
+    player.expectText("You need more contribution.");
+
+    player.tap("onBtnBuyClicked", {.row = "Slowpeg"});
+    player.expectText("Bought.");
+    player.expectText("Left: 0");
+    EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.row = "Slowpeg"}));
+    EXPECT_EQ(player.sandbox().requests(13354).back(), (sandbox::Bytes{0, 2}));
+    picture(player, "family_shop_bought");
 }
 
 TEST(GuildBuildings, TheDungeonFightsWithABlessingAndComesBackToTheNextStage)

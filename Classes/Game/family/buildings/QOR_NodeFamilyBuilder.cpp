@@ -11,6 +11,7 @@
 #include "Game/family/guild/QOR_FamilyMessage.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/family/home/QOR_LayerFamilyMain.h"
+#include "Game/family/shop/QOR_LayerFamilyShop.h"
 #include "Game/family/sign/QOR_LayerFamilyRegist.h"
 
 #include <fmt/format.h>
@@ -199,7 +200,7 @@ int QOR_NodeFamilyShopBuilder::getLevel() const
 
 RefPtr<Node> QOR_NodeFamilyShopBuilder::createMainLayer()
 {
-    return nullptr;
+    return family()->makeWindow<QOR_LayerFamilyShop>();
 }
 
 bool QOR_NodeFamilySignBuilder::checkRedPointFunc() const

@@ -50,11 +50,6 @@ void enter(Pilot& player, Place place)
     player.tap("onBuilderClicked", {.nth = place});
 }
 
-PilotOptions asMember()
-{
-    return {.adjust = [](sandbox::Player& player) { sandbox::seatAsMember(player); }};
-}
-
 TEST(GuildBuildings, EachShowsItsLevelAndTheLeaderRaisesOne)
 {
     Pilot player(Start::Veteran);
@@ -88,16 +83,40 @@ TEST(GuildBuildings, EachShowsItsLevelAndTheLeaderRaisesOne)
     EXPECT_FALSE(player.canTap("onLvUpClicked"));
 }
 
+/// The player's guild as the sandbox keeps it.
+sandbox::Guild& guildOf(sandbox::Player& player)
+{
+    return *player.world().state<sandbox::Guilds>().of(player.role.id);
+}
+
 TEST(GuildBuildings, AMemberSeesNoLevelUpAndAnUnbuiltBuildingIsGrey)
 {
-    Pilot player(Start::Veteran, asMember());
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& role) {
+                     sandbox::seatAsMember(role);
+                     guildOf(role).signLevel = 0;
+                 }});
     openHome(player);
     EXPECT_FALSE(player.canTap("onLvUpClicked"));
     picture(player, "family_buildings_member");
-    // The seat guild has not built its shop yet.
-    if (family().getFamilyInfo().getShopLv() == 0) {
-        enter(player, kShop);
-        player.expectText("This building has not been built yet.");
+    enter(player, kSign);
+    player.expectText("This building has not been built yet.");
+}
+
+TEST(GuildBuildings, TheBattlegroundWaitsForItsOpeningAndForTheThirdLevel)
+{
+    const struct {
+        std::function<void(sandbox::Guild&, u32 now)> change;
+        const char* text;
+    } kCases[] = {{[](sandbox::Guild& guild, u32 now) { guild.openTime = now + 3600; }, "The battleground opens soon."},
+                  {[](sandbox::Guild& guild, u32) { guild.level = 2; },
+                   "The family must reach level 3 to take part in guild battles."}};
+    for (const auto& [change, text] : kCases) {
+        SCOPED_TRACE(text);
+        Pilot player(Start::Veteran,
+                     {.adjust = [&change](sandbox::Player& role) { change(guildOf(role), role.world().now()); }});
+        openHome(player);
+        enter(player, kBattle);
+        player.expectText(text);
     }
 }
 

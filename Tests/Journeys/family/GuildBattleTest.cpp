@@ -11,6 +11,7 @@
 #include "Game/family/battle/QOR_FamilyBattleNodeBuilder.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/family/home/QOR_LayerFamilyMain.h"
+#include "Game/social/chat/QOR_LayerChatMain.h"
 #include "Sandbox/features/family/Guilds.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -211,6 +212,10 @@ TEST(GuildBattle, TheRanksAndTheLogReplayAFight)
 {
     Pilot player(Start::Veteran);
     openBattle(player, 3, 3600);
+    player.tap("onBtnChatClicked");
+    player.window<QOR_LayerChatMain>();
+    player.tap("onCloseClick");
+
     player.tap("onBtnRankClicked");
     player.window<QOR_FamilyBattleLayerRank>();
     player.expectText("Sable Moon");

@@ -16,6 +16,7 @@
 #include "Game/family/battle/QOR_FamilyBattleNodeBuilder.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/family/home/QOR_LayerFamilyMain.h"
+#include "Game/social/chat/QOR_FunctionChat.h"
 
 #include <fmt/format.h>
 
@@ -306,7 +307,7 @@ void QOR_FamilyBattleLayerFight::onBtnRuleClicked()
 
 void QOR_FamilyBattleLayerFight::onBtnChatClicked()
 {
-    // The chat window opens on the family's channel once the chat is there.
+    QOR_FunctionChat::chatInFamily();
 }
 
 void QOR_FamilyBattleLayerFight::onBtnRankClicked()

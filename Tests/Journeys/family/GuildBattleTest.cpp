@@ -2,6 +2,7 @@
 
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/family/battle/QOR_FamilyBattleLayerAttack.h"
 #include "Game/family/battle/QOR_FamilyBattleLayerFight.h"
 #include "Game/family/battle/QOR_FamilyBattleLayerRank.h"
@@ -220,7 +221,11 @@ TEST(GuildBattle, TheRanksAndTheLogReplayAFight)
     player.window<QOR_FamilyBattleLayerRank>();
     player.expectText("Sable Moon");
     picture(player, "family_battle_ranks");
+    // The notice bar stays out of the way of the list.
+    QOR_Window& noticeBar = *QOR_SceneMain::getCurrentInstance()->getSystemMsgLayer();
+    EXPECT_FALSE(noticeBar.isVisible());
     player.tap("onMenuClose");
+    EXPECT_TRUE(noticeBar.isVisible());
 
     player.tap("onBtnLogClicked");
     player.window<QOR_FamilyBattleLayerReplayLog>();

@@ -84,3 +84,15 @@ void QOR_FamilyBattleNodeRank::onResetWnd()
     m_pLabelName->setTextColor(color);
     m_pLabelScore->setTextColor(color);
 }
+
+void QOR_FamilyBattleLayerRank::onEnter()
+{
+    FeatureWindow::onEnter();
+    m_noticeBar.hide();
+}
+
+void QOR_FamilyBattleLayerRank::onExit()
+{
+    m_noticeBar.restore();
+    FeatureWindow::onExit();
+}

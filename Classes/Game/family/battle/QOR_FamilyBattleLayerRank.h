@@ -2,6 +2,7 @@
 
 #include "Game/core/lists/QOR_TableViewDataSource.h"
 #include "Game/core/window/FeatureWindow.h"
+#include "Game/family/battle/NoticeBarHider.h"
 #include "Game/family/guild/QOR_FamilyBattleRole.h"
 
 class QOR_FunctionFamily;
@@ -18,6 +19,8 @@ public:
 
 protected:
     void onFinishedInitialize() override;
+    void onEnter() override;
+    void onExit() override;
 
 private:
     RefPtr<NineSlice> m_pSpritePanel;
@@ -26,6 +29,7 @@ private:
     RefList<QOR_FamilyBattleRole> m_ranked;
     QOR_TableViewDataSource<RefPtr<QOR_FamilyBattleRole>> m_source;
     RefPtr<TableView> m_table;
+    NoticeBarHider m_noticeBar;
 };
 
 /// One line of the ranks.

@@ -47,3 +47,15 @@ void QOR_FamilyBattleLayerReplayLog::onFinishedInitialize()
     const float height = m_pNodeContainer->size().height;
     m_table->setOffset({0, height - cell.height * float(controller().getBattleLogList().size())});
 }
+
+void QOR_FamilyBattleLayerReplayLog::onEnter()
+{
+    FeatureWindow::onEnter();
+    m_noticeBar.hide();
+}
+
+void QOR_FamilyBattleLayerReplayLog::onExit()
+{
+    m_noticeBar.restore();
+    FeatureWindow::onExit();
+}

@@ -2,6 +2,7 @@
 
 #include "Game/core/lists/QOR_TableViewDataSource.h"
 #include "Game/core/window/FeatureWindow.h"
+#include "Game/family/battle/NoticeBarHider.h"
 #include "Game/family/guild/QOR_FamilyBattleLog.h"
 
 class QOR_FunctionFamily;
@@ -16,6 +17,8 @@ public:
 
 protected:
     void onFinishedInitialize() override;
+    void onEnter() override;
+    void onExit() override;
 
 private:
     RefPtr<NineSlice> m_pSpritePanel;
@@ -23,4 +26,5 @@ private:
 
     QOR_TableViewDataSource<RefPtr<QOR_FamilyBattleLog>> m_source;
     RefPtr<TableView> m_table;
+    NoticeBarHider m_noticeBar;
 };

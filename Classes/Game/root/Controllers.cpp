@@ -1,5 +1,7 @@
+#include "Game/arena/boss/QOR_FunctionWorldBoss.h"
 #include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/arena/ranking/QOR_FunctionRanking.h"
+#include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/battle/coin/QOR_FunctionBattleCoin.h"
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
@@ -39,7 +41,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionChat>();
     add<QOR_FunctionMail>();
     // Shop
-    // PerfectRace
+    add<QOR_PerfectRaceInterface>();
     add<QOR_FunctionWorld>();
     add<QOR_FunctionCompose>();
     add<QOR_FunctionTrainerRoad>();
@@ -49,7 +51,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
     // RechargeRanking
-    // WorldBoss
+    add<QOR_FunctionWorldBoss>();
     // Activity
     // Toy
     // ChangeCoin

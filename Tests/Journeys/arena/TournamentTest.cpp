@@ -357,6 +357,13 @@ TEST_F(Tournament, AClosedTournamentOrATooLowLevelKeepsThePlayerOut)
     player.open(FunctionType::PerfectRace);
     player.expectText(getMsg(text::Closed));
     player.window<QOR_WorldLayerMain>();
+
+    // Nor does the champion's banner at home let the player in.
+    player.open(FunctionType::Home);
+    player.waitUntil([&] { return !player.sees(getMsg(text::Closed)); });
+    player.tapText("Champion");
+    player.expectText(getMsg(text::Closed));
+    player.window<QOR_LayerHome>();
 }
 
 TEST(TournamentTall, TheBracketKeepsItsPlacesOnATallScreen)

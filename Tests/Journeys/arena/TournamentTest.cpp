@@ -206,7 +206,7 @@ TEST_F(Tournament, HistoriesPageThroughAGroupAndShowTheOwnMatches)
     player.window<QOR_LayerGroupHistoryRecord>();
     player.expectText("Group 1");
     player.expectText("Final");
-    player.expectText("Group winner: " + championName());
+    player.expectText("Overall winner: " + championName());
     EXPECT_THAT(player.sandbox().requests(msg::History),
                 ElementsAre(encode(u8{0}, u8{1}, u16{0}, u16{20}), encode(u8{0}, u8{1}, u16{20}, u16{20})));
     player.shot("tournament_history");
@@ -326,7 +326,7 @@ TEST_F(Tournament, TheFinalFeedGivesWayToTheBracketsHistory)
     controller().goLiving();
     player.window<QOR_LayerGroupHistoryRecord>();
     EXPECT_EQ(player.sandbox().requests(msg::History).front(), encode(u8{0}, u8{0}, u16{0}, u16{20}));
-    player.expectText("Group winner: " + championName());
+    player.expectText("Overall winner: " + championName());
     player.scrollTo("Quarter-finals");
     player.shot("tournament_bracket_history");
 }

@@ -5,6 +5,14 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/commerce/activity/QOR_FunctionActivity.h"
+#include "Game/commerce/dinner/QOR_FunctionDinner.h"
+#include "Game/commerce/egg/QOR_FunctionActivityEgg.h"
+#include "Game/commerce/fishing/QOR_FunctionCheckCase.h"
+#include "Game/commerce/fortune/QOR_FunctionActivityFortuneCat.h"
+#include "Game/commerce/fund/QOR_FunctionActivityFund.h"
+#include "Game/commerce/login/QOR_FunctionActivityLogin.h"
+#include "Game/commerce/summon/QOR_FunctionToy.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
@@ -22,7 +30,7 @@
 // does not have.
 void QOR_FunctionManager::initFunctions()
 {
-    // Dinner
+    add<QOR_FunctionDinner>();
     add<QOR_FunctionPartner>();
     add<QOR_FunctionFormation>();
     add<QOR_FunctionHome>();
@@ -43,18 +51,18 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionHandBook>();
     // RechargeRanking
     // WorldBoss
-    // Activity
-    // Toy
+    add<QOR_FunctionActivity>();
+    add<QOR_FunctionToy>();
     // ChangeCoin
-    // CheckCase
+    add<QOR_FunctionCheckCase>();
     // VipGift
     // Gift
     // LevelRush
-    // ActivityLogin
-    // ActivityFortuneCat
+    add<QOR_FunctionActivityLogin>();
+    add<QOR_FunctionActivityFortuneCat>();
     add<QOR_FunctionUnlockPreview>();
-    // ActivityEgg
-    // ActivityFund
+    add<QOR_FunctionActivityEgg>();
+    add<QOR_FunctionActivityFund>();
     // Family
     // Task
     // Achievement

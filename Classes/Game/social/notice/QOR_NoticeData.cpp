@@ -1,5 +1,7 @@
 #include "Game/social/notice/QOR_NoticeData.h"
 
+#include "Game/commerce/activity/QOR_FunctionActivity.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
 #include "Game/social/notice/NoticeIds.h"
 #include "Game/social/notice/QOR_NoticeMain.h"
@@ -45,6 +47,14 @@ void QOR_NoticeData::recvMessageNotice(QOR_MsgBuffer& reply)
             m_text = std::move(text);
         noteEntry(index++, id);
     });
+
+    // The rest is the activities' list and details, and a count of no use to the client.
+    QOR_FunctionActivity* activities = findFunction<QOR_FunctionActivity>();
+    if (!activities)
+        return;
+    activities->RecvActivityGetList(reply);
+    reply.forEach([&] { activities->RecvActivityInfoGet(reply); });
+    reply.skip<u16>();
 }
 
 void QOR_NoticeData::noteEntry(int index, u32 id)

@@ -1,0 +1,112 @@
+#include "Sandbox/features/commerce/Activities.h"
+
+#include "Engine/services/Settings.h"
+#include "Game/commerce/activity/QOR_ActivityLayerMain.h"
+#include "Game/commerce/activity/QOR_FunctionActivity.h"
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/core/text/Texts.h"
+#include "Tests/Support/pilot/Pilot.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using sandbox::Bytes;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+QOR_FunctionActivity& activities()
+{
+    return *findFunction<QOR_FunctionActivity>();
+}
+
+TEST(Activities, TheStripOffersEveryKindAndAClaimPaysOnce)
+{
+    Pilot player(Start::Veteran);
+    EXPECT_TRUE(engine::settings::getBool(activity::kRedKey));
+    player.open(FunctionType::Activity);
+    EXPECT_FALSE(engine::settings::getBool(activity::kRedKey)) << "the tap on the entrance clears its red point";
+    player.expectText("The summer festival is here! Play every day for gold and prizes.");
+    player.expectText("No end date");
+    EXPECT_EQ(activities().getActivities().size(), 10u);
+    EXPECT_EQ(activities().queryActivityByID(1)->getDraws().size(), 1u);
+    player.shot("activities");
+
+    player.tap("onClickCollect");
+    player.window<QOR_LayerIconRewardMore>();
+    player.shot("activities_claimed");
+    player.tapText("OK");
+    player.expectText("0/1");
+    EXPECT_FALSE(player.canTap("onClickCollect")) << "nothing is left to claim";
+
+    // The milestones of paying, whose details came with the notice.
+    player.tap("onEventClick", {.tag = 2});
+    player.expectText("Gold recharged: ");
+    player.shot("activities_total_pay");
+    EXPECT_TRUE(player.sandbox().requests(activity::msg::Detail).empty());
+}
+
+TEST(Activities, ADetailThatTheNoticeLackedIsFetchedOnceAndShownWhole)
+{
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::Activity);
+    player.tap("onEventClick", {.tag = 3});
+    player.expectText("Every piece of gold spent counts.");
+    player.expectText("Ends in 6d 23:5");
+    player.expectText("Gold spent: ");
+    player.shot("activities_total_consume");
+    player.tap("onEventClick", {.tag = 2});
+    player.tap("onEventClick", {.tag = 3});
+    EXPECT_THAT(player.sandbox().requests(activity::msg::Detail), ElementsAre(Bytes{0, 3}));
+
+    player.tap("onEventClick", {.tag = 4});
+    player.expectText("Days with a recharge: ");
+    player.shot("activities_pay_days");
+    player.tap("onEventClick", {.tag = 5});
+    player.expectText("3 Evolution Stones for a Star Stone");
+    player.shot("activities_exchange");
+}
+
+TEST(Activities, AnExchangeTakesItsCostAndTheRefusalShowsItsText)
+{
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::Activity);
+    player.tap("onEventClick", {.tag = 5});
+    player.expectText("5/5");
+    player.sandbox().replyNext(activity::msg::Claim, activity::msg::ClaimReply, u8{2});
+    player.tap("onClickCollect");
+    player.expectText(getMsg(activity::text::ClaimFailed));
+}
+
+TEST(Activities, APushRebuildsTheStripAndAnEndedActivityCloses)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
+                     auto& list = p.state<sandbox::Activities>().list;
+                     list.back().end = p.world().now() + 5;
+                     std::rotate(list.begin(), list.end() - 1, list.end());
+                 }});
+    player.open(FunctionType::Activity);
+    player.expectText("Quick, it is nearly over!");
+    player.shot("activities_ending");
+    player.waitForText("The summer festival is here!", 10);
+    EXPECT_EQ(activities().getActivities().size(), 9u);
+
+    player.sandbox().adjust([](sandbox::Player& p) { p.state<sandbox::Activities>().list.resize(4); });
+    player.push(activity::msg::ListChanged);
+    player.settle();
+    EXPECT_EQ(activities().getActivities().size(), 3u) << "the ended one is no longer listed";
+    EXPECT_THAT(player.texts(), Not(Contains("Stone Trader")));
+    player.shot("activities_rebuilt");
+}
+
+TEST(Activities, ATapOnTheEntranceWithoutActivitiesSaysSo)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.state<sandbox::Activities>().list.clear(); }});
+    player.open(FunctionType::Activity);
+    player.expectText(getMsg(activity::text::NothingOn));
+    EXPECT_FALSE(player.find<QOR_ActivityLayerMain>());
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "Game/commerce/egg/QOR_FunctionActivityEgg.h"
+#include "Game/commerce/egg/QOR_LayeEggActivity.h"
+#include "Game/commerce/fortune/QOR_ActivityFortuneCatMain.h"
+#include "Game/commerce/fortune/QOR_FunctionActivityFortuneCat.h"
+#include "Game/commerce/fund/QOR_FunctionActivityFund.h"
+#include "Game/commerce/fund/QOR_LayeFundActivity.h"
+#include "Game/commerce/login/QOR_ActivityLoginMain.h"
+#include "Game/commerce/login/QOR_FunctionActivityLogin.h"
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/text/Texts.h"
+#include "Sandbox/features/commerce/Eggs.h"
+#include "Tests/Support/pilot/Pilot.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(GoldenEggs, ASmashShowsItsPrizeAndTakesAHammer)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.state<sandbox::Eggs>().nextPrize = 30; }});
+    player.open(FunctionType::ActivityEgg);
+    player.window<QOR_LayeEggActivity>();
+    player.expectText("3");
+    player.shot("eggs");
+
+    player.tap("onBuyOneClicked");
+    player.wait(0.5f);
+    player.shotNow("eggs_smashing");
+    player.waitForText("Wanderer found the great prize!", 5);
+    player.wait(2);
+    player.shot("eggs_prize");
+    const auto& eggs = findFunction<QOR_FunctionActivityEgg>()->getEggData();
+    EXPECT_EQ(eggs.getHammers(), 2);
+    EXPECT_EQ(eggs.getOneEgg(), 30);
+
+    player.tap("onBuyOneClicked");
+    EXPECT_EQ(player.sandbox().requests(egg::msg::Smash).size(), 1u) << "a broken egg takes no hammer";
+}
+
+TEST(GoldenEggs, WithoutHammersNothingIsSentAndTheIconGoesAtTheEnd)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
+                     auto& eggs = p.state<sandbox::Eggs>();
+                     eggs.hammers = 0;
+                     eggs.end = p.world().now() + 8;
+                 }});
+    player.open(FunctionType::ActivityEgg);
+    player.tap("onBuyTwoClicked");
+    player.expectText(getMsg(egg::text::NoHammer));
+    EXPECT_TRUE(player.sandbox().requests(egg::msg::Smash).empty());
+    player.tap("onCloseClick");
+    player.wait(9);
+    EXPECT_FALSE(findFunction<QOR_FunctionActivityEgg>()->getIsOpened());
+    EXPECT_FALSE(player.canTap("onEntranceClicked", {.tag = int(FunctionType::ActivityEgg)}));
+}
+
+TEST(FortuneCat, TheDrumRollsIntoTheAmountWon)
+{
+    EXPECT_THAT(QOR_ActivityFortuneCatMain::rollDistances(0, 123), ElementsAre(3, 2, 1, 0, 0, 0));
+    EXPECT_THAT(QOR_ActivityFortuneCatMain::rollDistances(987654, 12), ElementsAre(8, 6, 4, 3, 2, 1));
+
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::ActivityFortuneCat);
+    player.window<QOR_ActivityFortuneCatMain>();
+    player.expectText("888");
+    player.shot("fortune_cat");
+    player.tap("onBtnConfirm");
+    player.wait(2);
+    player.shotNow("fortune_cat_rolling");
+    player.tap("onBtnConfirm");
+    player.expectText(getMsg(fortune::text::StillRolling));
+    const u32 won = findFunction<QOR_FunctionActivityFortuneCat>()->getGoldGet();
+    player.waitForText(fillMsg(fortune::text::Won, won), 8);
+    player.shot("fortune_cat_won");
+    EXPECT_EQ(player.sandbox().requests(fortune::msg::Draw).size(), 1u);
+}
+
+TEST(FortuneCat, TooLittleGoldAsksForARecharge)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
+                     p.role.gold = 0;
+                     p.role.goldBonus = 99;
+                 }});
+    player.open(FunctionType::ActivityFortuneCat);
+    player.tap("onBtnConfirm");
+    player.expectText(getMsg(fortune::text::PoorText));
+    EXPECT_TRUE(player.sandbox().requests(fortune::msg::Draw).empty());
+}
+
+TEST(GrowthFund, BuyingItMakesTheTiersClaimable)
+{
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::ActivityFund);
+    player.window<QOR_LayeFundActivity>();
+    player.expectText("Level 30: 800 gold");
+    player.shot("fund");
+    player.tap("onBuyClicked");
+    player.expectText(getMsg(fund::text::Bought));
+    EXPECT_TRUE(findFunction<QOR_FunctionActivityFund>()->checkRewardAvailable());
+
+    player.tap("onSelectClicked", {.row = "Level 30: 800 gold"});
+    player.expectText(getMsg(fund::text::Claimed));
+    EXPECT_EQ(findFunction<QOR_FunctionActivityFund>()->getTiers()[2]->getState(), fund::TierState::Claimed);
+    player.shot("fund_claimed");
+    player.tap("onBuyClicked");
+    player.expectText(getMsg(fund::text::AlreadyBought));
+}
+
+TEST(LoginReward, TheFirstClaimableDayIsClaimed)
+{
+    Pilot player(Start::Veteran);
+    EXPECT_TRUE(findFunction<QOR_FunctionActivityLogin>()->checkOpen()) << "the days are read by a clock that runs";
+    player.open(FunctionType::ActivityLogin);
+    player.window<QOR_ActivityLoginMain>();
+    player.expectText("Day 2");
+    player.shot("login_reward");
+    player.tap("onBtnConfirm");
+    player.window<QOR_LayerIconRewardMore>();
+    player.expectText("Crisp Apple");
+    player.shot("login_reward_claimed");
+    const auto& days = findFunction<QOR_FunctionActivityLogin>()->getDays();
+    EXPECT_EQ(days[1]->getState(), login::DayState::Claimed);
+    EXPECT_EQ(days[2]->getState(), login::DayState::Claimable);
+}
+
+} // namespace

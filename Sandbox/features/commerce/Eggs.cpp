@@ -39,12 +39,14 @@ void smash(Session& session, Reader& request)
         return session.send(msg::SmashReply, Result::AlreadySmashed);
 
     const u8 prize = eggs.nextPrize ? *std::exchange(eggs.nextPrize, std::nullopt) : session.random().pick(kPrizes);
+    // Each prize is worth ten times its value in gold.
+    const u32 gold = prize * 10u;
     --eggs.hammers;
-    eggs.goldWon += prize;
+    eggs.goldWon += gold;
     eggs.eggs[egg - 1] = prize;
     if (std::ranges::none_of(eggs.eggs, [](u8 state) { return state == 0; }))
         eggs.eggs = {};
-    session.player().gain(Currency::Gold, prize);
+    session.player().gain(Currency::Gold, gold);
     if (prize == 30)
         session.send(msg::Lucky, session.role().name);
     session.send(msg::SmashReply, Result::Smashed, prize);

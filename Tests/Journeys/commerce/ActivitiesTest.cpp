@@ -101,6 +101,43 @@ TEST(Activities, APushRebuildsTheStripAndAnEndedActivityCloses)
     player.shot("activities_rebuilt");
 }
 
+TEST(Activities, DetailsOfUnknownActivitiesAreReadPastAndASecondDetailReplacesTheFirst)
+{
+    Pilot player(Start::Veteran);
+    const auto detail = [](u16 id, std::string text, u16 draws) {
+        return [=](sandbox::Writer& out) {
+            std::vector<sandbox::Writer> entries(draws);
+            for (auto& entry : entries)
+                entry.put(u16{1}, std::string("Claim"), u16{1}, u16{0}, u16{1}, sandbox::Reward{.coin = 5}.asFull(),
+                          u16{0});
+            out.put(id, u8{7}, text, entries, u32{0}, u32{0}, u32{0}, u8{1}, u8{0});
+        };
+    };
+    player.push(10303, u8{1}, u16{0}, u16{0}, u16{1}, u16{1}, std::string("event_gift.png"), std::string("Gift"),
+                u16{2}, detail(99, "lost", 1), detail(1, "kept", 1), u16{0});
+    player.settle();
+    ASSERT_EQ(activities().getActivities().size(), 1u);
+    EXPECT_EQ(activities().queryActivityByID(1)->getActivityDesc(), "kept");
+
+    player.push(activity::msg::DetailReply, detail(1, "again", 1));
+    player.settle();
+    EXPECT_EQ(activities().queryActivityByID(1)->getDraws().size(), 1u);
+}
+
+TEST(Activities, AChangedListIsAskedForOnceUntilItComes)
+{
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::Activity);
+    const auto before = player.sandbox().requests(activity::msg::List).size();
+    player.sandbox().withholdNext(activity::msg::ListReply);
+    player.push(activity::msg::ListChanged);
+    player.wait(1);
+    EXPECT_EQ(player.sandbox().requests(activity::msg::List).size(), before + 1);
+    player.sandbox().sendWithheld();
+    player.settle();
+    EXPECT_FALSE(engine::settings::getBool(activity::kRefreshKey));
+}
+
 TEST(Activities, ATapOnTheEntranceWithoutActivitiesSaysSo)
 {
     Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.state<sandbox::Activities>().list.clear(); }});

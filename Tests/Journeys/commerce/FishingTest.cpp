@@ -29,6 +29,7 @@ TEST(Fishing, ACastShowsItsCatchAndAllowsTheNext)
     player.tap("onCheckCaseClicked");
     player.window<QOR_CheckCaseNodeReward>();
     player.expectText("A catch!");
+    player.wait(0.5f);
     player.shotNow("fishing_catch");
     player.expectText("Casts left: 19/20");
     player.waitUntil([&] { return !player.find<QOR_CheckCaseNodeReward>(); });

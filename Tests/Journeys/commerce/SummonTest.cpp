@@ -62,6 +62,14 @@ TEST(Summon, TooPoorForTenAndASkippedEffect)
     player.window<QOR_ToyRewardLayerOne>();
     player.tap("onCloseClick");
     player.expectText("24:00:00");
+
+    // A draw that brings nothing opens nothing, and the next one may start.
+    player.sandbox().replyNext(summon::msg::Draw, summon::msg::DrawReply, u8{1}, u16{0});
+    player.tap("onItemCallClicked");
+    player.wait(3);
+    EXPECT_FALSE(player.find<QOR_ToyRewardLayerOne>());
+    player.tap("onItemCallClicked");
+    player.window<QOR_ToyRewardLayerOne>();
 }
 
 } // namespace

@@ -23,6 +23,8 @@ using testing::ElementsAre;
 TEST(GoldenEggs, ASmashShowsItsPrizeAndTakesAHammer)
 {
     Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.state<sandbox::Eggs>().nextPrize = 30; }});
+    player.open(FunctionType::Home);
+    player.shot("home_activities");
     player.open(FunctionType::ActivityEgg);
     player.window<QOR_LayeEggActivity>();
     player.expectText("3");

@@ -93,8 +93,13 @@ void QOR_CheckCaseLayerMain::action()
         return;
     m_stamp->setVisible(true);
     m_pArmSleep->setVisible(false);
-    m_stamp->animator()->setOnFinished(guarded([this] { sleep(); }));
+    m_stamp->animator()->setOnFinished(guarded([this] { onAnimationDone(); }));
     m_stamp->animator()->play("Default Timeline");
+}
+
+void QOR_CheckCaseLayerMain::onAnimationDone()
+{
+    sleep();
 }
 
 void QOR_CheckCaseLayerMain::sleep()

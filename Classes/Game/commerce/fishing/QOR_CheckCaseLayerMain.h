@@ -23,6 +23,7 @@ private:
     void showAddTimes();
     void updateTime();
     void action();
+    void onAnimationDone();
     void sleep();
     void resetAutoJump();
     void onAotuFishingClicked();

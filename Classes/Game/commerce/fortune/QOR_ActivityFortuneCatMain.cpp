@@ -69,6 +69,7 @@ void QOR_ActivityFortuneCatMain::onFinishedInitialize()
         const auto table =
             make<TableView>(this, m_pNodeContainer->size(), engine::Direction::Vertical, TableView::FillOrder::TopDown);
         table->setTouchEnabled(false);
+        table->setClipsChildren(true);
         table->setAnchor(engine::anchor::BottomLeft);
         m_nodes[column]->addChild(table);
         table->setOffset(table->offset() + Vec2{0, -kColumnMargin});

@@ -11,8 +11,12 @@
 #include "Game/commerce/fishing/QOR_FunctionCheckCase.h"
 #include "Game/commerce/fortune/QOR_FunctionActivityFortuneCat.h"
 #include "Game/commerce/fund/QOR_FunctionActivityFund.h"
+#include "Game/commerce/gift/QOR_FunctionGift.h"
 #include "Game/commerce/login/QOR_FunctionActivityLogin.h"
+#include "Game/commerce/sign/QOR_FunctionSign.h"
 #include "Game/commerce/summon/QOR_FunctionToy.h"
+#include "Game/commerce/task/QOR_FunctionAchievement.h"
+#include "Game/commerce/task/QOR_FunctionTask.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
@@ -46,7 +50,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionTrainerRoad>();
     add<QOR_FunctionBattleCoin>();
     add<QOR_FunctionPvp>();
-    // Sign
+    add<QOR_FunctionSign>();
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
     // RechargeRanking
@@ -56,7 +60,7 @@ void QOR_FunctionManager::initFunctions()
     // ChangeCoin
     add<QOR_FunctionCheckCase>();
     // VipGift
-    // Gift
+    add<QOR_FunctionGift>();
     // LevelRush
     add<QOR_FunctionActivityLogin>();
     add<QOR_FunctionActivityFortuneCat>();
@@ -64,8 +68,8 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionActivityEgg>();
     add<QOR_FunctionActivityFund>();
     // Family
-    // Task
-    // Achievement
+    add<QOR_FunctionTask>();
+    add<QOR_FunctionAchievement>();
     add<QOR_FunctionTacticalDeploymentTroops>();
     add<QOR_FunctionCrusade>();
     // RechargeShop

@@ -11,6 +11,7 @@
 #include "Game/battle/story/QOR_SynopsisConfig.h"
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
+#include "Game/commerce/sign/QOR_SignTomorrowData.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/loader/QOR_DataCenter.h"
@@ -86,7 +87,7 @@ constexpr Table kTables[] = {
     table<QOR_TutorialManager>(),
     table<QOR_CrusadeConfigure>(),
     {[] { instance<QOR_UpgradeDataConfig>().load(); }},
-    // Tomorrow's sign-in
+    table<QOR_SignTomorrowData>(),
     table<QOR_GlobalPicData>(),
     table<QOR_LayerHomeData>(),
     table<QOR_BattleDailyData>(),

@@ -34,7 +34,7 @@ constexpr u32 kDay = 86400;
 /// The flash sale ends soon after the login, to be seen ending.
 constexpr u32 kFlashSeconds = 90;
 constexpr u16 kStarStone = 30002;
-constexpr u16 kGoldenLion = 4040;
+constexpr u16 kVulpa = 4040;
 
 /// Whether the kind counts its open claims, as milestones do, or only those made against the maximum.
 bool countsOpenClaims(Kind kind)
@@ -165,7 +165,7 @@ Activities::Activities(Player& player)
 
     auto welcome = entry(1, "Play during the festival", Reward{.gold = 50});
     welcome.open = 1;
-    auto lion = entry(1, "2 Summoning Keys for a Golden Lion", Reward{.partners = {{kGoldenLion, 1}}}, 3);
+    auto lion = entry(1, "2 Summoning Keys for Vulpa", Reward{.partners = {{kVulpa, 1}}}, 3);
     lion.cost = Reward{.items = {{item_id::SummoningKey, 2}}};
     auto stone = entry(1, "3 Evolution Stones for a Star Stone", Reward{.items = {{kStarStone, 1}}}, 5);
     stone.cost = Reward{.items = {{item_id::EvolutionStone, 3}}};
@@ -192,7 +192,7 @@ Activities::Activities(Player& player)
          "Recharge gold and collect a prize at each step.",
          {milestone(1, "Recharge 100 gold", 100, Reward{.coin = 50000}),
           milestone(2, "Recharge 500 gold", 500, Reward{.items = {{kStarStone, 1}}}),
-          milestone(3, "Recharge 2000 gold", 2000, Reward{.partners = {{kGoldenLion, 1}}})},
+          milestone(3, "Recharge 2000 gold", 2000, Reward{.partners = {{kVulpa, 1}}})},
          begin,
          end,
          true},
@@ -224,9 +224,9 @@ Activities::Activities(Player& player)
          end},
         {6,
          "event_lion.png",
-         "Lion's Den",
+         "Fox Den",
          Kind::ExchangeMore,
-         "Bring Summoning Keys and a Golden Lion joins you.",
+         "Bring Summoning Keys and Vulpa joins you.",
          {lion},
          begin,
          end},

@@ -6,6 +6,8 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/text/Texts.h"
+#include "Sandbox/world/ItemIds.h"
+#include "Sandbox/world/Items.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +80,35 @@ TEST(Activities, AnExchangeTakesItsCostAndTheRefusalShowsItsText)
     player.sandbox().replyNext(activity::msg::Claim, activity::msg::ClaimReply, u8{2});
     player.tap("onClickCollect");
     player.expectText(getMsg(activity::text::ClaimFailed));
+}
+
+TEST(Activities, EachKindOfEntryDecidesItsCollectButton)
+{
+    struct Case {
+        sandbox::u32 keys;
+        int activity;
+        const char* name;
+        std::string claims;
+        bool collectable;
+    };
+    // An exchange that needs more keys than the bag holds stays shut; a gift without a limit says so.
+    for (const Case& entry :
+         {Case{1, 6, "Fox Den", "3/3", false}, Case{15, 6, "Fox Den", "3/3", true},
+          Case{1, 7, "Daily Gift", "1/1", true}, Case{1, 9, "Gold Back", getMsg(activity::text::Unlimited), true}}) {
+        SCOPED_TRACE(testing::Message() << "activity " << entry.activity << " with " << entry.keys << " keys");
+        Pilot player(Start::Veteran, {.adjust = [&](sandbox::Player& p) {
+                         auto& items = p.state<sandbox::Items>();
+                         const auto owned = items.count(sandbox::item_id::SummoningKey);
+                         (void)items.consume(sandbox::item_id::SummoningKey, owned);
+                         items.add(sandbox::item_id::SummoningKey, entry.keys);
+                     }});
+        player.open(FunctionType::Activity);
+        player.scrollTo(entry.name);
+        player.tap("onEventClick", {.tag = entry.activity});
+        player.expectText(entry.claims);
+        EXPECT_EQ(player.canTap("onClickCollect"), entry.collectable);
+        player.shot("activities_kind_" + std::to_string(entry.activity) + "_" + std::to_string(entry.keys));
+    }
 }
 
 TEST(Activities, APushRebuildsTheStripAndAnEndedActivityCloses)

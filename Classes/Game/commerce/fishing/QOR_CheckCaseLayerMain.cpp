@@ -46,6 +46,7 @@ void QOR_CheckCaseLayerMain::onFinishedInitialize()
 {
     showBuyMark();
     m_pTextEnableVip->setText(fillMsg(text::AutoVip, controller().getAutoVipLimit()));
+    m_pAutoFishing->setSwallowsTouches(true);
     startTimer(&QOR_CheckCaseLayerMain::updateTime, Timing::every(0.01f));
     updateTime();
     m_pSpriteChoosed->setVisible(false);

@@ -56,6 +56,9 @@ TEST(Meals, InTheEveningLunchIsMissedAndDinnerOpen)
     player.expectText("Eat");
     EXPECT_TRUE(engine::settings::getBool(dinner::kOpenKeys[1]));
     player.shot("meals_dinner");
+    player.sandbox().replyNext(dinner::msg::Take, dinner::msg::TakeReply, u8{3});
+    player.tap("onEveningClick");
+    player.expectText(getMsg(dinner::text::AlreadyTaken));
     player.tap("onEveningClick");
     player.expectText("Eaten");
 }

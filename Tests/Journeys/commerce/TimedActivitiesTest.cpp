@@ -42,6 +42,10 @@ TEST(GoldenEggs, ASmashShowsItsPrizeAndTakesAHammer)
 
     player.tap("onBuyOneClicked");
     EXPECT_EQ(player.sandbox().requests(egg::msg::Smash).size(), 1u) << "a broken egg takes no hammer";
+
+    player.sandbox().replyNext(egg::msg::Smash, egg::msg::SmashReply, u8{1});
+    player.tap("onBuyTwoClicked");
+    player.expectText(getMsg(egg::text::Closed));
 }
 
 TEST(GoldenEggs, WithoutHammersNothingIsSentAndTheIconGoesAtTheEnd)
@@ -80,6 +84,11 @@ TEST(FortuneCat, TheDrumRollsIntoTheAmountWon)
     player.waitForText(fillMsg(fortune::text::Won, won), 8);
     player.shot("fortune_cat_won");
     EXPECT_EQ(player.sandbox().requests(fortune::msg::Draw).size(), 1u);
+
+    player.wait(2);
+    player.sandbox().replyNext(fortune::msg::Draw, fortune::msg::DrawReply, u8{2});
+    player.tap("onBtnConfirm");
+    player.expectText(getMsg(fortune::text::NoDrawsLeft));
 }
 
 TEST(FortuneCat, TooLittleGoldAsksForARecharge)
@@ -111,6 +120,10 @@ TEST(GrowthFund, BuyingItMakesTheTiersClaimable)
     player.shot("fund_claimed");
     player.tap("onBuyClicked");
     player.expectText(getMsg(fund::text::AlreadyBought));
+
+    player.sandbox().replyNext(fund::msg::Claim, fund::msg::ClaimReply, u8{2});
+    player.tap("onSelectClicked", {.row = "Level 40: 1000 gold"});
+    player.expectText(getMsg(fund::text::NotBought));
 }
 
 TEST(LoginReward, TheFirstClaimableDayIsClaimed)
@@ -127,6 +140,12 @@ TEST(LoginReward, TheFirstClaimableDayIsClaimed)
     player.shot("login_reward_claimed");
     const auto& days = findFunction<QOR_FunctionActivityLogin>()->getDays();
     EXPECT_EQ(days[1]->getState(), login::DayState::Claimed);
+    EXPECT_EQ(days[2]->getState(), login::DayState::Claimable);
+
+    player.tapText("OK");
+    player.sandbox().replyNext(login::msg::Claim, login::msg::ClaimReply, u8{2});
+    player.tap("onBtnConfirm");
+    player.expectText(getMsg(login::text::ClaimFailed));
     EXPECT_EQ(days[2]->getState(), login::DayState::Claimable);
 }
 

@@ -28,8 +28,13 @@ TEST(Activities, TheStripOffersEveryKindAndAClaimPaysOnce)
 {
     Pilot player(Start::Veteran);
     EXPECT_TRUE(engine::settings::getBool(activity::kRedKey));
+    EXPECT_TRUE(activities().getShowRedPoint());
+    player.open(FunctionType::Home);
+    player.tap("onMoreClicked");
+    player.shot("home_more_events");
     player.open(FunctionType::Activity);
     EXPECT_FALSE(engine::settings::getBool(activity::kRedKey)) << "the tap on the entrance clears its red point";
+    EXPECT_FALSE(activities().getShowRedPoint());
     player.expectText("The summer festival is here! Play every day for gold and prizes.");
     player.expectText("No end date");
     EXPECT_EQ(activities().getActivities().size(), 10u);

@@ -27,6 +27,8 @@ void QOR_ActivityNodeEntrance::onEntranceClicked()
     if (m_pNodeFlag1)
         m_pNodeFlag1->setVisible(false);
     engine::settings::setBool(kRedKey, false);
+    if (QOR_Function* activities = getTargetFunction())
+        activities->setShowRedPoint(false);
     if (none)
         return showMessage(text::NothingOn);
     QOR_FunctionEntrance::onEntranceClicked();

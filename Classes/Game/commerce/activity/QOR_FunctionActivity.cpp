@@ -72,6 +72,8 @@ void QOR_FunctionActivity::RecvActivityGetList(QOR_MsgBuffer& buffer)
     });
     engine::settings::setBool(kRefreshKey, false);
     engine::settings::setBool(kRedKey, true);
+    // The panel that holds the entrance shows it too.
+    setShowRedPoint(true);
     engine::settings::setBool(kNoneKey, m_activities.empty());
     engine::events::dispatch(kListEvent);
 }

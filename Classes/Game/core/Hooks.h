@@ -11,4 +11,7 @@ namespace hooks {
 /// A window's node named "tutorial" is on stage, for the tutorial step that waits for it.
 void offerTutorialNode(engine::Node& node);
 
+/// Whether the player belongs to a family.
+bool isJoinedFamily();
+
 } // namespace hooks

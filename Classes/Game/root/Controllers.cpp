@@ -18,6 +18,7 @@
 #include "Game/commerce/task/QOR_FunctionAchievement.h"
 #include "Game/commerce/task/QOR_FunctionTask.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
 #include "Game/items/compose/QOR_FunctionCompose.h"
@@ -67,7 +68,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionUnlockPreview>();
     add<QOR_FunctionActivityEgg>();
     add<QOR_FunctionActivityFund>();
-    // Family
+    add<QOR_FunctionFamily>();
     add<QOR_FunctionTask>();
     add<QOR_FunctionAchievement>();
     add<QOR_FunctionTacticalDeploymentTroops>();

@@ -20,6 +20,7 @@
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/tables/QOR_LocalConfig.h"
 #include "Game/core/text/QOR_MessageTemplateData.h"
+#include "Game/family/guild/QOR_FamilyConfigure.h"
 #include "Game/items/data/QOR_ItemLevelUpCostData.h"
 #include "Game/items/data/QOR_ItemRankCostCoin.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
@@ -58,7 +59,7 @@ constexpr Table table()
 constexpr Table kTables[] = {
     table<QOR_UnlockPreviewConfig>(),
     table<QOR_FunctionUnlockManager>(),
-    // Family
+    table<QOR_FamilyConfigure>(),
     table<QOR_MessageTemplateData>(),
     table<QOR_SystemAudio>(),
     {[] { QOR_IAPOLManager::getInstance()->reloadConfig(); }},

@@ -55,24 +55,26 @@ struct SummonBox {
     u8 freeItemsLeft = kFreeDraws;
 };
 
+u32 goldPrice(const Session& session, u32 price)
+{
+    return session.now() < session.state<SummonBox>().saleEnds ? price * kDiscount / 1000 : price;
+}
+
 void sendBoxInfo(Session& session, Reader&)
 {
     const auto& box = session.state<SummonBox>();
     // The summon item, which only this push names.
     session.send(msg::SummonItem, u32{0}, u32{0}, u32{item_id::SummoningKey}, u32{1}, u32{0}, u32{0});
     const bool onSale = session.now() < box.saleEnds;
-    session.send(msg::BoxInfoReply, u16{1}, u16{1}, kCostOne, kCostTen, onSale, kDiscount, box.saleEnds);
+    // The prices are those that a draw costs now, the sale's cut included.
+    session.send(msg::BoxInfoReply, u16{1}, u16{1}, goldPrice(session, kCostOne), goldPrice(session, kCostTen), onSale,
+                 kDiscount, box.saleEnds);
 }
 
 void sendFreeTime(Session& session, Reader&)
 {
     const auto& box = session.state<SummonBox>();
     session.send(msg::FreeTimeReply, box.freeGoldTime, box.freeItemTime, box.freeItemsLeft);
-}
-
-u32 goldPrice(const Session& session, u32 price)
-{
-    return session.now() < session.state<SummonBox>().saleEnds ? price * kDiscount / 1000 : price;
 }
 
 std::optional<Result> payGold(Player& player, u32 price)

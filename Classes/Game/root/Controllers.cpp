@@ -1,5 +1,7 @@
+#include "Game/arena/boss/QOR_FunctionWorldBoss.h"
 #include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/arena/ranking/QOR_FunctionRanking.h"
+#include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/battle/coin/QOR_FunctionBattleCoin.h"
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
@@ -29,6 +31,8 @@
 #include "Game/shell/home/QOR_FunctionHome.h"
 #include "Game/shell/preview/QOR_FunctionUnlockPreview.h"
 #include "Game/shell/world/QOR_FunctionWorld.h"
+#include "Game/social/chat/QOR_FunctionChat.h"
+#include "Game/social/friends/QOR_FunctionFriend.h"
 #include "Game/social/mail/QOR_FunctionMail.h"
 
 // Controllers hear of messages and broadcasts in this order. A comment keeps the place of a feature that the client
@@ -41,11 +45,11 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionHome>();
     add<QOR_FunctionStoreHouse>();
     add<QOR_FunctionStoreHouseEquip>();
-    // Friend
-    // Chat
+    add<QOR_FunctionFriend>();
+    add<QOR_FunctionChat>();
     add<QOR_FunctionMail>();
     // Shop
-    // PerfectRace
+    add<QOR_PerfectRaceInterface>();
     add<QOR_FunctionWorld>();
     add<QOR_FunctionCompose>();
     add<QOR_FunctionTrainerRoad>();
@@ -55,7 +59,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
     // RechargeRanking
-    // WorldBoss
+    add<QOR_FunctionWorldBoss>();
     add<QOR_FunctionActivity>();
     add<QOR_FunctionToy>();
     // ChangeCoin

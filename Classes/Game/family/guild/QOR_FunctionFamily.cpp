@@ -15,6 +15,7 @@
 #include "Game/family/join/QOR_LayerFamilyJoin.h"
 #include "Game/family/join/QOR_LayerFamilyList.h"
 #include "Game/family/members/QOR_LayerFamilyMemberList.h"
+#include "Game/social/chat/QOR_ChatDataCenter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -199,7 +200,7 @@ void QOR_FunctionFamily::sc_family_removed(QOR_MsgBuffer& reply)
         return;
     reply.skip<u8>();
     readFamilyInfo(reply);
-    // The family chat's channel is emptied by the chat's data centre, once there is one.
+    instance<QOR_ChatDataCenter>().clearFamilyChatData();
 }
 
 void QOR_FunctionFamily::sc_family_change_notice(QOR_MsgBuffer& reply)

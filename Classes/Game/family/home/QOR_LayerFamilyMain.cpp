@@ -9,6 +9,7 @@
 #include "Game/family/guild/QOR_FamilyConfigure.h"
 #include "Game/family/guild/QOR_FamilyMessage.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
+#include "Game/social/chat/QOR_FunctionChat.h"
 #include "Game/social/filter/QOR_DirtyWordsManager.h"
 
 #include <fmt/format.h>
@@ -149,7 +150,7 @@ void QOR_LayerFamilyMain::onHomeClicked()
 void QOR_LayerFamilyMain::onChatClicked()
 {
     m_notice.detach();
-    // The chat window opens on the family's channel once the chat is there.
+    QOR_FunctionChat::chatInFamily();
 }
 
 void QOR_LayerFamilyMain::onRuleClick()

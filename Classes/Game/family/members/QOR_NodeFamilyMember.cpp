@@ -10,6 +10,7 @@
 #include "Game/family/guild/QOR_FamilyMessage.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/family/members/QOR_NodeFamilyManage.h"
+#include "Game/social/friends/QOR_FunctionFriend.h"
 
 using namespace guild;
 
@@ -110,7 +111,10 @@ void QOR_NodeFamilyMember::showRequest(const QOR_FamilyRequestData& request)
 
 void QOR_NodeFamilyMember::onAddFriendClicked()
 {
-    // The friend request goes through the friends' controller.
+    if (!m_member)
+        return;
+    showLoading();
+    QOR_FunctionFriend::send_friend_add(m_member->getRoleID());
 }
 
 void QOR_NodeFamilyMember::onSetTitleClicked()

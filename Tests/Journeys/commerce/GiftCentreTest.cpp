@@ -93,6 +93,7 @@ TEST(GiftCentre, AClaimSinksItsRowAndLowersTheCountAndARefusalSaysWhy)
     EXPECT_FALSE(goals(EGiftType::Level).getRewardByNeedValue(50)->getIsGet());
 
     player.tap("onCommitClicked", {.row = "Reach level 50"});
+    EXPECT_EQ(player.sandbox().requests(11011).back(), (sandbox::Bytes{2, 0, 0, 0, 50}));
     player.tap("onCommitClicked");
     EXPECT_EQ(goals(EGiftType::Level).getEnableCount(), 2);
     player.expectText("2");

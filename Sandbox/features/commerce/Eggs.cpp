@@ -56,6 +56,7 @@ const Feature kEggs{.handlers = {{msg::State, sendState}, {msg::Smash, smash}}};
 
 } // namespace
 
-Eggs::Eggs(Player& player) : begin(player.world().now() - 86400), end(player.world().now() + 5 * 86400) {}
+// They open tomorrow, so that the home screen's row of events keeps to its width; a journey opens them sooner.
+Eggs::Eggs(Player& player) : begin(player.world().now() + 86400), end(player.world().now() + 6 * 86400) {}
 
 } // namespace sandbox

@@ -1,5 +1,7 @@
 // The fortune cat: a few draws for a price in gold, each bringing back an amount of gold by chance.
 
+#include "Sandbox/features/commerce/FortuneCat.h"
+
 #include "Sandbox/features/commerce/Activities.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/world/World.h"
@@ -15,15 +17,6 @@ enum class Result : u8 { Drawn = 0, Closed = 1, NoDrawsLeft = 2, TooLittleGold =
 
 constexpr u32 kMostGold = 888;
 constexpr u32 kPrice = 100;
-
-struct FortuneCat {
-    explicit FortuneCat(Player& player) : begin(player.world().now() - 3600), end(player.world().now() + 3 * 86400) {}
-
-    u32 begin;
-    u32 end;
-    u8 drawsLeft = 3;
-    u32 lastWon = 0;
-};
 
 void sendState(Session& session, Reader&)
 {
@@ -52,4 +45,8 @@ void draw(Session& session, Reader&)
 const Feature kFortuneCat{.handlers = {{msg::State, sendState}, {msg::Draw, draw}}};
 
 } // namespace
+
+// It opens tomorrow, so that the home screen's row of events keeps to its width; a journey opens it sooner.
+FortuneCat::FortuneCat(Player& player) : begin(player.world().now() + 86400), end(player.world().now() + 4 * 86400) {}
+
 } // namespace sandbox

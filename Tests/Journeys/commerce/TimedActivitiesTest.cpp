@@ -12,6 +12,7 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/text/Texts.h"
 #include "Sandbox/features/commerce/Eggs.h"
+#include "Sandbox/features/commerce/FortuneCat.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gmock/gmock.h>
@@ -20,9 +21,23 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The eggs and the cat open tomorrow in the sandbox; these journeys open them now.
+void openEggs(sandbox::Player& p)
+{
+    p.state<sandbox::Eggs>().begin = p.world().now() - 3600;
+}
+
+void openCat(sandbox::Player& p)
+{
+    p.state<sandbox::FortuneCat>().begin = p.world().now() - 3600;
+}
+
 TEST(GoldenEggs, ASmashShowsItsPrizeAndTakesAHammer)
 {
-    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.state<sandbox::Eggs>().nextPrize = 30; }});
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
+                     openEggs(p);
+                     p.state<sandbox::Eggs>().nextPrize = 30;
+                 }});
     player.open(FunctionType::Home);
     player.shot("home_activities");
     player.open(FunctionType::ActivityEgg);
@@ -51,17 +66,18 @@ TEST(GoldenEggs, ASmashShowsItsPrizeAndTakesAHammer)
 TEST(GoldenEggs, WithoutHammersNothingIsSentAndTheIconGoesAtTheEnd)
 {
     Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
+                     openEggs(p);
                      auto& eggs = p.state<sandbox::Eggs>();
                      eggs.hammers = 0;
-                     eggs.end = p.world().now() + 8;
+                     eggs.end = p.world().now() + 40;
                  }});
     player.open(FunctionType::ActivityEgg);
     player.tap("onBuyTwoClicked");
     player.expectText(getMsg(egg::text::NoHammer));
     EXPECT_TRUE(player.sandbox().requests(egg::msg::Smash).empty());
     player.tap("onCloseClick");
-    player.wait(9);
-    EXPECT_FALSE(findFunction<QOR_FunctionActivityEgg>()->getIsOpened());
+    EXPECT_TRUE(player.waitUntil([] { return !findFunction<QOR_FunctionActivityEgg>()->getIsOpened(); }, 45));
+    player.wait(1.5f);
     EXPECT_FALSE(player.canTap("onEntranceClicked", {.tag = int(FunctionType::ActivityEgg)}));
 }
 
@@ -70,7 +86,7 @@ TEST(FortuneCat, TheDrumRollsIntoTheAmountWon)
     EXPECT_THAT(QOR_ActivityFortuneCatMain::rollDistances(0, 123), ElementsAre(3, 2, 1, 0, 0, 0));
     EXPECT_THAT(QOR_ActivityFortuneCatMain::rollDistances(987654, 12), ElementsAre(8, 6, 4, 3, 2, 1));
 
-    Pilot player(Start::Veteran);
+    Pilot player(Start::Veteran, {.adjust = openCat});
     player.open(FunctionType::ActivityFortuneCat);
     player.window<QOR_ActivityFortuneCatMain>();
     player.expectText("888");
@@ -94,6 +110,7 @@ TEST(FortuneCat, TheDrumRollsIntoTheAmountWon)
 TEST(FortuneCat, TooLittleGoldAsksForARecharge)
 {
     Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
+                     openCat(p);
                      p.role.gold = 0;
                      p.role.goldBonus = 99;
                  }});

@@ -32,12 +32,24 @@ void openCat(sandbox::Player& p)
     p.state<sandbox::FortuneCat>().begin = p.world().now() - 3600;
 }
 
+/// The home screen's row of events has four places beside the partner card; the level rush and the recharge ranking,
+/// which come before these in it, are closed so that these have a place.
+void makeRoom(Pilot& player, bool closeLoginReward = false)
+{
+    player.sandbox().replyNext(11966, 11967, u32{0}, u32{0});
+    player.sandbox().replyNext(11974, 11975, u32{0}, u32{0}, u16{0});
+    if (closeLoginReward)
+        player.sandbox().replyNext(login::msg::Days, login::msg::DaysReply, u32{0}, u32{0});
+}
+
 TEST(GoldenEggs, ASmashShowsItsPrizeAndTakesAHammer)
 {
-    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
-                     openEggs(p);
-                     p.state<sandbox::Eggs>().nextPrize = 30;
-                 }});
+    Pilot player(Start::Veteran, {.adjust =
+                                      [](sandbox::Player& p) {
+                                          openEggs(p);
+                                          p.state<sandbox::Eggs>().nextPrize = 30;
+                                      },
+                                  .prepare = [](Pilot& p) { makeRoom(p, true); }});
     player.open(FunctionType::Home);
     player.shot("home_activities");
     player.open(FunctionType::ActivityEgg);
@@ -65,12 +77,14 @@ TEST(GoldenEggs, ASmashShowsItsPrizeAndTakesAHammer)
 
 TEST(GoldenEggs, WithoutHammersNothingIsSentAndTheIconGoesAtTheEnd)
 {
-    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
-                     openEggs(p);
-                     auto& eggs = p.state<sandbox::Eggs>();
-                     eggs.hammers = 0;
-                     eggs.end = p.world().now() + 40;
-                 }});
+    Pilot player(Start::Veteran, {.adjust =
+                                      [](sandbox::Player& p) {
+                                          openEggs(p);
+                                          auto& eggs = p.state<sandbox::Eggs>();
+                                          eggs.hammers = 0;
+                                          eggs.end = p.world().now() + 40;
+                                      },
+                                  .prepare = [](Pilot& p) { makeRoom(p, true); }});
     player.open(FunctionType::ActivityEgg);
     player.tap("onBuyTwoClicked");
     player.expectText(getMsg(egg::text::NoHammer));
@@ -86,7 +100,7 @@ TEST(FortuneCat, TheDrumRollsIntoTheAmountWon)
     EXPECT_THAT(QOR_ActivityFortuneCatMain::rollDistances(0, 123), ElementsAre(3, 2, 1, 0, 0, 0));
     EXPECT_THAT(QOR_ActivityFortuneCatMain::rollDistances(987654, 12), ElementsAre(8, 6, 4, 3, 2, 1));
 
-    Pilot player(Start::Veteran, {.adjust = openCat});
+    Pilot player(Start::Veteran, {.adjust = openCat, .prepare = [](Pilot& p) { makeRoom(p); }});
     player.open(FunctionType::ActivityFortuneCat);
     player.window<QOR_ActivityFortuneCatMain>();
     player.expectText("888");
@@ -109,11 +123,13 @@ TEST(FortuneCat, TheDrumRollsIntoTheAmountWon)
 
 TEST(FortuneCat, TooLittleGoldAsksForARecharge)
 {
-    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
-                     openCat(p);
-                     p.role.gold = 0;
-                     p.role.goldBonus = 99;
-                 }});
+    Pilot player(Start::Veteran, {.adjust =
+                                      [](sandbox::Player& p) {
+                                          openCat(p);
+                                          p.role.gold = 0;
+                                          p.role.goldBonus = 99;
+                                      },
+                                  .prepare = [](Pilot& p) { makeRoom(p); }});
     player.open(FunctionType::ActivityFortuneCat);
     player.tap("onBtnConfirm");
     player.expectText(getMsg(fortune::text::PoorText));
@@ -122,7 +138,7 @@ TEST(FortuneCat, TooLittleGoldAsksForARecharge)
 
 TEST(GrowthFund, BuyingItMakesTheTiersClaimable)
 {
-    Pilot player(Start::Veteran);
+    Pilot player(Start::Veteran, {.prepare = [](Pilot& p) { makeRoom(p); }});
     player.open(FunctionType::ActivityFund);
     player.window<QOR_LayeFundActivity>();
     player.expectText("Level 30: 800 gold");

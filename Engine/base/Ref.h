@@ -116,10 +116,13 @@ RefPtr<T> construct(Args&&... args)
     return RefPtr<T>::adopt(new T(std::forward<Args>(args)...));
 }
 
-/// Constructs a counted object and, for a node, runs its `init()`. Null when that fails.
+/// Constructs a counted object and, for a node, runs its `init()`. Null when that fails. A class that declares
+/// `using FactoryOnly = void;` is made only by its factory, through `construct`.
 template <class T, class... Args>
 RefPtr<T> make(Args&&... args)
 {
+    static_assert(
+        !requires { typename T::FactoryOnly; }, "this class is made by its factory");
     RefPtr<T> object = construct<T>(std::forward<Args>(args)...);
     if constexpr (requires { typename T::Initialised; }) {
         if (!static_cast<typename T::Initialised&>(*object).init())

@@ -95,6 +95,17 @@ public:
     Node* childByTag(int tag) const;
     /// Whether this is `ancestor` or one of its descendants.
     bool isInside(const Node& ancestor) const;
+    /// The nearest ancestor of that class, or null. Only for what a node must find without being told; a node that
+    /// reports to its window is given a callback when it is made.
+    template <class T>
+    T* findAncestor() const
+    {
+        for (Node* node = m_parent; node; node = node->m_parent) {
+            if (auto* found = dynamic_cast<T*>(node))
+                return found;
+        }
+        return nullptr;
+    }
 
     /// A child that has a parent is moved here, with its timers and actions. Null is ignored, so that the result
     /// of a failed `create` can be passed on. What is not given, the child keeps.

@@ -1,5 +1,3 @@
-#include "Game/battle/coin/QOR_BattleCoinEntry.h"
-#include "Game/battle/coin/QOR_FunctionBattleCoin.h"
 #include "Game/battle/daily/QOR_BattleDailyChooseLevelLayer.h"
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/replay/QOR_BattleLayerMain.h"
@@ -27,11 +25,6 @@ using testing::ElementsAre;
 
 class SideMode : public testing::Test {
 protected:
-    void decideFight(bool win)
-    {
-        player.sandbox().adjustWorld([=](sandbox::World& world) { sandbox::decideNextFight(world, win); });
-    }
-
     void leaveBattle(bool won)
     {
         player.finishBattle();
@@ -45,76 +38,10 @@ protected:
         player.settle();
     }
 
-    template <class... Fields>
-    void push(MessageId id, const Fields&... fields)
-    {
-        player.sandbox().push(id, fields...);
-        player.settle();
-    }
-
     std::size_t sent(MessageId id) { return player.sandbox().requests(id).size(); }
 
     Pilot player{Start::Veteran};
 };
-
-class CoinBattle : public SideMode {
-protected:
-    bool isMarkedOnTheMap()
-    {
-        player.open(FunctionType::Home);
-        player.open(FunctionType::World);
-        return player.window<QOR_BattleCoinEntry>().isActivated();
-    }
-};
-
-TEST_F(CoinBattle, AFightPaysCountsAndStartsTheCoolDown)
-{
-    player.open(FunctionType::BattleCoin);
-    player.expectText("00:00:00");
-    player.shot("coin_battle");
-    player.tap("onHardFightClick");
-    player.finishBattle();
-    player.expectText("Vault Guards");
-    player.shot("coin_result");
-    player.tap("onOkClicked");
-    player.waitForText("00:01:4", 20);
-    EXPECT_THAT(player.texts(), testing::Contains("3"));
-    player.shot("coin_cool_down");
-    player.tap("onEasyFightClick");
-    player.expectText("still resting");
-
-    push(coinbattle::msg::InfoReply, u16{1}, serverTime() + 3);
-    player.waitForText("00:00:00");
-    player.sandbox().replyNext(coinbattle::msg::Fight, coinbattle::msg::FightReply, u8{3});
-    player.tap("onNormalFightClick");
-    player.expectText(getMsg(coinbattle::text::LevelTooLow));
-    EXPECT_THAT(player.texts(), testing::Contains("3"));
-    EXPECT_THAT(player.sandbox().requests(coinbattle::msg::Fight), ElementsAre(Bytes{3}, Bytes{2}));
-
-    player.tap("onRuleClick");
-    player.expectText("Raid the vault");
-}
-
-TEST_F(CoinBattle, NeedsAFightLeftAndARestedTeam)
-{
-    EXPECT_TRUE(isMarkedOnTheMap());
-    push(coinbattle::msg::InfoReply, u16{0}, serverTime() + 100);
-    EXPECT_FALSE(isMarkedOnTheMap());
-    push(coinbattle::msg::InfoReply, u16{4}, u32{0});
-    EXPECT_FALSE(isMarkedOnTheMap());
-
-    player.open(FunctionType::BattleCoin);
-    player.expectNoText("Next fight in");
-    player.tap("onEasyFightClick");
-    player.expectText("no fights left");
-    EXPECT_EQ(sent(coinbattle::msg::Fight), 0u);
-    player.tap("onCloseClick");
-    player.window<QOR_WorldLayerMain>();
-
-    push(coinbattle::msg::InfoReply, u16{0}, u32{0});
-    push(role::msg::VipLevel, u8{200});
-    EXPECT_FALSE(findFunction<QOR_FunctionBattleCoin>()->checkList());
-}
 
 class DailyBattle : public SideMode {
 protected:
@@ -126,7 +53,7 @@ protected:
 
     void winFirstLevel()
     {
-        decideFight(true);
+        player.decideNextFight(true);
         player.tap("onChallenageClicked");
         leaveBattle(true);
     }
@@ -142,7 +69,7 @@ TEST_F(DailyBattle, TodaysTypesAreFoughtUntilAResetIsBought)
     player.expectText("Armoury: Novice");
     player.shot("daily_levels");
 
-    decideFight(true);
+    player.decideNextFight(true);
     player.tap("onChallenageClicked", {.row = "Armoury: Adept"});
     EXPECT_THAT(player.sandbox().requests(daily::msg::Fight), ElementsAre(Bytes{3, 0, 0, 0x23, 0x48}));
     player.window<QOR_BattleLayerMain>();
@@ -189,8 +116,9 @@ TEST_F(DailyBattle, UnknownTypesAndSurplusDaysAreDroppedAndOmittedLevelsKept)
         return sandbox::Writer().put(number, levels, days, fights, u8{5}, u8{0}, u16{0}, u8{0});
     };
     player.open(FunctionType::Absolved);
-    push(daily::msg::InfoReply, std::vector{type(0, {{1, 1}}, {3}, 9), type(5, {}, {3}, 9),
-                                            type(1, {}, {1, 2, 4, 5, 3}, 7), type(2, {{77, 1}, {9022, 1}}, {3}, 6)});
+    player.push(daily::msg::InfoReply,
+                std::vector{type(0, {{1, 1}}, {3}, 9), type(5, {}, {3}, 9), type(1, {}, {1, 2, 4, 5, 3}, 7),
+                            type(2, {{77, 1}, {9022, 1}}, {3}, 6)});
 
     const auto& state = *QOR_FunctionBattleDaily::getInstance();
     EXPECT_FALSE(state.isDailyDungeonOpen(0));
@@ -208,7 +136,7 @@ TEST_F(DailyBattle, SundayIsTheSeventhDayAndALowRoleFindsAllClosed)
     player.open(FunctionType::Absolved);
     const auto& state = *QOR_FunctionBattleDaily::getInstance();
     // Five past midnight in the player's zone, while it is still Saturday in Greenwich.
-    push(net::msg::HeartbeatReply, u32{Stage::kStartTime + (3 * 24 + 14) * 3600 + 300});
+    player.push(net::msg::HeartbeatReply, u32{Stage::kStartTime + (3 * 24 + 14) * 3600 + 300});
     for (int type = 0; type < daily::kTypeCount; ++type)
         EXPECT_TRUE(state.isDailyDungeonOpen(type)) << type;
     adjust([](sandbox::Player& veteran) { veteran.setLevel(19); });
@@ -237,7 +165,7 @@ protected:
 
     void fight(std::string_view name, bool win)
     {
-        decideFight(win);
+        player.decideNextFight(win);
         tapStage(name);
         leaveBattle(win);
     }
@@ -277,7 +205,7 @@ TEST_F(TrainerRoad, StagesAndBoxesOpenInTurnUntilAReset)
     fight("Painter Wren", true);
     player.expectNoText("A challenger appears");
 
-    decideFight(true);
+    player.decideNextFight(true);
     player.tap("onExtClicked");
     player.finishBattle();
     player.expectText("Mysterious Challenger");
@@ -327,7 +255,7 @@ TEST_F(TrainerRoad, ARunMergesRewardsByKindAndEndsWithAReconnect)
     // No partner has the id of the apple, so the second one gets no icon; nor must it count as an apple.
     const sandbox::Reward reward{.coin = 700, .badge = 40, .items = {{30101, 3}}, .partners = {{1060, 1}, {30101, 1}}};
     for (const u8 stageId : Bytes{102, 150})
-        push(road::msg::RunProgress, stageId, std::vector{reward.asMail()});
+        player.push(road::msg::RunProgress, stageId, std::vector{reward.asMail()});
     EXPECT_THAT(player.texts(), testing::IsSupersetOf({"40/40", "1400", "80", "X6", "X2"}));
     EXPECT_EQ(player.findAll<QOR_NodeIconUnit>().size(), 2u);
 

@@ -65,7 +65,7 @@ TEST(PartnerList, KeepsItsRowsUntilAReplyOrAStarUpgradeRefreshesIt)
 
     player.sandbox().adjust([](sandbox::Player& p) { sandbox::addPartner(p, 1010); });
     player.settle();
-    engine::events::dispatch(partner::event::StarUpgraded);
+    engine::events::dispatch(partnerlist::event::StarUpgraded);
     player.expectText("Total 34");
 }
 

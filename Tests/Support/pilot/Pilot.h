@@ -59,6 +59,16 @@ public:
     /// Taps its way to the feature's entrance, wherever that is, and then the entrance.
     bool open(FunctionType type, Where where = Where::current());
 
+    /// Sends a message on the newest connection, as the server would of itself, and settles.
+    template <class... Fields>
+    void push(sandbox::MessageId id, const Fields&... fields)
+    {
+        m_sandbox.push(id, fields...);
+        settle();
+    }
+    /// Whether the player wins the next fight that the sandbox plays.
+    void decideNextFight(bool win);
+
     /// Sees the battle that has just begun through to its result window, skipping where that is allowed. Leave a
     /// victory with "onOkClicked" and a defeat with "onCenterClicked".
     void finishBattle(Where where = Where::current());

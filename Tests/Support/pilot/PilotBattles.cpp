@@ -1,5 +1,6 @@
 #include "Game/battle/replay/QOR_BattleLayerMain.h"
 #include "Game/battle/replay/QOR_BattleScene.h"
+#include "Sandbox/world/Fight.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 namespace {
@@ -8,6 +9,11 @@ constexpr float kEntryLimit = 10;
 constexpr float kBattleLimit = 600;
 
 } // namespace
+
+void Pilot::decideNextFight(bool win)
+{
+    m_sandbox.adjustWorld([win](sandbox::World& world) { sandbox::decideNextFight(world, win); });
+}
 
 void Pilot::finishBattle(Where where)
 {

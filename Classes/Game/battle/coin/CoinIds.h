@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Game/core/Types.h"
+#include "Game/battle/record/QOR_BattleData.h"
+#include "Game/core/net/OptionalRecord.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
-namespace coinbattle {
+namespace coin {
 
 enum class Level : u8 { Easy = 1, Normal = 2, Hard = 3 };
 
-/// The result of a fight that took place.
-inline constexpr u8 kFought = 0;
+enum class FightResult : u8 { Fought = 0, NoFightsLeft = 1, TooSoon = 2, LevelTooLow = 3 };
 
 namespace msg {
 inline constexpr MessageId Info = 10217;
@@ -24,4 +25,25 @@ inline constexpr TextId CoolingDown = 10095;
 inline constexpr TextId Opponent = 10307;
 } // namespace text
 
-} // namespace coinbattle
+/// The answer to a fight; what follows the result comes only with a fight that took place.
+struct FightReply {
+    FightResult result{};
+    /// The server time until which no fight may start.
+    u32 coolDown = 0;
+    u32 coins = 0;
+    /// Null when the server sent no record of the fight.
+    RefPtr<QOR_BattleData> battle;
+
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        if (!buffer.readFields(result) || result != FightResult::Fought)
+            return;
+        // Between the cool-down and the coins lies a byte of no use to the client.
+        buffer.readFields(coolDown);
+        buffer.skip<u8>();
+        buffer.readFields(coins);
+        battle = readOptional<QOR_BattleData>(buffer);
+    }
+};
+
+} // namespace coin

@@ -7,11 +7,12 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/net/Requests.h"
 
-namespace msg = coinbattle::msg;
+namespace msg = coin::msg;
 
 QOR_FunctionBattleCoin::QOR_FunctionBattleCoin() : QOR_Function(kType)
 {
-    msgRegister(msg::InfoReply, msg::FightReply);
+    onReply(msg::InfoReply, &QOR_FunctionBattleCoin::onInfo);
+    onReply(msg::FightReply, &QOR_FunctionBattleCoin::onFight);
 }
 
 void QOR_FunctionBattleCoin::sendBattleCoinInfo()
@@ -19,7 +20,7 @@ void QOR_FunctionBattleCoin::sendBattleCoinInfo()
     sendRequest(msg::Info);
 }
 
-void QOR_FunctionBattleCoin::sendBattleCoinFight(coinbattle::Level level)
+void QOR_FunctionBattleCoin::sendBattleCoinFight(coin::Level level)
 {
     sendRequest(msg::Fight, level);
 }
@@ -34,14 +35,12 @@ RefPtr<engine::Node> QOR_FunctionBattleCoin::createEntrance()
     return makeWindow<QOR_BattleCoinEntry>();
 }
 
-void QOR_FunctionBattleCoin::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionBattleCoin::onFight(const coin::FightReply& reply)
 {
-    if (id == msg::InfoReply) {
-        m_data->readMsgBuffer(buffer);
-    } else if (buffer.next<u8>() == coinbattle::kFought) {
-        m_data->setCoolDown(buffer.next<u32>());
-        m_data->setTimes(u16(m_data->getTimes() + 1));
-    }
+    if (reply.result != coin::FightResult::Fought)
+        return;
+    m_data->setCoolDown(reply.coolDown);
+    m_data->setTimes(u16(m_data->getTimes() + 1));
 }
 
 int QOR_FunctionBattleCoin::getFightsLeft() const

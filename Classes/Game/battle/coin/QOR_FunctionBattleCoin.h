@@ -12,13 +12,12 @@ public:
     QOR_FunctionBattleCoin();
 
     static void sendBattleCoinInfo();
-    static void sendBattleCoinFight(coinbattle::Level level);
+    static void sendBattleCoinFight(coin::Level level);
 
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     bool checkList() override { return isRested() && getFightsLeft() > 0; }
     void onLoading() override { sendBattleCoinInfo(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     u16 getFightCount() const { return m_data->getTimes(); }
     u32 getCoolDown() const { return m_data->getCoolDown(); }
@@ -28,5 +27,8 @@ public:
     bool isRested() const;
 
 private:
+    void onInfo(QOR_MsgBuffer& buffer) { m_data->readMsgBuffer(buffer); }
+    void onFight(const coin::FightReply& reply);
+
     RefPtr<QOR_BattleCoinData> m_data = make<QOR_BattleCoinData>();
 };

@@ -32,7 +32,7 @@ QOR_BattleLayerMain::QOR_BattleLayerMain(QOR_BattleDelegate& delegate, bool prol
     bindMembers("b{}", m_defenderPlaces);
     bindMembers("boss{}", m_bossPlaces);
     QOR_TAP(onSpeedUpClick, goMainMenu);
-    bindTap("onSkipClicked", &QOR_BattleLayerMain::goMainMenu);
+    bindTap("onSkipClicked", [this] { goMainMenu(); });
     setTouchMode(engine::TouchMode::Swallow);
 }
 

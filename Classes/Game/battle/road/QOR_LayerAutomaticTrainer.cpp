@@ -24,7 +24,7 @@ QOR_LayerAutomaticTrainer::QOR_LayerAutomaticTrainer()
 {
     QOR_BIND(m_pNodeScroll, m_pLabelCoin, m_pLabelReputation, m_pLabelCount, m_pBtnMiddle);
     QOR_TAP(onCommitClicked);
-    bindTap("onCloseClick", &QOR_LayerAutomaticTrainer::onCommitClicked);
+    bindTap("onCloseClick", [this] { onCommitClicked(); });
     msgRegister(msg::RunProgress, msg::RunEnded);
 }
 

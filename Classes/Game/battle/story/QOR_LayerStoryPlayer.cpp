@@ -20,7 +20,7 @@ QOR_LayerStoryPlayer::QOR_LayerStoryPlayer() : QOR_ResWindow("res/story_layer_te
     bindMember("m_pNameRight", m_right.name);
     bindMember("text", m_text);
     QOR_TAP(onNextStepClicked);
-    bindTap("onPlotOverClicked", &QOR_LayerStoryPlayer::over);
+    bindTap("onPlotOverClicked", [this] { over(); });
 }
 
 RefPtr<QOR_LayerStoryPlayer> QOR_LayerStoryPlayer::createFor(int dungeonId, int condition)

@@ -9,12 +9,12 @@
 #include <any>
 
 /// A feature's controller: it holds the feature's state from the server and builds its main window and entrance.
-/// It registers its message ids in its constructor and sends its first requests in `onLoading`.
+/// It names its replies' handlers in its constructor and sends its first requests in `onLoading`.
 ///
 ///     class QOR_FunctionMail : public QOR_Function {
 ///     public:
 ///         static constexpr FunctionType kType = FunctionType::Mail;
-///         QOR_FunctionMail() : QOR_Function(kType) { msgRegister(mail::msg::List); }
+///         QOR_FunctionMail() : QOR_Function(kType) { onReply(mail::msg::ListReply, &QOR_FunctionMail::onList); }
 ///         RefPtr<engine::Node> createMainWindow(const std::any&) override { return makeWindow<MailWindow>(); }
 ///     };
 class QOR_Function : public QOR_MsgDeliver, public engine::Tracked, public engine::TimerOwner {
@@ -25,7 +25,8 @@ public:
     virtual RefPtr<engine::Node> createMainWindow(const std::any& param) = 0;
     /// Null for a feature without an entrance of its own.
     virtual RefPtr<engine::Node> createEntrance() { return nullptr; }
-    /// Like `make`, for a `QOR_FunctionWindow`, which so knows its controller while it initialises.
+    /// The only maker of the feature's windows (`FeatureWindow`), which so know their controller while they
+    /// initialise.
     template <class Window, class... Args>
     RefPtr<Window> makeWindow(Args&&... args)
     {
@@ -48,7 +49,6 @@ public:
     virtual void onRoleLevelUp(int level);
     virtual void onRoleVipLevelChanged(int /*level*/) {}
     virtual void onDayPassed() {}
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override {}
 
 protected:
     explicit QOR_Function(FunctionType type) : m_type(type) {}

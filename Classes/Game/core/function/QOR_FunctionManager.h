@@ -51,7 +51,7 @@ public:
 private:
     using Controllers = std::vector<std::unique_ptr<QOR_Function>>;
 
-    /// Defined in Controllers.cpp, the one place that names them all.
+    /// Defined in root/Controllers.cpp, the one place that names them all.
     void initFunctions();
     template <class Controller>
     void add()

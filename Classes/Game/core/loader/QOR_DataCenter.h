@@ -6,7 +6,7 @@
 /// role and the notices, and starts the main scene.
 class QOR_DataCenter : public QOR_MsgDeliver {
 public:
-    // Defined in NativeTables.cpp, the one place that names all tables.
+    // Defined in root/NativeTables.cpp, the one place that names all tables.
 
     /// Drops every table and loads it anew.
     void loadNativeData();
@@ -22,7 +22,7 @@ public:
     void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
-    // With `destroyLoadingInstance` in AccountStores.cpp, the one place that names all stores.
+    // With `destroyLoadingInstance` in root/AccountStores.cpp, the one place that names all stores.
     void loadNetworkData();
     static void tellStoresOfDestruction();
 

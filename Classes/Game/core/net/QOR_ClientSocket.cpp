@@ -166,6 +166,12 @@ void QOR_ClientSocket::collectNews()
 
 void QOR_ClientSocket::queueResponses(std::vector<u8> frame)
 {
+    // A receiver's copy begins with the frame's length less the two bytes that count it.
+    if (frame.size() >= 2) {
+        const std::size_t counted = frame.size() - 2;
+        frame[0] = static_cast<u8>(counted >> 8);
+        frame[1] = static_cast<u8>(counted);
+    }
     QOR_MsgBuffer buffer(std::move(frame));
     buffer.skip<u16, u8>(); // The length and the flag.
     MessageId id = 0;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 /// A string or a number on its way into a text.
@@ -20,8 +21,13 @@ struct TextValue {
     std::variant<std::string_view, i64, u64, double> value;
 };
 
-/// One row of a window's table of refusals.
+/// One row of a window's table of refusals: `{coin::FightResult::TooSoon, coin::text::TooSoon}`.
 struct ResultText {
+    template <class Code>
+    requires std::is_enum_v<Code>
+    constexpr ResultText(Code result, TextId text) : code(int(result)), text(text) {}
+    constexpr ResultText(int result, TextId text) : code(result), text(text) {}
+
     int code;
     TextId text;
 };

@@ -53,16 +53,24 @@ engine::TextRun resolvRichText(std::string_view segment, float fontSize)
 std::vector<engine::TextRun> parse(std::string_view markup, float fontSize)
 {
     std::vector<engine::TextRun> runs;
-    while (!markup.empty()) {
-        const bool isSegment = markup.starts_with('{');
-        const std::size_t end = markup.find(isSegment ? '}' : '{');
-        if (isSegment && end == std::string_view::npos)
-            break;
-        const std::string_view piece = markup.substr(0, isSegment ? end + 1 : end);
-        runs.push_back(resolvRichText(piece, fontSize));
-        markup.remove_prefix(piece.size());
+    for (;;) {
+        const std::size_t open = markup.find('{');
+        if (open == std::string_view::npos) {
+            // The rest is one white run, even when nothing is left after a closing brace.
+            runs.push_back({withLineFeeds(markup), White, fontSize});
+            return runs;
+        }
+        if (open > 0) {
+            runs.push_back(resolvRichText(markup.substr(0, open), fontSize));
+            markup.remove_prefix(open);
+            continue;
+        }
+        const std::size_t close = markup.find('}');
+        if (close == std::string_view::npos)
+            return runs;
+        runs.push_back(resolvRichText(markup.substr(0, close + 1), fontSize));
+        markup.remove_prefix(close + 1);
     }
-    return runs;
 }
 
 } // namespace QOR_RichElementText

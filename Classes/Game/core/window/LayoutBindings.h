@@ -58,7 +58,7 @@ private:
 
 // The preprocessor has no loop: each rescan expands one more step of the recursion.
 #define QOR_TAP_EACH(method, ...)                                                                                      \
-    bindTap(#method, &std::remove_pointer_t<decltype(this)>::method)                                                   \
+    bindTapMethod(#method, &std::remove_pointer_t<decltype(this)>::method)                                             \
         __VA_OPT__(, QOR_TAP_NEXT QOR_CALL_LATER(__VA_ARGS__))
 #define QOR_TAP_NEXT() QOR_TAP_EACH
 #define QOR_CALL_LATER ()

@@ -13,7 +13,9 @@ public:
     /// only a window that has left the stage can see.
     QOR_Function* getTargetFunction() const { return m_controller.get(); }
 
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override {}
+protected:
+    /// Ends the program when the controller has gone, which only a window that has left the stage could see.
+    QOR_Function& requireController() const;
 
 private:
     engine::Weak<QOR_Function> m_controller;

@@ -8,6 +8,4 @@
 class QOR_MsgWindow : public QOR_ResWindow, public QOR_MsgDeliver {
 public:
     using QOR_ResWindow::QOR_ResWindow;
-
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override {}
 };

@@ -1,7 +1,7 @@
 #include "Game/core/window/QOR_ResWindow.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/window/QOR_LayerUnTouchable.h"
-#include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 #include <algorithm>
 
@@ -109,7 +109,7 @@ void QOR_ResWindow::bindTap(std::string_view name, Callback handler)
 
 void QOR_ResWindow::bindClose(std::string_view name)
 {
-    bindTap(name, &QOR_ResWindow::popWindow);
+    bindTap(name, [this] { popWindow(); });
 }
 
 void QOR_ResWindow::popWindow()
@@ -157,7 +157,7 @@ void QOR_ResWindow::dirtyWindow()
 void QOR_ResWindow::onCheckTutorial()
 {
     for (const RefPtr<Node>& node : m_tutorialNodes)
-        instance<QOR_TutorialManager>().offerNode(*node);
+        hooks::offerTutorialNode(*node);
 }
 
 Node* QOR_ResWindow::getTutorialNodeByTag(int tag) const

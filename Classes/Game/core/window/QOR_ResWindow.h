@@ -71,6 +71,12 @@ public:
     static void showMessage(const UiText& text);
     /// A toast of the text for a reply's result code; nothing when there is neither such a text nor a fallback.
     static void showResult(int code, std::span<const ResultText> texts, TextId fallback = 0);
+    template <class Code>
+    requires std::is_enum_v<Code>
+    static void showResult(Code result, std::span<const ResultText> texts, TextId fallback = 0)
+    {
+        showResult(int(result), texts, fallback);
+    }
     /// A dialog with one button.
     static void showMessage(const UiText& title, const UiText& text, const UiText& button, Callback onButton = {});
     /// A dialog with two buttons.
@@ -109,10 +115,13 @@ protected:
         (bindMember(LayoutBindings::takeName(names), members, need), ...);
     }
 
+    /// Taps: `QOR_TAP(onBuyClicked)` binds the window's methods of the taps' own names; a lambda binds a tap whose
+    /// handler takes arguments or has another name: `bindTap("onHardClicked", [this] { fight(Level::Hard); })`.
     void bindTap(std::string_view name, engine::TapHandler handler);
     void bindTap(std::string_view name, Callback handler);
+    /// Behind `QOR_TAP`.
     template <class Window, class Result, class... Sender>
-    void bindTap(std::string_view name, Result (Window::*method)(Sender&...))
+    void bindTapMethod(std::string_view name, Result (Window::*method)(Sender&...))
     {
         bindTap(name, [self = static_cast<Window*>(this), method](Sender&... sender) { (self->*method)(sender...); });
     }

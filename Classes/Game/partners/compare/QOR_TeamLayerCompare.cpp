@@ -70,7 +70,7 @@ QOR_TeamLayerCompare::QOR_TeamLayerCompare() : QOR_MsgWindow("res/formation_laye
     bindSide(m_attacker, "Left");
     bindSide(m_defender, "Right");
     QOR_TAP(onCloseClick);
-    bindTap("onBtnCloseClick", &QOR_TeamLayerCompare::onCloseClick);
+    bindTap("onBtnCloseClick", [this] { onCloseClick(); });
     msgRegister(formation::msg::ViewOtherReply);
 }
 

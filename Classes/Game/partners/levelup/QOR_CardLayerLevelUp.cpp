@@ -264,7 +264,7 @@ void QOR_CardLayerLevelUp::resetSourceExpItems()
             continue;
         const auto& [food, count] = m_sources[index];
         icon->setItemData(food);
-        icon->setTitle(fillMsg(partner::text::Count, count));
+        icon->setTitle(fillMsg(partnerlist::text::Count, count));
         icon->setItemName(food->getName());
         instance<QOR_IconDecorationData>().setTextColor(icon->getNameLabel(), item::starOf(*food));
         icon->setIconClicked({}, [this](Node&, QOR_ItemData& tapped) { onSourceItemSelect(tapped); });

@@ -2,7 +2,7 @@
 
 #include "Game/core/Types.h"
 
-namespace partner {
+namespace partnerlist {
 
 namespace text {
 inline constexpr TextId Count = 10070;
@@ -15,4 +15,4 @@ namespace event {
 inline constexpr std::string_view StarUpgraded = "onUpgradeEvent";
 } // namespace event
 
-} // namespace partner
+} // namespace partnerlist

@@ -1,6 +1,7 @@
 #include "Game/partners/list/QOR_PartnerLayerMain.h"
 
 #include "Game/core/helper/Fitting.h"
+#include "Game/core/lists/UnitSource.h"
 #include "Game/partners/list/PartnerListIds.h"
 
 QOR_PartnerLayerMain::QOR_PartnerLayerMain() : QOR_ResWindow("res/card_layer_list.ccbi")
@@ -12,7 +13,6 @@ QOR_PartnerLayerMain::QOR_PartnerLayerMain() : QOR_ResWindow("res/card_layer_lis
 void QOR_PartnerLayerMain::onFinishedInitialize()
 {
     NSGameHelper::adjustScrollNode(m_pNodeContainer);
-    m_table = m_pNodeContainer->emplaceChild<TableView>(nullptr, m_pNodeContainer->size());
     m_pLabelTitle->setShadow(engine::color::Black, {2, -2});
 }
 
@@ -24,13 +24,16 @@ void QOR_PartnerLayerMain::setTitle(const UiText& title)
 void QOR_PartnerLayerMain::setDataSource(engine::TableSource& source)
 {
     m_source = &source;
+    if (!m_table)
+        m_table = addTableView(*m_pNodeContainer, source);
     reload();
 }
 
 void QOR_PartnerLayerMain::reload()
 {
-    m_pLabelCount->setText(fillMsg(partner::text::Count, m_source ? m_source->cellCount() : 0));
-    m_table->setSource(m_source);
+    m_pLabelCount->setText(fillMsg(partnerlist::text::Count, m_source ? m_source->cellCount() : 0));
+    if (m_table)
+        m_table->setSource(m_source);
 }
 
 void QOR_PartnerLayerMain::onCloseClicked()

@@ -32,10 +32,11 @@ RefPtr<Window> windowFor(QOR_PartnerData& partner)
 
 } // namespace
 
-QOR_PartnerLayerStore::QOR_PartnerLayerStore() : QOR_FunctionWindow("")
+QOR_PartnerLayerStore::QOR_PartnerLayerStore() : FeatureWindow("")
 {
-    msgRegister(partner::msg::LevelUpReply, partner::msg::EvolveReply);
-    listen(partner::event::StarUpgraded, [this] { dirtyWindow(); });
+    onReply(partner::msg::LevelUpReply, &QOR_PartnerLayerStore::dirtyWindow);
+    onReply(partner::msg::EvolveReply, &QOR_PartnerLayerStore::dirtyWindow);
+    listen(partnerlist::event::StarUpgraded, [this] { dirtyWindow(); });
 }
 
 // The window has no layout of its own: its content is the list page that the partner choosers use too.
@@ -54,7 +55,7 @@ void QOR_PartnerLayerStore::onFinishedInitialize()
     m_source.setUpdateLvCallBack(guarded([this](Node*, QOR_PartnerData& partner) { onUpdateClicked(partner); }));
     m_source.setEnhanceCallBack(guarded([this](Node*, QOR_PartnerData& partner) { onEnhanceClicked(partner); }));
     m_source.setUpgradeCallBack(guarded([this](Node*, QOR_PartnerData& partner) { onUpgradeClicked(partner); }));
-    m_list->setTitle(partner::text::ListTitle);
+    m_list->setTitle(partnerlist::text::ListTitle);
     m_list->setCloseCallBack([] { enterFunction(FunctionType::Home); });
     m_list->setDataSource(m_source);
     onResetWnd();
@@ -65,11 +66,6 @@ void QOR_PartnerLayerStore::onResetWnd()
     m_source.refresh();
     m_source.sort(sortPartners);
     m_list->reload();
-}
-
-void QOR_PartnerLayerStore::onMsgDeliver(MessageId, QOR_MsgBuffer&)
-{
-    dirtyWindow();
 }
 
 bool QOR_PartnerLayerStore::sortPartners(const QOR_PartnerData& a, const QOR_PartnerData& b)

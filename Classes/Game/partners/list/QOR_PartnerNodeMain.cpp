@@ -103,7 +103,7 @@ void QOR_PartnerNodeMain::onSelectChooseClicked()
     const bool chosen = !m_pSpriteChoose->isVisible();
     const QOR_CardLayerEnhance* evolveWindow = QOR_CardLayerEnhance::getInstance();
     if (chosen && evolveWindow && evolveWindow->getChooseNum() >= evolve::kMostMaterials)
-        return showMessage(partner::text::TooManyChosen);
+        return showMessage(partnerlist::text::TooManyChosen);
     setSelectedChoose(chosen);
     report(m_onChoose, chosen ? this : nullptr);
 }

@@ -319,7 +319,7 @@ void QOR_UpgradeLayerMain::recv_ger_up_star(QOR_MsgBuffer& reply)
     setPartnerData(m_partner);
     if (m_onUpgraded)
         m_onUpgraded(*m_partner);
-    engine::events::dispatch(partner::event::StarUpgraded);
+    engine::events::dispatch(partnerlist::event::StarUpgraded);
 }
 
 void QOR_UpgradeLayerMain::replacePartner(const RefPtr<QOR_PartnerData>& upgraded)

@@ -11,9 +11,9 @@ public:
 
     QOR_FunctionMail();
 
-    RefPtr<engine::Node> createMainWindow(const std::any&) override { return nullptr; }
+    RefPtr<engine::Node> createMainWindow(const std::any& param) override;
+    RefPtr<engine::Node> createEntrance() override;
     void onLoading() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// The newest first.
     const RefList<QOR_MailData>& getMailList() const { return m_mails; }
@@ -32,7 +32,10 @@ public:
     void send_mail_delete(u64 uid);
 
 private:
-    void recv_mail_info(QOR_MsgBuffer& reply);
+    void recv_mail_info(const mail::ListReply& reply);
+    void recv_mail_draw(const mail::DrawReply& reply);
+    void recv_mail_delete(const mail::DeleteReply& reply);
+    void recv_mail_unread_num(QOR_MsgBuffer& reply);
 
     RefList<QOR_MailData> m_mails;
     u16 m_newCount = 0;

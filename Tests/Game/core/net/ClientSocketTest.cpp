@@ -13,17 +13,21 @@ using testing::ElementsAre;
 struct Receiver : QOR_MsgDeliver {
     explicit Receiver(std::function<void(MessageId, QOR_MsgBuffer&)> handler) : handler(std::move(handler)) {}
     void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override { handler(id, buffer); }
+    using QOR_MsgDeliver::msgRegister;
 
     std::function<void(MessageId, QOR_MsgBuffer&)> handler;
 };
 
 class ClientSocket : public LinkTest {
 protected:
-    /// Notes each delivery as "<name> <id> <first byte>/<payload size>".
+    /// Notes each delivery as "<name> <id> <first byte>/<payload size>", and checks that the copy begins with the
+    /// frame's length less 2.
     Receiver receiver(char name)
     {
         return Receiver([this, name](MessageId id, QOR_MsgBuffer& buffer) {
             const std::size_t size = buffer.remaining();
+            const std::vector<u8>& bytes = buffer.bytes();
+            EXPECT_EQ(bytes.size() - 2, std::size_t(bytes.at(0) << 8 | bytes.at(1))) << name << ' ' << id;
             seen.push_back(fmt::format("{} {} {}/{}", name, id, buffer.next<u8>(), size));
         });
     }
@@ -106,6 +110,56 @@ TEST_F(ClientSocket, UnregisteringOrGoingPurgesOnlyThatReceiversQueue)
     gone.reset();
     deliverAll();
     EXPECT_THAT(seen, ElementsAre("a 300 1/1", "b 301 2/1", "a 300 3/1"));
+}
+
+/// A reply record of two numbers.
+struct Sample {
+    u8 count = 0;
+    u16 tail = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(count, tail); }
+};
+
+/// Names one handler of each kind; the base's `refresh` stands for a window's `dirtyWindow`.
+struct Refreshing {
+    virtual ~Refreshing() = default;
+    void refresh() { seen->push_back("refresh"); }
+    std::vector<std::string>* seen = nullptr;
+};
+
+struct Replies : Refreshing, QOR_MsgDeliver {
+    explicit Replies(std::vector<std::string>& log)
+    {
+        seen = &log;
+        onReply(300, &Replies::onRecord);
+        onReply(301, &Replies::onBuffer);
+        onReply(302, &Replies::refresh);
+        // Naming another handler keeps the first one's place in the socket's order.
+        onReply(300, &Replies::onRecordAgain);
+    }
+    void onRecord(const Sample&) { seen->push_back("first"); }
+    void onRecordAgain(const Sample& sample)
+    {
+        seen->push_back(fmt::format("record {} {}", sample.count, sample.tail));
+    }
+    void onBuffer(QOR_MsgBuffer& buffer) { seen->push_back(fmt::format("buffer {}", buffer.remaining())); }
+};
+
+TEST_F(ClientSocket, EachReplyGoesToTheHandlerNamedForItAndAShortRecordKeepsItsDefaults)
+{
+    Receiver before = receiver('a');
+    before.msgRegister(300);
+    Replies replies(seen);
+    connect();
+
+    push(frame(300, {4, 0, 9}) + frame(300, {7}) + frame(301, {1, 2}) + frame(302));
+    deliverAll();
+    EXPECT_THAT(seen, ElementsAre("a 300 4/3", "record 4 9", "a 300 7/1", "record 7 0", "buffer 2", "refresh"));
+
+    seen.clear();
+    replies.msgUnRegister(301);
+    push(frame(301, {1}) + frame(302));
+    deliverAll();
+    EXPECT_THAT(seen, ElementsAre("refresh"));
 }
 
 TEST_F(ClientSocket, ABrokenStreamLosesTheLinkAfterItsWholeFramesAndTheNextRequestReconnects)

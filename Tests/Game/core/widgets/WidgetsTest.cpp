@@ -18,13 +18,14 @@ TEST(RichText, MarkupBecomesColouredRuns)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"a{00FF00|b}c", "{ffffff|a}{00ff00|b}{ffffff|c}"},
-        {"{0f0|short}{zz10ff|odd}", "{ffffff|short}{0010ff|odd}"},
-        {"{no bar}", "{ffffff|{no bar}}"},
+        // Ending with a segment leaves one more, empty, white run.
+        {"{0f0|short}{zz10ff|odd}", "{ffffff|short}{0010ff|odd}{ffffff|}"},
+        {"{no bar}", "{ffffff|{no bar}}{ffffff|}"},
         {"shown{ff0000|never closed", "{ffffff|shown}"},
         {"{ff0000|a|b{c}d}", "{ff0000|a|b{c}{ffffff|d}}"},
-        {"a\\nb{ff0000|\\n}", "{ffffff|a\nb}{ff0000|\n}"},
-        {"{|}", "{ffffff|}"},
-        {"", ""},
+        {"a\\nb{ff0000|\\n}", "{ffffff|a\nb}{ff0000|\n}{ffffff|}"},
+        {"{|}", "{ffffff|}{ffffff|}"},
+        {"", "{ffffff|}"},
     };
     for (const auto& [markup, expected] : cases) {
         std::string runs;

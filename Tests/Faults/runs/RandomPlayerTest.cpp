@@ -176,6 +176,8 @@ TEST_P(RandomPlayer, NeverCrashesAndAlwaysFindsTheWayHome)
         if (m_gesture == m_releaseAt)
             player.sandbox().sendWithheld();
         const std::string problem = trouble(player);
+        if (!problem.empty())
+            fmt::print("Gesture {}: {}\n", m_gesture, problem);
         m_trace.step(fmt::format("gesture {}: {}", m_gesture, problem), replay);
         const std::string what = gesture(player);
         m_trace.step(fmt::format("gesture {}: {}{}{}", m_gesture, what, problem.empty() ? "" : ", ", problem), replay);

@@ -17,8 +17,9 @@ namespace {
 
 /// Parts of the names of the handlers that lead out, best first, in lower case. A dialog's answer comes before the
 /// close of what lies under it.
-constexpr std::array kWaysOut{"ok",     "sure",  "confirm", "chooseno", "skip",          "gomainmenu", "over",
-                              "center", "close", "back",    "cancel",   "onnextclicked", "login",      "return"};
+constexpr std::array kWaysOut{
+    "ok",    "sure", "confirm", "chooseno",      "skip",          "gomainmenu", "over",  "center", "onrightclicked",
+    "close", "back", "cancel",  "onhomeclicked", "onnextclicked", "login",      "return"};
 
 constexpr int kTriesOfAControl = 2;
 /// Longer than any battle lasts.
@@ -70,6 +71,15 @@ engine::Node* wayOut(Pilot& player, std::map<engine::Node*, int>& tapped)
     engine::Control* entrance = homeEntrance();
     if (entrance && player.canTap(*entrance))
         consider(entrance);
+    // When nothing that looks like a way out has helped, the topmost control not yet tried may be one.
+    if (!best || tapped[best] > kTriesOfAControl) {
+        for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+            if (tapped[*control] == 0 && player.canTap(**control)) {
+                best = *control;
+                break;
+            }
+        }
+    }
     if (best)
         ++tapped[best];
     return best;

@@ -5,8 +5,12 @@
 #include "Engine/services/Files.h"
 
 #include "Engine/services/Settings.h"
+#include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/shell/account/QOR_UserManager.h"
+#include "Game/social/chat/QOR_ChatDataCenter.h"
 #include "Tests/Faults/common/Run.h"
 #include "Tests/Faults/common/WayHome.h"
 
@@ -97,7 +101,8 @@ bool play(Pilot& player)
 {
     if (player.canTap("onLoginClicked"))
         player.tap("onLoginClicked");
-    player.waitUntil([] { return QOR_SceneMain::getCurrentInstance() != nullptr; }, kLoginWait);
+    for (float waited = 0; waited < kLoginWait && !QOR_SceneMain::getCurrentInstance(); waited += 0.5f)
+        player.wait(0.5f);
     if (faults::goHome(player, 10) < 0)
         return false;
     for (int type = 100; type < 3000; ++type) {
@@ -184,6 +189,28 @@ TEST(DamagedUserFiles, TheGamePlaysOnOrSaysWhatIsWrong)
             engine::settings::open(pilot.userFolder() + "store.json");
         });
     }
+}
+
+TEST(DamagedUserFiles, ADamagedChatHistoryIsReadAsWhatCanBeRead)
+{
+    using History = QOR_ChatDataCenter::HistoryFile;
+    faults::Trace trace(faults::seed(1));
+    Pilot player(Start::Veteran, {.keepReceived = false});
+    player.tolerateErrors();
+    const u32 role = instance<QOR_RoleData>().getRoleID();
+    const std::string damages[] = {"", "<Msgs><Msg m_nRoleID=", "\xff\xfe\0 garbage", std::string(100000, '<')};
+    engine::files::makeFolder(History::roleFolder(role));
+    for (std::size_t channel = 0; channel < std::size(damages); ++channel)
+        engine::files::write(History::pathOf(role, u32(channel)), damages[channel]);
+
+    trace.step("logging in again with the damaged history");
+    QOR_UserManager::getInstance()->doLogout();
+    player.settle();
+    player.logIn();
+    trace.step("opening the chat");
+    enterFunction(FunctionType::Chat);
+    player.settle();
+    EXPECT_GE(faults::goHome(player, 30), 0) << "The player could not get home from the chat";
 }
 
 TEST(DamagedUserFiles, AFolderThatCannotBeWrittenOrIsFullIsNoReasonToStop)

@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kShards = 8;
+constexpr int kShards = 16;
 /// One picture in so many is tried; each shard takes a different one.
 constexpr std::size_t kPicturesEvery = 10;
 constexpr float kLoginWait = 10;

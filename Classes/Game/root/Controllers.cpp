@@ -7,10 +7,17 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/commerce/coinexchange/QOR_FunctionChangeCoin.h"
 #include "Game/commerce/gift/QOR_FunctionGift.h"
+#include "Game/commerce/levelrush/QOR_FunctionLevelRush.h"
+#include "Game/commerce/monthcard/QOR_FunctionAprCardInterface.h"
+#include "Game/commerce/rechargeranking/QOR_FunctionRechargeRanking.h"
+#include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
+#include "Game/commerce/shop/QOR_FunctionShop.h"
 #include "Game/commerce/sign/QOR_FunctionSign.h"
 #include "Game/commerce/task/QOR_FunctionAchievement.h"
 #include "Game/commerce/task/QOR_FunctionTask.h"
+#include "Game/commerce/vipgift/QOR_FunctionVipGift.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
@@ -40,7 +47,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionFriend>();
     add<QOR_FunctionChat>();
     add<QOR_FunctionMail>();
-    // Shop
+    add<QOR_FunctionShop>();
     add<QOR_PerfectRaceInterface>();
     add<QOR_FunctionWorld>();
     add<QOR_FunctionCompose>();
@@ -50,15 +57,15 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionSign>();
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
-    // RechargeRanking
+    add<QOR_FunctionRechargeRanking>();
     add<QOR_FunctionWorldBoss>();
     // Activity
     // Toy
-    // ChangeCoin
+    add<QOR_FunctionChangeCoin>();
     // CheckCase
-    // VipGift
+    add<QOR_FunctionVipGift>();
     add<QOR_FunctionGift>();
-    // LevelRush
+    add<QOR_FunctionLevelRush>();
     // ActivityLogin
     // ActivityFortuneCat
     add<QOR_FunctionUnlockPreview>();
@@ -69,8 +76,9 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionAchievement>();
     add<QOR_FunctionTacticalDeploymentTroops>();
     add<QOR_FunctionCrusade>();
-    // RechargeShop
+    // The shops have made it already: this one is refused.
+    add<QOR_FunctionRechargeShop>();
     add<QOR_FunctionRanking>();
-    // AprCard
+    add<QOR_FunctionAprCardInterface>();
     add<QOR_FunctionBattleDaily>();
 }

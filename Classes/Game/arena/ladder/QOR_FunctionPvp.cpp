@@ -32,7 +32,11 @@ bool isInReach(u16 ownRank, int ownIndex, int index)
 
 QOR_FunctionPvp::QOR_FunctionPvp() : QOR_Function(kType)
 {
-    msgRegister(msg::LadderReply, msg::FightReply, msg::ReportsReply, msg::NewReports, msg::UnreadReports);
+    onReply(msg::LadderReply, &QOR_FunctionPvp::RecvPvpList);
+    onReply(msg::FightReply, &QOR_FunctionPvp::RecvPvpFight);
+    onReply(msg::ReportsReply, &QOR_FunctionPvp::RecvHistGetList);
+    onReply(msg::NewReports, &QOR_FunctionPvp::onNewReports);
+    onReply(msg::UnreadReports, &QOR_FunctionPvp::RecvHistUnReadNum);
 }
 
 QOR_FunctionPvp* QOR_FunctionPvp::getInstance()
@@ -80,15 +84,9 @@ void QOR_FunctionPvp::SendHistReplay(u64 uid, ReportKind kind)
     sendRequest(msg::Replay, uid, kind);
 }
 
-void QOR_FunctionPvp::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionPvp::onNewReports(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::LadderReply: return RecvPvpList(buffer);
-    case msg::FightReply: return RecvPvpFight(buffer);
-    case msg::ReportsReply: return RecvHistGetList(buffer);
-    case msg::NewReports: return RecvHistNew(buffer, m_arenaReports.list);
-    case msg::UnreadReports: return RecvHistUnReadNum(buffer);
-    }
+    RecvHistNew(buffer, m_arenaReports.list);
 }
 
 void QOR_FunctionPvp::RecvPvpList(QOR_MsgBuffer& buffer)

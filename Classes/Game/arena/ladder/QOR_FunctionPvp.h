@@ -17,7 +17,6 @@ public:
     static QOR_FunctionPvp* getInstance();
 
     void onLoading() override { SendPvpList(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     /// Whether no challenge has been used.
@@ -48,6 +47,7 @@ private:
 
     static constexpr u16 kUnknownRank = 10'000;
 
+    void onNewReports(QOR_MsgBuffer& buffer);
     void RecvPvpList(QOR_MsgBuffer& buffer);
     void RecvPvpFight(QOR_MsgBuffer& buffer);
     void RecvHistGetList(QOR_MsgBuffer& buffer);

@@ -13,7 +13,7 @@ QOR_PvpRewardChoose::QOR_PvpRewardChoose() : QOR_MsgWindow("res/pvp_rewardChoose
     bindMembers("m_pNodeDisplay{}", m_displayNodes);
     QOR_TAP(onBtnBoxClicked);
     bindClose("onBtnConfirm");
-    msgRegister(arena::msg::OpenBoxReply);
+    onReply(arena::msg::OpenBoxReply, &QOR_PvpRewardChoose::onOpenBox);
 }
 
 void QOR_PvpRewardChoose::onFinishedInitialize()
@@ -33,7 +33,7 @@ void QOR_PvpRewardChoose::onBtnBoxClicked(Node& sender)
     startTimer(&QOR_PvpRewardChoose::showOutcome, Timing::after(kReplySeconds));
 }
 
-void QOR_PvpRewardChoose::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_PvpRewardChoose::onOpenBox(QOR_MsgBuffer& buffer)
 {
     constexpr u8 kOpened = 0;
     if (!m_chosen || std::exchange(m_answered, true))

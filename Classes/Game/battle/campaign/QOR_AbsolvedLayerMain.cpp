@@ -109,8 +109,12 @@ QOR_AbsolvedLayerMain::QOR_AbsolvedLayerMain() : QOR_FunctionWindowOf("res/pve_m
     bindTap("onHardClicked", [this] { onTabClicked(Difficulty::Hard); });
     bindTap("onGodClicked", [this] { onTabClicked(Difficulty::God); });
     bindTap("onBattleDailyClicked", [this] { onTabClicked(Difficulty::Daily); });
-    msgRegister(msg::FightReply, msg::ClaimBoxReply, msg::ProgressReply, msg::SweepReply, role::msg::Level,
-                msg::ChapterReply);
+    onReply(msg::FightReply, &QOR_AbsolvedLayerMain::RecvBattleChanllenge);
+    onReply(msg::ClaimBoxReply, &QOR_AbsolvedLayerMain::RecvBattlePerfectReward);
+    onReply(msg::ProgressReply, &QOR_AbsolvedLayerMain::onProgress);
+    onReply(msg::SweepReply, &QOR_AbsolvedLayerMain::RecvBattleDungeonRaids);
+    onReply(role::msg::Level, &QOR_AbsolvedLayerMain::removeLoading);
+    onReply(msg::ChapterReply, &QOR_AbsolvedLayerMain::onChapter);
 }
 
 QOR_AbsolvedLayerMain::~QOR_AbsolvedLayerMain() = default;
@@ -165,16 +169,16 @@ void QOR_AbsolvedLayerMain::onTransitionFinished()
         refreshChapterDetail();
 }
 
-void QOR_AbsolvedLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_AbsolvedLayerMain::onProgress()
 {
     removeLoading();
-    switch (id) {
-    case msg::ProgressReply: return onResetWnd();
-    case msg::ChapterReply: return enterChapter();
-    case msg::FightReply: return RecvBattleChanllenge(buffer);
-    case msg::ClaimBoxReply: return RecvBattlePerfectReward(buffer);
-    case msg::SweepReply: return RecvBattleDungeonRaids(buffer);
-    }
+    onResetWnd();
+}
+
+void QOR_AbsolvedLayerMain::onChapter()
+{
+    removeLoading();
+    enterChapter();
 }
 
 // The map and its tabs
@@ -367,6 +371,7 @@ void QOR_AbsolvedLayerMain::onSendPerfectReward(QOR_ChapterData& chapter, u8 sta
 
 void QOR_AbsolvedLayerMain::RecvBattlePerfectReward(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     static constexpr ResultText kOutcomes[] = {
         {kSuccess, text::BoxOpened}, {2, text::BoxNeedsStars}, {3, text::BoxOpenedBefore}};
     const u8 result = reply.next<u8>();
@@ -394,6 +399,7 @@ void QOR_AbsolvedLayerMain::onSweepClicked(QOR_DungeonTemplate& stage)
 
 void QOR_AbsolvedLayerMain::RecvBattleDungeonRaids(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     static constexpr ResultText kRefusals[] = {{2, text::NoTimesLeft},
                                                {3, text::SweepNeedsEnergy},
                                                {4, text::SweepNeedsStars},
@@ -462,6 +468,7 @@ void QOR_AbsolvedLayerMain::abandonChallenge()
 
 void QOR_AbsolvedLayerMain::RecvBattleChanllenge(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     static constexpr ResultText kRefusals[] = {
         {2, text::FightNeedsEnergy}, {3, text::NoTimesLeft}, {4, text::FightLocked}, {5, text::FightRefused}};
     if (const u8 result = reply.next<u8>(); result != kSuccess || !m_stage || !m_progress) {

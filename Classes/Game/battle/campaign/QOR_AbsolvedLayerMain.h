@@ -35,7 +35,6 @@ public:
     bool isChapterDetailShow() const;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     /// When a stage's story is told.
@@ -58,6 +57,8 @@ private:
     // A chapter.
     void onChapterClicked(QOR_ChapterData& chapter);
     void onChapterClicked2(QOR_ChapterData& chapter);
+    void onProgress();
+    void onChapter();
     void enterChapter();
     void refreshChapterDetail();
     void onDungeonClicked(QOR_DungeonTemplate& stage);

@@ -27,7 +27,6 @@ public:
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override { SendBattleProgress(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     static void SendBattleProgress();
     static void SendBattleInfo(Difficulty list, u32 chapterId);

@@ -24,7 +24,7 @@ int weekdayToday()
 
 QOR_FunctionBattleDaily::QOR_FunctionBattleDaily() : QOR_Function(kType)
 {
-    msgRegister(daily::msg::InfoReply);
+    onReply(daily::msg::InfoReply, &QOR_FunctionBattleDaily::onInfo);
 }
 
 QOR_FunctionBattleDaily* QOR_FunctionBattleDaily::getInstance()
@@ -57,7 +57,7 @@ RefPtr<engine::Node> QOR_FunctionBattleDaily::createEntrance()
     return makeWindow<QOR_BattleDailyEntrance>();
 }
 
-void QOR_FunctionBattleDaily::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_FunctionBattleDaily::onInfo(QOR_MsgBuffer& buffer)
 {
     buffer.forEach([&] {
         const std::size_t type = buffer.next<u8>();

@@ -23,7 +23,6 @@ public:
 
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// Whether the role has the level and today, in the local zone, is one of the type's days.
     bool isDailyDungeonOpen(int type) const;
@@ -39,6 +38,8 @@ public:
     u8 getResetCountByType(int type) const { return stateOf(type).resetCount; }
 
 private:
+    void onInfo(QOR_MsgBuffer& buffer);
+
     struct TypeState {
         RefList<QOR_BattleDailyInfo> levels;
         /// 1 is Monday, 7 Sunday and 0 no day.

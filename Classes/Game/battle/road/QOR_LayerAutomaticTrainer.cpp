@@ -25,7 +25,8 @@ QOR_LayerAutomaticTrainer::QOR_LayerAutomaticTrainer()
     QOR_BIND(m_pNodeScroll, m_pLabelCoin, m_pLabelReputation, m_pLabelCount, m_pBtnMiddle);
     QOR_TAP(onCommitClicked);
     bindTap("onCloseClick", [this] { onCommitClicked(); });
-    msgRegister(msg::RunProgress, msg::RunEnded);
+    onReply(msg::RunProgress, &QOR_LayerAutomaticTrainer::onProgress);
+    onReply(msg::RunEnded, &QOR_LayerAutomaticTrainer::onRunEnded);
 }
 
 void QOR_LayerAutomaticTrainer::send_road_auto_end()
@@ -66,14 +67,6 @@ void QOR_LayerAutomaticTrainer::onResetWnd()
     NSGameHelper::setNumber(m_pLabelCoin, m_coin);
     NSGameHelper::setNumber(m_pLabelReputation, m_reputation);
     m_pLabelCount->setText(fmt::format("{}/{}", m_stagesReached, kStageCount));
-}
-
-void QOR_LayerAutomaticTrainer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::RunProgress)
-        onProgress(buffer);
-    else
-        onRunEnded(buffer);
 }
 
 void QOR_LayerAutomaticTrainer::onProgress(QOR_MsgBuffer& push)

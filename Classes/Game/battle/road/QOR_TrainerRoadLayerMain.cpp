@@ -36,20 +36,24 @@ constexpr ResultText kBoxRefusals[] = {{1, text::NotUnlocked}, {2, text::Claimed
 } // namespace
 
 QOR_TrainerRoadLayerMain::QOR_TrainerRoadLayerMain()
-    : QOR_FunctionWindowOf("res/road_layer_background.ccbi", Modal::FullScreen)
+    : FeatureWindow("res/road_layer_background.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pResetTimes, m_pNodeMap, m_pNodeExt);
     QOR_TAP(onResetClicked, onExtClicked, onAdjustFormationClicked, onAutomaticClicked);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::World); });
-    msgRegister(msg::InfoReply, msg::ResetReply, msg::FightReply, msg::ExtraFightReply, msg::BoxReply,
-                msg::StartRunReply);
+    onReply(msg::InfoReply, &QOR_TrainerRoadLayerMain::onRoadChanged);
+    onReply(msg::ResetReply, &QOR_TrainerRoadLayerMain::onResetReply);
+    onReply(msg::FightReply, &QOR_TrainerRoadLayerMain::onFightReply);
+    onReply(msg::ExtraFightReply, &QOR_TrainerRoadLayerMain::onExtraFightReply);
+    onReply(msg::BoxReply, &QOR_TrainerRoadLayerMain::onBoxReply);
+    onReply(msg::StartRunReply, &QOR_TrainerRoadLayerMain::onStartRunReply);
 }
 
 QOR_TrainerRoadLayerMain::~QOR_TrainerRoadLayerMain() = default;
 
 void QOR_TrainerRoadLayerMain::onFinishedInitialize()
 {
-    m_map = make<QOR_TrainerRoadLayerMap>(controller());
+    m_map = make<QOR_TrainerRoadLayerMap>(&controller());
     m_map->SetProcess({.onStage = [this](const QOR_TrainerRoadDungeon& stage) { RoadDungeonClicked(stage); },
                        .onBox = [](const QOR_TrainerRoadRewardBox&) { RoadBoxClicked(); }});
     m_view = m_pNodeMap->emplaceChild<ScrollView>(engine::screenSize());
@@ -62,8 +66,8 @@ void QOR_TrainerRoadLayerMain::onFinishedInitialize()
 void QOR_TrainerRoadLayerMain::onResetWnd()
 {
     m_map->onResetWnd();
-    NSGameHelper::setNumber(m_pResetTimes, controller()->getResetTimes());
-    m_pNodeExt->setVisible(controller()->getExtID() != 0);
+    NSGameHelper::setNumber(m_pResetTimes, controller().getResetTimes());
+    m_pNodeExt->setVisible(controller().getExtID() != 0);
     scrollToCurrentStage();
 }
 
@@ -73,7 +77,7 @@ void QOR_TrainerRoadLayerMain::scrollToCurrentStage()
     const Node* stage = m_map->getActivtedNode();
     if (!stage)
         return;
-    const float focus = stage->position().y + (controller()->getStatus() == ERoadDungeonStatus::Passed ? kBoxLead : 0);
+    const float focus = stage->position().y + (controller().getStatus() == ERoadDungeonStatus::Passed ? kBoxLead : 0);
     const float centring = m_view->size().height / 2 - focus;
     m_view->animateOffset({0, std::clamp(centring, m_view->minOffset().y, m_view->maxOffset().y)}, kScrollSeconds);
 }
@@ -82,7 +86,7 @@ void QOR_TrainerRoadLayerMain::RoadDungeonClicked(const QOR_TrainerRoadDungeon& 
 {
     showLoading();
     m_battleBackground = stage.getBattleBG();
-    controller()->send_road_fight(stage.getName());
+    controller().send_road_fight(stage.getName());
 }
 
 void QOR_TrainerRoadLayerMain::RoadBoxClicked()
@@ -93,7 +97,7 @@ void QOR_TrainerRoadLayerMain::RoadBoxClicked()
 
 void QOR_TrainerRoadLayerMain::onResetClicked()
 {
-    if (controller()->getCurID() == kFirstStageId && controller()->getStatus() == ERoadDungeonStatus::NotPassed)
+    if (controller().getCurID() == kFirstStageId && controller().getStatus() == ERoadDungeonStatus::NotPassed)
         return showMessage(text::NothingToReset);
     showMessage(text::ResetTitle, text::ResetQuestion, common::text::Cancel, common::text::Ok, {}, [] {
         showLoading();
@@ -104,7 +108,7 @@ void QOR_TrainerRoadLayerMain::onResetClicked()
 void QOR_TrainerRoadLayerMain::onExtClicked()
 {
     showLoading();
-    controller()->send_road_fight_ext(getMsg(text::ExtraOpponent));
+    controller().send_road_fight_ext(getMsg(text::ExtraOpponent));
 }
 
 void QOR_TrainerRoadLayerMain::onAdjustFormationClicked()
@@ -119,23 +123,21 @@ void QOR_TrainerRoadLayerMain::onAutomaticClicked()
     QOR_FunctionTrainerRoad::send_road_automatic();
 }
 
-void QOR_TrainerRoadLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_TrainerRoadLayerMain::onRoadChanged()
 {
     removeLoading();
-    if (id == msg::StartRunReply)
-        return onStartRunReply(buffer);
-
     onResetWnd();
-    switch (id) {
-    case msg::ResetReply: return showResult(buffer.next<u8>(), kResetResults);
-    case msg::FightReply: return onFightReply(buffer);
-    case msg::ExtraFightReply: return onExtraFightReply(buffer);
-    case msg::BoxReply: return onBoxReply(buffer);
-    }
+}
+
+void QOR_TrainerRoadLayerMain::onResetReply(QOR_MsgBuffer& reply)
+{
+    onRoadChanged();
+    showResult(reply.next<u8>(), kResetResults);
 }
 
 void QOR_TrainerRoadLayerMain::onFightReply(QOR_MsgBuffer& reply)
 {
+    onRoadChanged();
     if (const auto result = reply.next<u8>(); result != kSuccess)
         return showResult(result, kFightRefusals);
     // The outcome and the extra stage, which the controller has read.
@@ -143,14 +145,15 @@ void QOR_TrainerRoadLayerMain::onFightReply(QOR_MsgBuffer& reply)
     startBattle(reply);
 
     // The dialog waits on this scene until the battle is over.
-    if (controller()->getExtID() != 0 && controller()->getMysteryDisplayStatus()) {
-        controller()->setMysteryDisplayStatus(false);
+    if (controller().getExtID() != 0 && controller().getMysteryDisplayStatus()) {
+        controller().setMysteryDisplayStatus(false);
         showMessage(text::ExtraTitle, text::ExtraOffer, common::text::Ok);
     }
 }
 
 void QOR_TrainerRoadLayerMain::onExtraFightReply(QOR_MsgBuffer& reply)
 {
+    onRoadChanged();
     if (const auto result = reply.next<u8>(); result != kSuccess)
         return showResult(result, kExtraFightRefusals);
     reply.skip<u8>();
@@ -159,6 +162,7 @@ void QOR_TrainerRoadLayerMain::onExtraFightReply(QOR_MsgBuffer& reply)
 
 void QOR_TrainerRoadLayerMain::onBoxReply(QOR_MsgBuffer& reply)
 {
+    onRoadChanged();
     showResult(reply.next<u8>(), kBoxRefusals);
     if (const auto reward = readOptional<QOR_MailReward>(reply))
         pushWindow(QOR_LayerIconRewardMore::create(reward->getAllReward()));
@@ -166,10 +170,11 @@ void QOR_TrainerRoadLayerMain::onBoxReply(QOR_MsgBuffer& reply)
 
 void QOR_TrainerRoadLayerMain::onStartRunReply(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     if (!reply.next<bool>())
         return showMessage(text::CannotRun);
     const auto run = make<QOR_LayerAutomaticTrainer>();
-    run->setCurID(controller()->getCurID());
+    run->setCurID(controller().getCurID());
     pushWindow(run);
 }
 
@@ -181,7 +186,7 @@ void QOR_TrainerRoadLayerMain::startBattle(QOR_MsgBuffer& reply)
     record->setBattleBG(m_battleBackground);
     const auto outcome = std::make_shared<QOR_ResultTrainerProxy>();
     outcome->setMailReward(readOptional<QOR_MailReward>(reply));
-    showBattle(make<QOR_BattleInfo>(record, BattleType::Campaign, controller()->getLastFightName(),
+    showBattle(make<QOR_BattleInfo>(record, BattleType::Campaign, controller().getLastFightName(),
                                     instance<QOR_RoleData>().getRoleName()),
                outcome);
 }

@@ -15,6 +15,7 @@
 ///     onReply(mail::msg::ListReply, &MailWindow::onList);     // void onList(const mail::ListReply& reply)
 ///     onReply(mail::msg::DeleteReply, &MailWindow::onDelete); // void onDelete(QOR_MsgBuffer& buffer)
 ///     onReply(mail::msg::NewMail, &MailWindow::onNewMail);    // void onNewMail()
+///     onReply(mail::msg::ReadReply, &MailWindow::removeLoading);
 ///
 /// A record handler gets the payload read as that record (a `WireRecord`); a short payload leaves the tail of the
 /// record at its defaults.
@@ -50,6 +51,11 @@ protected:
     void onReply(MessageId id, Result (Self::*handler)())
     {
         addHandler(id, [self = receiverAs<Self>(), handler](QOR_MsgBuffer&) { (self->*handler)(); });
+    }
+    /// A function of no receiver, as a window's `removeLoading`.
+    void onReply(MessageId id, void (*handler)())
+    {
+        addHandler(id, [handler](QOR_MsgBuffer&) { handler(); });
     }
     template <class Self, class Result, WireRecord Record>
     void onReply(MessageId id, Result (Self::*handler)(const Record&))

@@ -44,7 +44,7 @@ QOR_AbsolveNodePage::QOR_AbsolveNodePage(RefPtr<QOR_ChapterPage> page, RefPtr<QO
 {
     QOR_BIND(m_pSpriteBG);
     bindMember("node_chapter_node", m_chapterHolder);
-    msgRegister(campaign::msg::ChapterReply);
+    onReply(campaign::msg::ChapterReply, &QOR_AbsolveNodePage::removeLoading);
 }
 
 void QOR_AbsolveNodePage::onFinishedInitialize()

@@ -57,8 +57,13 @@ QOR_LayerStoreHouse::QOR_LayerStoreHouse() : QOR_FunctionWindow("res/item_layer_
     QOR_TAP(onItemDebrisClicked);
     QOR_TAP(onItemPageClicked);
     bindTap("onCloseClick", [] { enterFunction(FunctionType::Home); });
-    msgRegister(msg::UseReply, msg::OpenBoxReply, msg::EquipReply, msg::StrengthenReply, msg::AutoStrengthenReply,
-                msg::CombineReply, msg::EnhanceReply);
+    onReply(msg::UseReply, &QOR_LayerStoreHouse::onUseReply);
+    onReply(msg::OpenBoxReply, &QOR_LayerStoreHouse::onOpenBoxReply);
+    onReply(msg::EquipReply, &QOR_LayerStoreHouse::onEquipmentChanged);
+    onReply(msg::StrengthenReply, &QOR_LayerStoreHouse::onEquipmentChanged);
+    onReply(msg::AutoStrengthenReply, &QOR_LayerStoreHouse::onEquipmentChanged);
+    onReply(msg::CombineReply, &QOR_LayerStoreHouse::onCombineReply);
+    onReply(msg::EnhanceReply, &QOR_LayerStoreHouse::onEquipmentChanged);
 }
 
 void QOR_LayerStoreHouse::onFinishedInitialize()
@@ -192,17 +197,28 @@ void QOR_LayerStoreHouse::onCombineCallBack(QOR_ItemData& debris)
     QOR_ItemDataCenter::send_item_combine(debris.getTypeID());
 }
 
-void QOR_LayerStoreHouse::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_LayerStoreHouse::onUseReply(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::UseReply: onUsed(buffer); break;
-    case msg::OpenBoxReply: onBoxesOpened(buffer); break;
-    case msg::CombineReply: onCombined(buffer); break;
-    default:
-        refreshEquip();
-        reloadTableViewNoChangePos(m_table);
-        break;
-    }
+    onUsed(buffer);
+    onResetWnd();
+}
+
+void QOR_LayerStoreHouse::onOpenBoxReply(QOR_MsgBuffer& buffer)
+{
+    onBoxesOpened(buffer);
+    onResetWnd();
+}
+
+void QOR_LayerStoreHouse::onCombineReply(QOR_MsgBuffer& buffer)
+{
+    onCombined(buffer);
+    onResetWnd();
+}
+
+void QOR_LayerStoreHouse::onEquipmentChanged()
+{
+    refreshEquip();
+    reloadTableViewNoChangePos(m_table);
     onResetWnd();
 }
 

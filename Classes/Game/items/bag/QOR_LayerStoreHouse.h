@@ -14,7 +14,6 @@ public:
     QOR_LayerStoreHouse();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 protected:
     enum class Page { Equipment, Debris, Items };
@@ -44,6 +43,10 @@ private:
     static void onBoxOpen(QOR_ItemData& box, u16 count);
     static void onCombineCallBack(QOR_ItemData& debris);
 
+    void onUseReply(QOR_MsgBuffer& buffer);
+    void onOpenBoxReply(QOR_MsgBuffer& buffer);
+    void onCombineReply(QOR_MsgBuffer& buffer);
+    void onEquipmentChanged();
     void onUsed(QOR_MsgBuffer& reply);
     void onBoxesOpened(QOR_MsgBuffer& reply);
     void onCombined(QOR_MsgBuffer& reply);

@@ -58,7 +58,9 @@ QOR_ComposeLayerMain::QOR_ComposeLayerMain() : QOR_FunctionWindowOf("res/compose
     QOR_TAP(onRuleClicked);
     QOR_TAP(onComposeClicked);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
-    msgRegister(msg::ComposeReply, msg::PartnerResults, msg::EquipmentResults);
+    onReply(msg::ComposeReply, &QOR_ComposeLayerMain::onComposeReply);
+    onReply(msg::PartnerResults, &QOR_ComposeLayerMain::onPartnerResults);
+    onReply(msg::EquipmentResults, &QOR_ComposeLayerMain::onEquipmentResults);
 }
 
 void QOR_ComposeLayerMain::onFinishedInitialize()
@@ -236,17 +238,24 @@ void QOR_ComposeLayerMain::reset()
     resetTarget();
 }
 
-void QOR_ComposeLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_ComposeLayerMain::onComposeReply(QOR_MsgBuffer& buffer)
 {
     static constexpr ResultText kRefusals[] = {{2, text::RefusedPrice}, {5, text::RefusedSources}};
-
     removeLoading();
-    if (id == msg::ComposeReply)
-        return showResult(buffer.next<u8>(), kRefusals);
-    if (id == msg::PartnerResults)
-        m_partnerResults = buffer.readList<QOR_RewardPet>();
-    else
-        readEquipmentResults(buffer);
+    showResult(buffer.next<u8>(), kRefusals);
+}
+
+void QOR_ComposeLayerMain::onPartnerResults(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    m_partnerResults = buffer.readList<QOR_RewardPet>();
+    playResult();
+}
+
+void QOR_ComposeLayerMain::onEquipmentResults(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    readEquipmentResults(buffer);
     playResult();
 }
 

@@ -17,9 +17,11 @@ class QOR_ComposeLayerMain : public QOR_FunctionWindowOf<QOR_FunctionCompose> {
 public:
     QOR_ComposeLayerMain();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
+    void onComposeReply(QOR_MsgBuffer& buffer);
+    void onPartnerResults(QOR_MsgBuffer& buffer);
+    void onEquipmentResults(QOR_MsgBuffer& buffer);
+
     static constexpr std::size_t kSlots = 5;
 
     void onFinishedInitialize() override;

@@ -21,7 +21,7 @@ constexpr float kEmptyPictureY = 120;
 
 QOR_LayerEquipExchange::QOR_LayerEquipExchange(ItemType type) : m_type(type)
 {
-    msgRegister(msg::EquipReply);
+    onReply(msg::EquipReply, &QOR_LayerEquipExchange::onEquipReply);
 }
 
 bool QOR_LayerEquipExchange::init()
@@ -85,7 +85,7 @@ void QOR_LayerEquipExchange::onEquipExchange(const QOR_ItemData& piece) const
                                            piece.getTargetPartnerID());
 }
 
-void QOR_LayerEquipExchange::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_LayerEquipExchange::onEquipReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kRefusals[] = {{2, text::CannotWear},
                                                {3, text::WearerNotInTeam},

@@ -20,9 +20,9 @@ public:
     /// Reloads the list and shows its top.
     void refresh();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
-
 private:
+    void onEquipReply(QOR_MsgBuffer& buffer);
+
     void takeEquipment();
     void addEmptyNote();
     RefPtr<Node> createNode(QOR_ItemData* piece, int index);

@@ -66,7 +66,7 @@ QOR_TeamLayerCompare::QOR_TeamLayerCompare() : QOR_MsgWindow("res/formation_laye
     bindSide(m_defender, "Right");
     QOR_TAP(onCloseClick);
     bindTap("onBtnCloseClick", [this] { onCloseClick(); });
-    msgRegister(formation::msg::ViewOtherReply);
+    onReply(formation::msg::ViewOtherReply, &QOR_TeamLayerCompare::onViewOther);
 }
 
 void QOR_TeamLayerCompare::bindSide(Side& side, std::string_view name)
@@ -143,7 +143,7 @@ void QOR_TeamLayerCompare::onPartnerClicked(const Side& side, u32 templateId)
     QOR_FunctionFormation::send_partner_view_other_dtl(u32(side.roleId));
 }
 
-void QOR_TeamLayerCompare::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_TeamLayerCompare::onViewOther(QOR_MsgBuffer& buffer)
 {
     if (!std::exchange(m_awaitsLineup, false))
         return;

@@ -37,7 +37,8 @@ QOR_FormationLayerAdjust::QOR_FormationLayerAdjust() : QOR_FunctionWindowOf("res
     bindMembers("m_pMenuImage{}", m_addItems);
     bindMembers("m_pNodePartner{}", m_places);
     QOR_TAP(onCloseClicked, onAddClicked);
-    msgRegister(msg::MoveReply, msg::StandUpReply);
+    onReply(msg::MoveReply, &QOR_FormationLayerAdjust::onMoveReply);
+    onReply(msg::StandUpReply, &QOR_FormationLayerAdjust::onStandUpReply);
     setTouchMode(engine::TouchMode::Swallow);
 }
 
@@ -171,30 +172,23 @@ void QOR_FormationLayerAdjust::onCloseClicked()
     popWindow();
 }
 
-void QOR_FormationLayerAdjust::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FormationLayerAdjust::onMoveReply(const MoveReply& reply)
 {
+    static constexpr ResultText kRefusals[] = {{MoveResult::NobodyToMove, text::NobodyToMove},
+                                               {MoveResult::PositionClosed, text::PositionClosed}};
     removeLoading();
-    if (id == msg::MoveReply)
-        onMoveReply(buffer);
-    else
-        onStandUpReply(buffer);
-}
-
-void QOR_FormationLayerAdjust::onMoveReply(QOR_MsgBuffer& reply)
-{
-    static constexpr ResultText kRefusals[] = {{2, text::NobodyToMove}, {3, text::PositionClosed}};
-    const auto result = reply.next<u8>();
-    if (u8 from = 0, to = 0; result == kSuccess && reply.readFields(from, to)) {
-        exchangePos(from, to);
+    if (reply.result == MoveResult::Moved && reply.from != 0 && reply.to != 0) {
+        exchangePos(reply.from, reply.to);
         instance<QOR_TutorialManager>().trigpetComplete();
     }
-    showResult(result, kRefusals);
+    showResult(reply.result, kRefusals);
     adjustPartnerPos();
 }
 
-void QOR_FormationLayerAdjust::onStandUpReply(QOR_MsgBuffer& reply)
+void QOR_FormationLayerAdjust::onStandUpReply(const StandUpReply& reply)
 {
+    removeLoading();
     popChildWindow(kChooserTag);
-    if (reply.next<u8>() == kSuccess)
-        addPartner(reply.next<u8>());
+    if (reply.result == StandUpResult::StoodUp)
+        addPartner(reply.position);
 }

@@ -12,7 +12,6 @@ public:
     QOR_FormationLayerAdjust();
 
     void onResetWnd() override { resetUnlockIndroduce(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -37,8 +36,8 @@ private:
 
     void onAddClicked(Node& sender);
     void onCloseClicked();
-    void onMoveReply(QOR_MsgBuffer& reply);
-    void onStandUpReply(QOR_MsgBuffer& reply);
+    void onMoveReply(const formation::MoveReply& reply);
+    void onStandUpReply(const formation::StandUpReply& reply);
 
     RefPtr<Node> m_cardLayer;
     RefList<Card> m_cards;

@@ -86,10 +86,16 @@ QOR_FormationLayerMain::QOR_FormationLayerMain()
             onOnekeyEquipClicked, onLevelUpClicked, onEnhanceClicked, onUpgradeClicked, onAdjustFormationClicked,
             onPartnerEnhanceClicked, onEnhanceAutoClicked);
 
-    msgRegister(msg::StandUpReply, msg::MoveReply, msg::OneKeyEquipReply, msg::AutoReinforceReply, msg::StarUpReply,
-                msg::ChainStep, msg::PowerGained, partner::msg::LevelUpReply, partner::msg::EvolveReply,
-                item::msg::EquipReply, item::msg::StrengthenReply, item::msg::AutoStrengthenReply,
-                item::msg::RankChanged);
+    onReply(msg::StandUpReply, &QOR_FormationLayerMain::onStandUpReply);
+    onReply(msg::MoveReply, &QOR_FormationLayerMain::onMoveReply);
+    onReply(msg::OneKeyEquipReply, &QOR_FormationLayerMain::onOnekeyEquipReply);
+    onReply(msg::AutoReinforceReply, &QOR_FormationLayerMain::onAutoReinforceReply);
+    onReply(msg::StarUpReply, &QOR_FormationLayerMain::onTeamChanged);
+    onReply(msg::ChainStep, &QOR_FormationLayerMain::onChainStep);
+    onReply(msg::PowerGained, &QOR_FormationLayerMain::onPowerGained);
+    for (const MessageId changed : {partner::msg::LevelUpReply, partner::msg::EvolveReply, item::msg::EquipReply,
+                                    item::msg::StrengthenReply, item::msg::AutoStrengthenReply, item::msg::RankChanged})
+        onReply(changed, &QOR_FormationLayerMain::onTeamChanged);
     startTimer(&QOR_FormationLayerMain::resetDetail, Timing::every(1));
 }
 
@@ -494,43 +500,60 @@ void QOR_FormationLayerMain::onPartnerEnhanceClicked()
 
 // Messages
 
-void QOR_FormationLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+bool QOR_FormationLayerMain::takeReply()
 {
     removeLoading();
     showLoading(kPauseAfterMessage);
-    if (m_guestMode)
-        return;
-
-    switch (id) {
-    case msg::StandUpReply: return onStandUpReply(buffer);
-    case msg::OneKeyEquipReply: return onOnekeyEquipReply(buffer);
-    case msg::AutoReinforceReply: return onAutoReinforceReply(buffer);
-    case msg::MoveReply: syncData(); return dirtyWindow();
-    case msg::ChainStep:
-        if (const auto step = buffer.next<u8>())
-            showEnhanceEffect(fillMsg(text::ChainStepReached, step), kChainStepFromTop);
-        return;
-    case msg::PowerGained:
-        if (const auto gain = buffer.next<u64>())
-            showEnhanceEffect(fillMsg(text::PowerGained, gain), kPowerGainFromTop);
-        return;
-    default: return onResetWnd();
-    }
+    return !m_guestMode;
 }
 
-void QOR_FormationLayerMain::onStandUpReply(QOR_MsgBuffer& reply)
+void QOR_FormationLayerMain::onTeamChanged()
 {
-    static constexpr ResultText kRefusals[] = {
-        {2, text::NoSuchPartner}, {3, text::PositionClosed}, {4, text::AlreadyInTeam}};
-    const auto result = reply.next<u8>();
-    if (result == kSuccess)
+    if (takeReply())
         onResetWnd();
-    showResult(result, kRefusals);
+}
+
+void QOR_FormationLayerMain::onMoveReply()
+{
+    if (!takeReply())
+        return;
+    syncData();
+    dirtyWindow();
+}
+
+void QOR_FormationLayerMain::onChainStep(QOR_MsgBuffer& buffer)
+{
+    if (!takeReply())
+        return;
+    if (const auto step = buffer.next<u8>())
+        showEnhanceEffect(fillMsg(text::ChainStepReached, step), kChainStepFromTop);
+}
+
+void QOR_FormationLayerMain::onPowerGained(QOR_MsgBuffer& buffer)
+{
+    if (!takeReply())
+        return;
+    if (const auto gain = buffer.next<u64>())
+        showEnhanceEffect(fillMsg(text::PowerGained, gain), kPowerGainFromTop);
+}
+
+void QOR_FormationLayerMain::onStandUpReply(const StandUpReply& reply)
+{
+    static constexpr ResultText kRefusals[] = {{StandUpResult::NoSuchPartner, text::NoSuchPartner},
+                                               {StandUpResult::PositionClosed, text::PositionClosed},
+                                               {StandUpResult::AlreadyInTeam, text::AlreadyInTeam}};
+    if (!takeReply())
+        return;
+    if (reply.result == StandUpResult::StoodUp)
+        onResetWnd();
+    showResult(reply.result, kRefusals);
     popChildWindow(kChooserTag);
 }
 
 void QOR_FormationLayerMain::onOnekeyEquipReply(QOR_MsgBuffer& reply)
 {
+    if (!takeReply())
+        return;
     static constexpr u8 kEquipped = 0;
     static constexpr ResultText kRefusals[] = {
         {1, text::EquipNoPartner}, {2, text::EquipNotInTeam}, {3, text::EquipNothingBetter}};
@@ -542,10 +565,15 @@ void QOR_FormationLayerMain::onOnekeyEquipReply(QOR_MsgBuffer& reply)
 
 void QOR_FormationLayerMain::onAutoReinforceReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kOutcomes[] = {{1, text::Reinforced},         {2, text::ReinforceTooPoor},
-                                               {3, text::ReinforceAtLimit},   {4, text::ReinforceNothingWorn},
-                                               {5, text::ReinforceNotInTeam}, {6, text::ReinforceFailed}};
-    const auto result = reply.next<u8>();
+    static constexpr ResultText kOutcomes[] = {{ReinforceResult::Reinforced, text::Reinforced},
+                                               {ReinforceResult::TooPoor, text::ReinforceTooPoor},
+                                               {ReinforceResult::AtLimit, text::ReinforceAtLimit},
+                                               {ReinforceResult::NothingWorn, text::ReinforceNothingWorn},
+                                               {ReinforceResult::NotInTeam, text::ReinforceNotInTeam},
+                                               {ReinforceResult::Failed, text::ReinforceFailed}};
+    if (!takeReply())
+        return;
+    const auto result = reply.next<ReinforceResult>();
     auto uids = reply.readList<u64>();
     const auto levels = reply.readList<u16>();
     uids.resize(std::min({uids.size(), levels.size(), std::size_t(kEquipPositionCount)}));
@@ -554,7 +582,7 @@ void QOR_FormationLayerMain::onAutoReinforceReply(QOR_MsgBuffer& reply)
         if (const auto found = std::ranges::find(uids, piece->getUid()); found != uids.end())
             piece->setLevel(u8(levels[found - uids.begin()]));
     }
-    if (result == kSuccess)
+    if (result == ReinforceResult::Reinforced)
         onResetWnd();
     showResult(result, kOutcomes);
 }

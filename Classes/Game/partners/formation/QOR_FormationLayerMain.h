@@ -35,7 +35,6 @@ public:
     void goSelectEquip(u8 equipPos);
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     template <class T>
@@ -78,7 +77,13 @@ private:
     void onPartnerEnhanceClicked();
     void requestAutoReinforce();
 
-    void onStandUpReply(QOR_MsgBuffer& reply);
+    /// Every reply pauses the screen a moment; a guest's screen takes none further.
+    bool takeReply();
+    void onTeamChanged();
+    void onMoveReply();
+    void onChainStep(QOR_MsgBuffer& buffer);
+    void onPowerGained(QOR_MsgBuffer& buffer);
+    void onStandUpReply(const formation::StandUpReply& reply);
     void onOnekeyEquipReply(QOR_MsgBuffer& reply);
     void onAutoReinforceReply(QOR_MsgBuffer& reply);
 

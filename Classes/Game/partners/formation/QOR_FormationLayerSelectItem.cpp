@@ -10,7 +10,7 @@ using QOR_ItemLayerShow = QOR_PartnerLayerMain;
 QOR_FormationLayerSelectItem::QOR_FormationLayerSelectItem(ItemType type)
     : m_source(instance<QOR_ItemDataCenter>().queryItemsByType(type))
 {
-    msgRegister(item::msg::EquipReply);
+    onReply(item::msg::EquipReply, &QOR_FormationLayerSelectItem::onEquipReply);
 }
 
 bool QOR_FormationLayerSelectItem::init()
@@ -29,7 +29,7 @@ void QOR_FormationLayerSelectItem::onSelectItem(const QOR_ItemData& piece) const
     QOR_ItemDataCenter::send_item_up_equip(m_targetUid, getSourcePos(), piece.getUid(), piece.getTargetPartnerID());
 }
 
-void QOR_FormationLayerSelectItem::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_FormationLayerSelectItem::onEquipReply()
 {
     removeLoading();
     if (auto* screen = QOR_FormationLayerMain::around(*this)) {

@@ -10,12 +10,13 @@ public:
     explicit QOR_FormationLayerSelectItem(ItemType type);
 
     bool init() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     u64 getTargetUid() const { return m_targetUid; }
     void setTargetUid(u64 uid) { m_targetUid = uid; }
 
 private:
+    void onEquipReply();
+
     void onSelectItem(const QOR_ItemData& piece) const;
 
     QOR_ItemSelector m_selector;

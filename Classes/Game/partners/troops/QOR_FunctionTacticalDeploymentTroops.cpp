@@ -8,7 +8,10 @@
 
 QOR_FunctionTacticalDeploymentTroops::QOR_FunctionTacticalDeploymentTroops() : QOR_Function(kType)
 {
-    msgRegister(troop::msg::ListReply, troop::msg::ActivateReply, troop::msg::UpgradeReply, troop::msg::SpeedUpReply);
+    onReply(troop::msg::ListReply, &QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsData);
+    onReply(troop::msg::ActivateReply, &QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsActive);
+    onReply(troop::msg::UpgradeReply, &QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsTime);
+    onReply(troop::msg::SpeedUpReply, &QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsSpeedUp);
 }
 
 RefPtr<Node> QOR_FunctionTacticalDeploymentTroops::createMainWindow(const std::any&)
@@ -32,16 +35,6 @@ void QOR_FunctionTacticalDeploymentTroops::onRoleLevelUp(int level)
     if (level >= troop::kOpeningRoleLevel)
         sendTacticalDeploymentTroopsData();
     QOR_Function::onRoleLevelUp(level);
-}
-
-void QOR_FunctionTacticalDeploymentTroops::onMsgDeliver(MessageId id, QOR_MsgBuffer& reply)
-{
-    switch (id) {
-    case troop::msg::ListReply: return readTacticalDeploymentTroopsData(reply);
-    case troop::msg::ActivateReply: return readTacticalDeploymentTroopsActive(reply);
-    case troop::msg::UpgradeReply: return readTacticalDeploymentTroopsTime(reply);
-    case troop::msg::SpeedUpReply: return readTacticalDeploymentTroopsSpeedUp(reply);
-    }
 }
 
 void QOR_FunctionTacticalDeploymentTroops::sendTacticalDeploymentTroopsData()

@@ -21,7 +21,10 @@ QOR_LayerTacticalDeploymentTroopsMain::QOR_LayerTacticalDeploymentTroopsMain()
 {
     QOR_BIND(m_pScrollNode);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
-    msgRegister(troop::msg::ListReply, troop::msg::ActivateReply, troop::msg::UpgradeReply, troop::msg::SpeedUpReply);
+    onReply(troop::msg::ListReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troop::msg::ActivateReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troop::msg::UpgradeReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troop::msg::SpeedUpReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
     setTouchMode(engine::TouchMode::Swallow);
 }
 
@@ -34,7 +37,7 @@ void QOR_LayerTacticalDeploymentTroopsMain::onFinishedInitialize()
     refresh();
 }
 
-void QOR_LayerTacticalDeploymentTroopsMain::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged()
 {
     removeLoading();
     refresh();

@@ -12,9 +12,10 @@ public:
     QOR_LayerTacticalDeploymentTroopsMain();
 
     void onResetWnd() override { refresh(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onTroopsChanged();
+
     void onFinishedInitialize() override;
     void refresh();
     RefPtr<Node> createNode(const RefPtr<TroopInfo>& record, int index);

@@ -72,7 +72,9 @@ QOR_LayerHome::QOR_LayerHome() : QOR_FunctionWindow("res/main_layer_background_n
     bindMembers("m_pNodeHang{}", m_hangSlots);
     bindMembers("m_pNodeIcon{}", m_teamSlots);
     QOR_TAP(onPreviousPageClicked, onNextPageClicked);
-    msgRegister(role::msg::Level, role::msg::BuyTimesReply, role::msg::Energy);
+    onReply(role::msg::Level, &QOR_LayerHome::onRoleChanged);
+    onReply(role::msg::BuyTimesReply, &QOR_LayerHome::onRoleChanged);
+    onReply(role::msg::Energy, &QOR_LayerHome::onRoleChanged);
 }
 
 QOR_LayerHome::~QOR_LayerHome() = default;
@@ -108,7 +110,7 @@ void QOR_LayerHome::onResetWnd()
     showTeam();
 }
 
-void QOR_LayerHome::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_LayerHome::onRoleChanged()
 {
     hidePveBubble();
 }

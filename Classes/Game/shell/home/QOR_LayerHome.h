@@ -18,9 +18,10 @@ public:
     ~QOR_LayerHome() override;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
+    void onRoleChanged();
+
     static constexpr std::size_t kHangSlots = 6;
     static constexpr std::size_t kTeamSlots = formation::kPositionCount;
 

@@ -28,7 +28,7 @@ QOR_UnlockPreviewMain::QOR_UnlockPreviewMain()
     QOR_BIND(m_pNodeContainer);
     bindClose("onBtnClose");
     setHeaderVisible(false);
-    msgRegister(preview::msg::ClaimReply);
+    onReply(preview::msg::ClaimReply, &QOR_UnlockPreviewMain::onClaimReply);
 }
 
 void QOR_UnlockPreviewMain::onFinishedInitialize()
@@ -80,7 +80,7 @@ void QOR_UnlockPreviewMain::onRewardClick(const QOR_UnlockPreviewData& milestone
     QOR_FunctionUnlockPreview::sendGetReward(u8(milestone.getId()));
 }
 
-void QOR_UnlockPreviewMain::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_UnlockPreviewMain::onClaimReply(QOR_MsgBuffer& reply)
 {
     removeLoading();
     const auto claimed = QOR_FunctionUnlockPreview::readClaimed(reply);

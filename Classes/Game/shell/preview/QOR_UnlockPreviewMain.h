@@ -11,9 +11,10 @@ public:
     QOR_UnlockPreviewMain();
 
     void onRewardClick(const QOR_UnlockPreviewData& milestone);
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onClaimReply(QOR_MsgBuffer& buffer);
+
     void onFinishedInitialize() override;
     void adjustTableviewOffset();
     void showReward(u8 id, bool isPreview);

@@ -32,7 +32,7 @@ QOR_LayerChangeHead::QOR_LayerChangeHead() : QOR_MsgWindow("res/role_layer_headp
 {
     QOR_BIND(m_pNodeListPic, m_pRoleCard);
     bindClose("onCloseClick");
-    msgRegister(profile::msg::ChangeHeadReply);
+    onReply(profile::msg::ChangeHeadReply, &QOR_LayerChangeHead::onChangeHeadReply);
 }
 
 void QOR_LayerChangeHead::onFinishedInitialize()
@@ -70,7 +70,7 @@ void QOR_LayerChangeHead::IconChoosed(const QOR_PartnerTemplate& partner)
     QOR_RoleInformationLayer::SendRoleChangeHead(partner.getTypeID());
 }
 
-void QOR_LayerChangeHead::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_LayerChangeHead::onChangeHeadReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kRefusals[] = {{2, profile::text::FaceNotCollected}, {3, profile::text::FaceRefused}};
     removeLoading();

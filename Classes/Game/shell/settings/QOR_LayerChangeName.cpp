@@ -31,7 +31,7 @@ QOR_LayerChangeName::QOR_LayerChangeName() : QOR_MsgWindow("res/changename_layer
     QOR_TAP(onConfirmClicked);
     bindClose("onCloseClicked");
     bindClose("onBreakClicked");
-    msgRegister(profile::msg::RenameReply);
+    onReply(profile::msg::RenameReply, &QOR_LayerChangeName::onRenameReply);
 }
 
 void QOR_LayerChangeName::onFinishedInitialize()
@@ -63,7 +63,7 @@ void QOR_LayerChangeName::onConfirmClicked()
     m_sentName = name;
 }
 
-void QOR_LayerChangeName::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_LayerChangeName::onRenameReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kRefusals[] = {
         {1, text::TooLittleGold}, {3, text::NameTaken}, {4, text::NameLength}, {5, text::NameRefused}};

@@ -65,7 +65,9 @@ QOR_RoleInformationLayer::QOR_RoleInformationLayer() : QOR_MsgWindow("res/role_i
     QOR_BIND(m_pRoleName, m_pRoleLevel, m_pRoleExp, m_pRoleVip, m_pRoleCard, m_pPanel);
     QOR_TAP(onChangeHeadClicked, onChangeNameClikced);
     bindClose("onCloseClick");
-    msgRegister(profile::msg::ChangeHeadReply, profile::msg::RenameReply, profile::msg::GiftCodeReply);
+    onReply(profile::msg::ChangeHeadReply, &QOR_RoleInformationLayer::onChangeHeadReply);
+    onReply(profile::msg::RenameReply, &QOR_RoleInformationLayer::onRenameReply);
+    onReply(profile::msg::GiftCodeReply, &QOR_RoleInformationLayer::onGiftCodeReply);
 }
 
 void QOR_RoleInformationLayer::SendRoleChangeHead(u32 head)
@@ -134,14 +136,15 @@ void QOR_RoleInformationLayer::onChangeNameClikced()
     pushWindow(make<QOR_LayerChangeName>());
 }
 
-void QOR_RoleInformationLayer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RoleInformationLayer::onChangeHeadReply(QOR_MsgBuffer& reply)
 {
-    if (id == profile::msg::GiftCodeReply)
-        onGiftCodeReply(buffer);
-    else if (id == profile::msg::RenameReply)
-        startTimer(&QOR_RoleInformationLayer::showName, profile::kOnceRenamed);
-    else if (buffer.next<u8>() == profile::kHeadChanged)
+    if (reply.next<u8>() == profile::kHeadChanged)
         onResetWnd();
+}
+
+void QOR_RoleInformationLayer::onRenameReply()
+{
+    startTimer(&QOR_RoleInformationLayer::showName, profile::kOnceRenamed);
 }
 
 void QOR_RoleInformationLayer::onGiftCodeReply(QOR_MsgBuffer& reply)

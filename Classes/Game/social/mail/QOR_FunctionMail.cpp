@@ -6,7 +6,10 @@ using namespace mail;
 
 QOR_FunctionMail::QOR_FunctionMail() : QOR_Function(kType)
 {
-    msgRegister(msg::ListReply, msg::DrawReply, msg::DeleteReply, msg::NewCountReply);
+    onReply(msg::ListReply, &QOR_FunctionMail::recv_mail_info);
+    onReply(msg::DrawReply, &QOR_FunctionMail::onMailTaken);
+    onReply(msg::DeleteReply, &QOR_FunctionMail::onMailTaken);
+    onReply(msg::NewCountReply, &QOR_FunctionMail::onNewCount);
 }
 
 void QOR_FunctionMail::onLoading()
@@ -15,18 +18,16 @@ void QOR_FunctionMail::onLoading()
     send_mail_unread_num();
 }
 
-void QOR_FunctionMail::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionMail::onNewCount(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::ListReply: recv_mail_info(buffer); break;
-    case msg::NewCountReply: buffer.readFields(m_newCount); break;
-    case msg::DrawReply:
-    case msg::DeleteReply:
-        if (buffer.next<u8>() == kSuccess)
-            removeMail(m_workingUid);
-        break;
-    default: break;
-    }
+    buffer.readFields(m_newCount);
+}
+
+// A drawn mail goes as a deleted one does.
+void QOR_FunctionMail::onMailTaken(QOR_MsgBuffer& buffer)
+{
+    if (buffer.next<u8>() == kSuccess)
+        removeMail(m_workingUid);
 }
 
 QOR_MailData* QOR_FunctionMail::getMailByUID(u64 uid) const

@@ -13,7 +13,6 @@ public:
 
     RefPtr<engine::Node> createMainWindow(const std::any&) override { return nullptr; }
     void onLoading() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// The newest first.
     const RefList<QOR_MailData>& getMailList() const { return m_mails; }
@@ -33,6 +32,8 @@ public:
 
 private:
     void recv_mail_info(QOR_MsgBuffer& reply);
+    void onNewCount(QOR_MsgBuffer& buffer);
+    void onMailTaken(QOR_MsgBuffer& buffer);
 
     RefList<QOR_MailData> m_mails;
     u16 m_newCount = 0;

@@ -143,7 +143,7 @@ TEST(Compose, CountdownsUseTheirLargestUnitAndTablesHaveEnds)
     for (const auto& [seconds, text] : cases) {
         QOR_MsgBuffer push;
         push.writeU32(serverTime() + seconds);
-        controller.onMsgDeliver(msg::EnableTimeReply, push);
+        controller.deliver(msg::EnableTimeReply, push);
         EXPECT_EQ(controller.getEnableTime(), text);
         EXPECT_FALSE(controller.isEnableTime());
     }

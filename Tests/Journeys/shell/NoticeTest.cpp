@@ -43,7 +43,7 @@ TEST(Notice, TheSecondEntryIsShownAndFurtherOnesAreReadPast)
     auto reply = bufferOf(u8(1), std::vector<u32>{40, 41, 90}, u16(3), u32(41), "a"s, "first"s, u32(45), "b"s,
                           "second"s, u32(99), "c"s, "third"s);
     auto& data = instance<QOR_NoticeData>();
-    data.onMsgDeliver(notice::msg::ListReply, reply);
+    data.deliver(notice::msg::ListReply, reply);
     EXPECT_EQ(data.getNotice(), "second");
     EXPECT_EQ(data.getNoticeID(), 45u);
     EXPECT_EQ(reply.remaining(), 0u);
@@ -80,7 +80,7 @@ TEST(Broadcasts, NameWhatAPlayerFoundAndWhere)
     Pilot player(Start::Veteran, {.screen = {640, 1136}});
     const auto textOf = [](MessageId id, QOR_MsgBuffer message) {
         auto& queue = instance<QOR_SystemRemoteMsg>();
-        queue.onMsgDeliver(id, message);
+        queue.deliver(id, message);
         const auto queued = queue.popFront();
         return queued ? queued->getDisplayString() : "";
     };
@@ -106,7 +106,7 @@ TEST(Broadcasts, AFullQueueIgnoresFurtherOnes)
     auto& queue = instance<QOR_SystemRemoteMsg>();
     for (int number = 1; number <= 52; ++number) {
         auto message = bufferOf(std::to_string(number));
-        queue.onMsgDeliver(broadcast::msg::Literal, message);
+        queue.deliver(broadcast::msg::Literal, message);
     }
     std::string last;
     while (const auto message = queue.popFront())

@@ -30,7 +30,8 @@ void QOR_DataCenter::onDestroy()
 void QOR_DataCenter::registerMsgs()
 {
     unregisterMsgs();
-    msgRegister(role::msg::InfoReply, notice::msg::ListReply);
+    onReply(role::msg::InfoReply, &QOR_DataCenter::onAwaitedReply);
+    onReply(notice::msg::ListReply, &QOR_DataCenter::onAwaitedReply);
 }
 
 void QOR_DataCenter::unregisterMsgs()
@@ -44,7 +45,7 @@ void QOR_DataCenter::send_message_notice()
     sendRequest(notice::msg::List, u32(0));
 }
 
-void QOR_DataCenter::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_DataCenter::onAwaitedReply()
 {
     if (++m_replies >= kAwaitedReplies)
         onLoadingComplete();

@@ -5,6 +5,7 @@
 #include "Game/arena/ladder/QOR_PvpRewardChoose.h"
 #include "Game/arena/ladder/QOR_PvpUpRankReward.h"
 #include "Game/battle/replay/QOR_BattleLayerMain.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/net/Requests.h"
@@ -24,7 +25,7 @@ using testing::ElementsAreArray;
 
 QOR_FunctionPvp& controller()
 {
-    return *QOR_FunctionPvp::getInstance();
+    return *findFunction<QOR_FunctionPvp>();
 }
 
 /// The rival who holds that rank while the veteran is below it.

@@ -7,6 +7,7 @@
 #include "Game/battle/replay/QOR_BattleInfo.h"
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
@@ -257,7 +258,7 @@ TEST(Campaign, OnlyAWonFirstFightIsReportedAsCompleted)
 TEST(Campaign, TheFightThatPerfectsAChapterMarksItAndLeavesTheFrontierAlone)
 {
     Campaigner player(Start::Veteran);
-    const auto& function = *QOR_FunctionAbsolved::getInstance();
+    const auto& function = *findFunction<QOR_FunctionAbsolved>();
     EXPECT_FALSE(function.isPerfectPassChapterID(10104));
     player.openChapter("Bramble Den");
     player.challenge("Bramble's Bed");
@@ -279,7 +280,7 @@ TEST(Campaign, APagesLastStageLeadsToTheNextPage)
     player.tap("onCloseClick");
     player.expectText("Sunscar Dunes");
     EXPECT_EQ(frontier(), 1020101u);
-    EXPECT_TRUE(QOR_FunctionAbsolved::getInstance()->isPerfectPassChapterID(10104));
+    EXPECT_TRUE(findFunction<QOR_FunctionAbsolved>()->isPerfectPassChapterID(10104));
     player.shot("campaign_map_new_page");
 }
 
@@ -421,7 +422,7 @@ TEST(Campaign, ASweepMergesRewardsByTypeAndIdAndMakesRoomForEveryIcon)
 TEST(Campaign, ALaterProgressReplyMovesTheFrontierButNeverLowersABestScore)
 {
     Campaigner player(Start::Veteran);
-    const auto& function = *QOR_FunctionAbsolved::getInstance();
+    const auto& function = *findFunction<QOR_FunctionAbsolved>();
     player.sandbox().push(msg::ProgressReply, std::vector{std::tuple{u8{1}, 1020401u, 10204u, 5u}}, std::vector{10203u},
                           std::vector{std::tuple{10203u, u8{13}, u8{5}}, std::tuple{10101u, u8{1}, u8{5}}});
     player.settle();

@@ -120,7 +120,7 @@ TEST_F(DailyBattle, UnknownTypesAndSurplusDaysAreDroppedAndOmittedLevelsKept)
                 std::vector{type(0, {{1, 1}}, {3}, 9), type(5, {}, {3}, 9), type(1, {}, {1, 2, 4, 5, 3}, 7),
                             type(2, {{77, 1}, {9022, 1}}, {3}, 6)});
 
-    const auto& state = *QOR_FunctionBattleDaily::getInstance();
+    const auto& state = *findFunction<QOR_FunctionBattleDaily>();
     EXPECT_FALSE(state.isDailyDungeonOpen(0));
     EXPECT_EQ(state.getCountByType(0), 7);
     EXPECT_EQ(state.getBattleInfoByType(0).size(), 5u);
@@ -134,7 +134,7 @@ TEST_F(DailyBattle, UnknownTypesAndSurplusDaysAreDroppedAndOmittedLevelsKept)
 TEST_F(DailyBattle, SundayIsTheSeventhDayAndALowRoleFindsAllClosed)
 {
     player.open(FunctionType::Absolved);
-    const auto& state = *QOR_FunctionBattleDaily::getInstance();
+    const auto& state = *findFunction<QOR_FunctionBattleDaily>();
     // Five past midnight in the player's zone, while it is still Saturday in Greenwich.
     player.push(net::msg::HeartbeatReply, u32{Stage::kStartTime + (3 * 24 + 14) * 3600 + 300});
     for (int type = 0; type < daily::kTypeCount; ++type)

@@ -1,5 +1,6 @@
 #include "Engine/services/Files.h"
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Preferences.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
@@ -40,7 +41,7 @@ QOR_ItemData& pieceOf(u16 templateId, bool worn = true)
 
 u64 partnerAt(int position)
 {
-    return QOR_FunctionFormation::getInstance()->getTeamMemberByPos(position)->getUid();
+    return findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(position)->getUid();
 }
 
 void openPage(Pilot& player, QOR_ItemData& piece, ItemPage page)
@@ -301,7 +302,7 @@ TEST(Enhance, AWornMaterialIsAskedAboutAndTakenOff)
     player.tap("onEnhanceClicked");
     player.expectText("is wearing this material.");
     player.tap("onConfirmClicked");
-    EXPECT_FALSE(QOR_FunctionFormation::getInstance()->getTeamMemberByPos(4)->getEquipDataByPos(4));
+    EXPECT_FALSE(findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(4)->getEquipDataByPos(4));
     expectItemsInStep(player);
 }
 

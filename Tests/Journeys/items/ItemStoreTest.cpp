@@ -1,3 +1,4 @@
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Lookup.h"
 #include "Game/core/reward/QOR_RewardData.h"
 #include "Game/core/role/QOR_RoleData.h"
@@ -23,7 +24,7 @@ QOR_ItemDataCenter& store()
 
 QOR_TeamPartner& slot(int position)
 {
-    return *QOR_FunctionFormation::getInstance()->getTeamMemberByPos(position);
+    return *findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(position);
 }
 
 RefPtr<QOR_ItemData> spareWeapon()

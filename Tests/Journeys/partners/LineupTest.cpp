@@ -1,3 +1,4 @@
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Sandbox/world/Items.h"
@@ -15,7 +16,7 @@ constexpr u16 kWeapon = 20204;
 
 Formation& team()
 {
-    return *Formation::getInstance();
+    return *findFunction<Formation>();
 }
 
 u64 uidAt(int pos)

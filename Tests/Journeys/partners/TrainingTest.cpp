@@ -1,4 +1,5 @@
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
@@ -69,7 +70,7 @@ void expectInStep(Pilot& player)
 {
     expectPartnersInStep(player);
     const u64 power = player.sandbox().inspect(sandbox::fightPower);
-    EXPECT_EQ(QOR_FunctionFormation::getInstance()->getFightPower(), power);
+    EXPECT_EQ(findFunction<QOR_FunctionFormation>()->getFightPower(), power);
     player.expectText(std::to_string(power));
 }
 
@@ -280,7 +281,7 @@ TEST(StarUp, ReplacesTheTeamMemberUntilItsLastForm)
     player.tap("onUpgradeClicked");
     EXPECT_EQ(player.sandbox().requests(10477).back(), (Bytes{0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3}));
     expectCelebration(player, Effect::StarUpgrade);
-    EXPECT_EQ(QOR_FunctionFormation::getInstance()->getTeamMemberByPos(1)->getPartnerData()->getTypeId(), 14040u);
+    EXPECT_EQ(findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(1)->getPartnerData()->getTypeId(), 14040u);
     expectInStep(player);
 
     player.tap("onUpgradeClicked");

@@ -39,11 +39,6 @@ QOR_FunctionPvp::QOR_FunctionPvp() : QOR_Function(kType)
     onReply(msg::UnreadReports, &QOR_FunctionPvp::RecvHistUnReadNum);
 }
 
-QOR_FunctionPvp* QOR_FunctionPvp::getInstance()
-{
-    return findFunction<QOR_FunctionPvp>();
-}
-
 RefPtr<Node> QOR_FunctionPvp::createMainWindow(const std::any&)
 {
     return makeWindow<QOR_PvpLayerMain>();

@@ -13,9 +13,6 @@ public:
 
     QOR_FunctionPvp();
 
-    /// Null while the registry has none.
-    static QOR_FunctionPvp* getInstance();
-
     void onLoading() override { SendPvpList(); }
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;

@@ -224,7 +224,7 @@ void QOR_PvpLayerMain::onRankFightClicked(const QOR_RankPvpData& row)
 
 void QOR_PvpLayerMain::onAdjustFormationClicked()
 {
-    if (QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance())
+    if (QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>())
         pushWindow(team->createTeamSetting());
 }
 

@@ -74,7 +74,7 @@ void QOR_RankingLayerMain::showOwnLine()
     NSGameHelper::setRoleIcon(m_pNodeIcon, true, role.getHead(), role.getTitle());
     m_pLabelRoleName->setText(role.getRoleName());
 
-    const QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance();
+    const QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>();
     const std::string power = std::to_string(team ? team->getFightPower() : 0);
     m_pLabelPower->setText(power);
     m_pLabelPower1->setText(power);

@@ -54,7 +54,7 @@ constexpr std::string_view kClearanceKey = "Clearance";
 
 bool hasDailyFightsLeft()
 {
-    const auto* controller = QOR_FunctionBattleDaily::getInstance();
+    const auto* controller = findFunction<QOR_FunctionBattleDaily>();
     return controller && controller->hasFightsLeft();
 }
 
@@ -101,7 +101,7 @@ void showStageBattle(const QOR_DungeonTemplate& stage, const StageOutcome& outco
 
 } // namespace
 
-QOR_AbsolvedLayerMain::QOR_AbsolvedLayerMain() : QOR_FunctionWindowOf("res/pve_main_layer.ccbi", Modal::FullScreen)
+QOR_AbsolvedLayerMain::QOR_AbsolvedLayerMain() : FeatureWindow("res/pve_main_layer.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pBtnNormal, m_pBtnHard, m_pBtnGod, m_pBtnBattleDaily, m_pDailyRedPoint, m_pNodeContainer, m_pTTFEnergy,
              m_pTTFNextEnergyTime);
@@ -127,7 +127,7 @@ QOR_AbsolvedLayerMain* QOR_AbsolvedLayerMain::current()
 
 QOR_BattleProgress* QOR_AbsolvedLayerMain::shownProgress()
 {
-    const QOR_FunctionAbsolved* function = QOR_FunctionAbsolved::getInstance();
+    const QOR_FunctionAbsolved* function = findFunction<QOR_FunctionAbsolved>();
     return function ? function->getBattleProgress(m_nDifficulty) : nullptr;
 }
 
@@ -159,7 +159,7 @@ void QOR_AbsolvedLayerMain::onEnter()
 {
     // A story may have hidden it before the battle; the base would then hide it again when this window goes.
     showRoleHeader(true);
-    QOR_FunctionWindowOf::onEnter();
+    FeatureWindow::onEnter();
     showMsg();
 }
 
@@ -185,7 +185,7 @@ void QOR_AbsolvedLayerMain::onChapter()
 
 void QOR_AbsolvedLayerMain::onResetWnd()
 {
-    QOR_ChapterDataSourceEx* pages = controller()->getDataSource(m_nDifficulty);
+    QOR_ChapterDataSourceEx* pages = controller().getDataSource(m_nDifficulty);
     if (!pages)
         return showMessage(text::NoSuchList);
     m_progress = shownProgress();
@@ -252,7 +252,7 @@ void QOR_AbsolvedLayerMain::onTabClicked(Difficulty tab)
 void QOR_AbsolvedLayerMain::showList(Difficulty list)
 {
     // The map would keep its chapters, and their fights would be sent under the wrong difficulty.
-    if (!controller()->getDataSource(list))
+    if (!controller().getDataSource(list))
         return showMessage(text::NoSuchList);
     m_nDifficulty = list;
     onResetWnd();
@@ -529,7 +529,7 @@ void QOR_AbsolvedLayerMain::queueVictoryStory()
 void QOR_AbsolvedLayerMain::checkPerfectReward()
 {
     if (chapterRecord().getBattleStar() == kMostStars)
-        controller()->addPerfectChapterID(m_chapter->getChapterId());
+        controller().addPerfectChapterID(m_chapter->getChapterId());
 }
 
 // The frontier

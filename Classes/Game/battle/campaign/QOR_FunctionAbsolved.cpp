@@ -20,11 +20,6 @@ QOR_FunctionAbsolved::QOR_FunctionAbsolved() : QOR_Function(kType)
 
 QOR_FunctionAbsolved::~QOR_FunctionAbsolved() = default;
 
-QOR_FunctionAbsolved* QOR_FunctionAbsolved::getInstance()
-{
-    return findFunction<QOR_FunctionAbsolved>();
-}
-
 RefPtr<Node> QOR_FunctionAbsolved::createMainWindow(const std::any& param)
 {
     const auto window = makeWindow<QOR_AbsolvedLayerMain>();

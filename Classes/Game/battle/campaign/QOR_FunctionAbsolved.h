@@ -20,9 +20,6 @@ public:
     QOR_FunctionAbsolved();
     ~QOR_FunctionAbsolved() override;
 
-    /// Null outside the game.
-    static QOR_FunctionAbsolved* getInstance();
-
     /// An `int` of 2 opens the hard chapters and any other the normal ones; without one the last tab opens.
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;

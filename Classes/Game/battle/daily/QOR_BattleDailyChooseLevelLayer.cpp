@@ -7,6 +7,7 @@
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/battle/result/StageOutcome.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/reward/QOR_RewardInfo.h"
@@ -21,7 +22,7 @@ constexpr u8 kSuccess = 0;
 
 const QOR_FunctionBattleDaily& controller()
 {
-    return *QOR_FunctionBattleDaily::getInstance();
+    return *findFunction<QOR_FunctionBattleDaily>();
 }
 
 /// These VIP levels see the reset button before they may use it.

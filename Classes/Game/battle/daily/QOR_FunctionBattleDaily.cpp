@@ -27,11 +27,6 @@ QOR_FunctionBattleDaily::QOR_FunctionBattleDaily() : QOR_Function(kType)
     onReply(daily::msg::InfoReply, &QOR_FunctionBattleDaily::onInfo);
 }
 
-QOR_FunctionBattleDaily* QOR_FunctionBattleDaily::getInstance()
-{
-    return findFunction<QOR_FunctionBattleDaily>();
-}
-
 void QOR_FunctionBattleDaily::send_battle_daily_info()
 {
     sendRequest(daily::msg::Info);

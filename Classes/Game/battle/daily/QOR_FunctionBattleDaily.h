@@ -14,9 +14,6 @@ public:
 
     QOR_FunctionBattleDaily();
 
-    /// Null while nobody is logged in.
-    static QOR_FunctionBattleDaily* getInstance();
-
     static void send_battle_daily_info();
     static void send_battle_daily_fight(int type, u32 dungeonId);
     static void send_battle_daily_reset(int type);

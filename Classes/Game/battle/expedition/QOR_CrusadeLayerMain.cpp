@@ -228,7 +228,7 @@ void QOR_CrusadeLayerMain::onHelpClicked()
 
 void QOR_CrusadeLayerMain::onAdjustFormationClicked()
 {
-    if (auto* formation = QOR_FunctionFormation::getInstance())
+    if (auto* formation = findFunction<QOR_FunctionFormation>())
         pushWindow(formation->createTeamSetting());
 }
 

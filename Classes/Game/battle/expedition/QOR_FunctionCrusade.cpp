@@ -21,14 +21,9 @@ QOR_FunctionCrusade::QOR_FunctionCrusade() : QOR_Function(kType)
 
 QOR_FunctionCrusade::~QOR_FunctionCrusade() = default;
 
-QOR_FunctionCrusade* QOR_FunctionCrusade::getInstance()
-{
-    return findFunction<QOR_FunctionCrusade>();
-}
-
 QOR_CrusadeListProtocol* QOR_FunctionCrusade::today()
 {
-    const QOR_FunctionCrusade* self = getInstance();
+    const QOR_FunctionCrusade* self = findFunction<QOR_FunctionCrusade>();
     return self ? self->m_list.get() : nullptr;
 }
 

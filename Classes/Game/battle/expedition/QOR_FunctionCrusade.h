@@ -15,8 +15,6 @@ public:
     QOR_FunctionCrusade();
     ~QOR_FunctionCrusade() override;
 
-    /// Null while the registry has none.
-    static QOR_FunctionCrusade* getInstance();
     /// Today's state, which each list renews in place. Null until the first has come.
     static QOR_CrusadeListProtocol* today();
 

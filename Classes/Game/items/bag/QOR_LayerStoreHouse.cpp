@@ -48,7 +48,7 @@ void onEnhanceEquipCallBack(QOR_ItemData& piece)
 
 } // namespace
 
-QOR_LayerStoreHouse::QOR_LayerStoreHouse() : QOR_FunctionWindow("res/item_layer_debrislist.ccbi")
+QOR_LayerStoreHouse::QOR_LayerStoreHouse() : FeatureWindow("res/item_layer_debrislist.ccbi")
 {
     setHeaderVisible(false);
     QOR_BIND(m_pPageEquipBtn, m_pPageDebrisBtn, m_pPageItemBtn, m_pNodeDebrisNum, m_pNodeItemNum, m_pItemCount,

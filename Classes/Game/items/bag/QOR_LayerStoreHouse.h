@@ -1,15 +1,17 @@
 #pragma once
 
 #include "Game/core/lists/QOR_SelectUnitDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/items/data/QOR_ItemData.h"
 #include "Game/items/list/QOR_ItemSelector.h"
 
 #include <array>
 
+class QOR_FunctionStoreHouse;
+
 /// The bag: all that the player owns, on three pages. From here items are used, boxes opened, debris combined and
 /// equipment improved. The lists are renewed with the reply to each of these, not with the pushes before it.
-class QOR_LayerStoreHouse : public QOR_FunctionWindow {
+class QOR_LayerStoreHouse : public FeatureWindow<QOR_FunctionStoreHouse> {
 public:
     QOR_LayerStoreHouse();
 

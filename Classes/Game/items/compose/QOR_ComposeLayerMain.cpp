@@ -48,7 +48,7 @@ ItemList spareEquipment(u8 star)
 
 } // namespace
 
-QOR_ComposeLayerMain::QOR_ComposeLayerMain() : QOR_FunctionWindowOf("res/compose_layer_item.ccbi")
+QOR_ComposeLayerMain::QOR_ComposeLayerMain() : FeatureWindow("res/compose_layer_item.ccbi")
 {
     bindMembers("m_pNodeSource{}", m_slotNodes);
     QOR_BIND(m_pLabelTarget, m_pNodeActivated, m_pLabelNotifyContext, m_pLabelLeftTime, m_pNodeCost, m_pLabelCost,
@@ -67,7 +67,7 @@ void QOR_ComposeLayerMain::onFinishedInitialize()
 {
     m_selector.choose = [this](QOR_ItemData& piece) { onSelectEquip(piece); };
     m_pNodeCost->setVisible(false);
-    m_pLabelNotifyContext->setText(controller()->getContent());
+    m_pLabelNotifyContext->setText(controller().getContent());
     startTimer(&QOR_ComposeLayerMain::showLuckyPeriod, Timing::every(1));
     startTimer(&QOR_ComposeLayerMain::showCoolDown, Timing::every(1));
     showLuckyPeriod();
@@ -75,17 +75,17 @@ void QOR_ComposeLayerMain::onFinishedInitialize()
 
 void QOR_ComposeLayerMain::showLuckyPeriod()
 {
-    const bool isLucky = controller()->isLuckyTime();
+    const bool isLucky = controller().isLuckyTime();
     m_pNodeActivated->setVisible(isLucky);
     if (isLucky)
-        m_pLabelLeftTime->setText(controller()->getLeftTime());
+        m_pLabelLeftTime->setText(controller().getLeftTime());
     else
         stopTimer(&QOR_ComposeLayerMain::showLuckyPeriod);
 }
 
 void QOR_ComposeLayerMain::showCoolDown()
 {
-    m_pEnableTime->setText(controller()->isEnableTime() ? "" : fillMsg(text::ReadyIn, controller()->getEnableTime()));
+    m_pEnableTime->setText(controller().isEnableTime() ? "" : fillMsg(text::ReadyIn, controller().getEnableTime()));
 }
 
 void QOR_ComposeLayerMain::onSourceClicked(Node& slot)
@@ -155,7 +155,7 @@ void QOR_ComposeLayerMain::onRuleClicked()
 void QOR_ComposeLayerMain::onComposeClicked()
 {
     instance<QOR_TutorialManager>().trigpetComplete();
-    if (!controller()->isEnableTime())
+    if (!controller().isEnableTime())
         return showMessage(text::CoolingDown);
     if (m_isAnimating)
         return;
@@ -166,7 +166,7 @@ void QOR_ComposeLayerMain::onComposeClicked()
     if (!dialog)
         return;
     const int targetStar = m_star + 1;
-    dialog->setCD(controller()->getComposeCD(instance<QOR_RoleData>().getVipLevel()));
+    dialog->setCD(controller().getComposeCD(instance<QOR_RoleData>().getVipLevel()));
     dialog->setCoinCost(cost());
     dialog->setLabelTarget(fillMsg(targetStar < kRareStar ? text::Question : text::QuestionForRare, targetStar));
     dialog->setComposeClicked(guarded([this] { onComposeOK(); }));
@@ -192,7 +192,7 @@ bool QOR_ComposeLayerMain::isFull() const
 
 u64 QOR_ComposeLayerMain::cost() const
 {
-    return m_star == kAnyStar ? 0 : u64(controller()->getComposeCost(m_star, SourceKind::Equipment));
+    return m_star == kAnyStar ? 0 : u64(controller().getComposeCost(m_star, SourceKind::Equipment));
 }
 
 void QOR_ComposeLayerMain::resetSource(std::size_t slot, QOR_ItemData* piece)

@@ -1,5 +1,6 @@
 #include "Game/items/data/QOR_ItemDataCenter.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Lookup.h"
 #include "Game/core/net/Requests.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -269,7 +270,7 @@ void QOR_ItemDataCenter::readEquipped(QOR_MsgBuffer& reply)
     u64 partnerUid = 0;
     u8 position = 0;
     u64 itemUid = 0;
-    const auto* formation = QOR_FunctionFormation::getInstance();
+    const auto* formation = findFunction<QOR_FunctionFormation>();
     if (!formation || !succeeded(reply) || !reply.readFields(partnerUid, position, itemUid))
         return;
     if (QOR_TeamPartner* slot = formation->getTeamMemberByPartnerUid(partnerUid))
@@ -316,7 +317,7 @@ void QOR_ItemDataCenter::readEnhanced(QOR_MsgBuffer& reply)
     const QOR_ItemData* material = queryItems(equips, materialUid);
     if (!material)
         return;
-    auto* formation = QOR_FunctionFormation::getInstance();
+    auto* formation = findFunction<QOR_FunctionFormation>();
     if (const u64 wearer = material->getTargetPartnerID(); wearer != 0 && formation)
         formation->equipDownByItemUid(formation->getPartnerPosByPartnerUid(wearer), materialUid);
     removeItem(materialUid, 1);

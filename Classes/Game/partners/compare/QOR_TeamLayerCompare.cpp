@@ -1,5 +1,6 @@
 #include "Game/partners/compare/QOR_TeamLayerCompare.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/partners/compare/QOR_TeamNodeCompare.h"
 #include "Game/partners/data/QOR_PartnerData.h"
@@ -19,7 +20,7 @@ RefList<QOR_TeamPartner> readSlots(QOR_MsgBuffer& reply)
 
 void openLineup(const Team& team, int displayIndex, Node* parent)
 {
-    auto* controller = QOR_FunctionFormation::getInstance();
+    auto* controller = findFunction<QOR_FunctionFormation>();
     const auto window = controller && parent ? controller->makeWindow<QOR_FormationLayerMain>() : nullptr;
     if (!window)
         return;

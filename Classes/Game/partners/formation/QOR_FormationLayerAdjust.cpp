@@ -30,7 +30,7 @@ Rect dropArea(Size item)
 
 } // namespace
 
-QOR_FormationLayerAdjust::QOR_FormationLayerAdjust() : QOR_FunctionWindowOf("res/formation_layer_set.ccbi")
+QOR_FormationLayerAdjust::QOR_FormationLayerAdjust() : FeatureWindow("res/formation_layer_set.ccbi")
 {
     QOR_BIND(m_pLabelPower);
     bindMembers("m_pLabelPosIndroduce{}", m_introductions);
@@ -61,7 +61,7 @@ void QOR_FormationLayerAdjust::installPartners()
 
 void QOR_FormationLayerAdjust::addPartner(u8 pos)
 {
-    const QOR_TeamPartner* slot = controller() ? controller()->getTeamMemberByPos(pos) : nullptr;
+    const QOR_TeamPartner* slot = controller().getTeamMemberByPos(pos);
     Card* card = slot ? m_cardLayer->emplaceChild<Card>() : nullptr;
     if (!card)
         return;
@@ -95,12 +95,12 @@ void QOR_FormationLayerAdjust::resetUnlockIndroduce()
 {
     const auto& configure = instance<QOR_FormationConfigure>();
     const int level = roleLevel();
-    if (!controller() || configure.getLimitPartnerByLevel(level) != controller()->getPartnerCount())
+    if (configure.getLimitPartnerByLevel(level) != controller().getPartnerCount())
         return;
 
     const int nextLevel = configure.getNextUnlockLevel(level);
     for (int pos = 1; pos <= kPositionCount; ++pos) {
-        const bool isLocked = nextLevel != 0 && !controller()->getTeamMemberByPos(pos);
+        const bool isLocked = nextLevel != 0 && !controller().getTeamMemberByPos(pos);
         m_introductions[pos - 1]->setText(isLocked ? fillMsg(text::NextPositionAt, nextLevel) : "");
         m_addItems[pos - 1]->setVisible(false);
     }
@@ -161,8 +161,8 @@ void QOR_FormationLayerAdjust::movePartner(u8 from, u8 to)
 void QOR_FormationLayerAdjust::onAddClicked(Node& sender)
 {
     const int pos = sender.tag();
-    if (controller() && !controller()->getTeamMemberByPos(pos))
-        pushWindow(controller()->createSelectPartnerWindow(u8(pos)), pos, kChooserTag);
+    if (!controller().getTeamMemberByPos(pos))
+        pushWindow(controller().createSelectPartnerWindow(u8(pos)), pos, kChooserTag);
 }
 
 void QOR_FormationLayerAdjust::onCloseClicked()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/partners/formation/FormationIds.h"
 
 class QOR_FormationNodeAdjustPartner;
 class QOR_FunctionFormation;
 
 /// The position screen: the player drags the team's cards between the six positions, and fills the empty ones.
-class QOR_FormationLayerAdjust : public QOR_FunctionWindowOf<QOR_FunctionFormation> {
+class QOR_FormationLayerAdjust : public FeatureWindow<QOR_FunctionFormation> {
 public:
     QOR_FormationLayerAdjust();
 

@@ -71,8 +71,7 @@ RefPtr<Window> withPartner(RefPtr<Window> window, QOR_PartnerData* partner)
 
 } // namespace
 
-QOR_FormationLayerMain::QOR_FormationLayerMain()
-    : QOR_FunctionWindowOf("res/formation_layer_info.ccbi", Modal::FullScreen)
+QOR_FormationLayerMain::QOR_FormationLayerMain() : FeatureWindow("res/formation_layer_info.ccbi", Modal::FullScreen)
 {
     setHeaderVisible(false);
     QOR_BIND(m_pLabelEnhance, m_pLabelRoleName, m_pNodeStar, m_pNodeBattleType, m_pSpriteUpgradeLevel, m_pNodeCard);
@@ -157,10 +156,10 @@ void QOR_FormationLayerMain::setPartners(const Team& team)
 
 void QOR_FormationLayerMain::syncData()
 {
-    if (!m_guestMode && controller()) {
-        m_team = controller()->getTeam();
+    if (!m_guestMode) {
+        m_team = controller().getTeam();
         if (m_shown)
-            m_shown = controller()->getTeamMemberByPos(m_shown->getPos());
+            m_shown = controller().getTeamMemberByPos(m_shown->getPos());
     }
     u8 index = 0;
     for (const auto& slot : filledSlots())
@@ -181,7 +180,7 @@ void QOR_FormationLayerMain::setShowPartner(int displayIndex)
 
 int QOR_FormationLayerMain::getPartnerCount() const
 {
-    return !m_guestMode && controller() ? controller()->getPartnerCount() : int(filledSlots().size());
+    return !m_guestMode ? controller().getPartnerCount() : int(filledSlots().size());
 }
 
 RefList<QOR_TeamPartner> QOR_FormationLayerMain::filledSlots() const
@@ -344,13 +343,13 @@ void QOR_FormationLayerMain::resetPartnerIcons()
     const auto slots = filledSlots();
     const int open = instance<QOR_FormationConfigure>().getLimitPartnerByLevel(roleLevel());
     const bool hasSpare = instance<QOR_PartnerDataCenter>().getPartnerCount() > 0;
-    const bool showsTips = !m_guestMode && controller();
+    const bool showsTips = !m_guestMode;
     for (int index = 0; index < kPositionCount; ++index) {
         const QOR_TeamPartner* slot = index < std::ssize(slots) ? slots[index].get() : nullptr;
         m_icons[index]->setVisible(slot || !m_guestMode);
         m_icons[index]->setPartnerData(slot ? slot->getPartnerData() : nullptr);
         m_icons[index]->setRedNodeTipVisible(
-            showsTips && (slot ? controller()->checkEquipOpAvailable(slot->getPos() - 1) : index < open && hasSpare));
+            showsTips && (slot ? controller().checkEquipOpAvailable(slot->getPos() - 1) : index < open && hasSpare));
     }
 }
 
@@ -361,14 +360,13 @@ void QOR_FormationLayerMain::onPartnerIconClicked(const Node& icon)
     reportTutorialTap();
     if (icon.tag() <= getPartnerCount())
         setShowPartner(icon.tag() - 1);
-    else if (!m_guestMode && controller())
-        goSelectPartner(controller()->getEmptyPos());
+    else if (!m_guestMode)
+        goSelectPartner(controller().getEmptyPos());
 }
 
 void QOR_FormationLayerMain::goSelectPartner(u8 position)
 {
-    if (controller())
-        pushWindow(controller()->createSelectPartnerWindow(position), 0, kChooserTag);
+    pushWindow(controller().createSelectPartnerWindow(position), 0, kChooserTag);
 }
 
 void QOR_FormationLayerMain::goSelectEquip(u8 equipPos)
@@ -466,13 +464,13 @@ void QOR_FormationLayerMain::onEnhanceClicked()
 
 void QOR_FormationLayerMain::onUpgradeClicked()
 {
-    if (!shownPartner() || !controller() || !instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
+    if (!shownPartner() || !instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
         return;
-    const auto window = withPartner(controller()->createUpgradeWindow(), shownPartner());
+    const auto window = withPartner(controller().createUpgradeWindow(), shownPartner());
     if (!window)
         return;
     window->setPartnerUpdateCallback(
-        guarded([this](u64 uid) { m_shown = controller()->getTeamMemberByPartnerUid(uid); }));
+        guarded([this](u64 uid) { m_shown = controller().getTeamMemberByPartnerUid(uid); }));
     window->setOncloseCallBack(guarded([this](QOR_PartnerData&) { onResetWnd(); }));
     pushWindow(window);
 }
@@ -480,8 +478,7 @@ void QOR_FormationLayerMain::onUpgradeClicked()
 void QOR_FormationLayerMain::onAdjustFormationClicked()
 {
     instance<QOR_TutorialManager>().reportTap(tutorial::tag::AdjustFormation);
-    if (controller())
-        pushWindow(controller()->createTeamSetting());
+    pushWindow(controller().createTeamSetting());
 }
 
 void QOR_FormationLayerMain::onPartnerEnhanceClicked()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 
@@ -11,7 +11,7 @@ class QOR_NodeStar;
 /// that improve it. In guest mode it shows another player's lineup, read-only.
 ///
 /// Icons and cards stand without gaps, so they go by a slot's display index and not by its position.
-class QOR_FormationLayerMain : public QOR_FunctionWindowOf<QOR_FunctionFormation> {
+class QOR_FormationLayerMain : public FeatureWindow<QOR_FunctionFormation> {
 public:
     using Team = QOR_FunctionFormation::Team;
 

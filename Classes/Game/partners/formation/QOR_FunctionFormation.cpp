@@ -35,11 +35,6 @@ QOR_FunctionFormation::QOR_FunctionFormation() : QOR_Function(kType)
     onReply(msg::FightPower, &QOR_FunctionFormation::onFightPower);
 }
 
-QOR_FunctionFormation* QOR_FunctionFormation::getInstance()
-{
-    return findFunction<QOR_FunctionFormation>();
-}
-
 RefPtr<engine::Node> QOR_FunctionFormation::createMainWindow(const std::any&)
 {
     const auto window = makeWindow<QOR_FormationLayerMain>();

@@ -19,8 +19,6 @@ public:
     using Team = std::array<RefPtr<QOR_TeamPartner>, formation::kPositionCount>;
 
     QOR_FunctionFormation();
-    /// Null while the registry has none.
-    static QOR_FunctionFormation* getInstance();
 
     void onLoading() override { send_partner_pos_list(); }
     void onDestroy() override { m_team = {}; }

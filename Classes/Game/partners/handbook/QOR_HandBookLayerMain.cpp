@@ -63,7 +63,7 @@ RefPtr<Node> createStarSections(EntriesOfStar entriesOfStar, TextId titleText, f
 
 } // namespace
 
-QOR_HandBookLayerMain::QOR_HandBookLayerMain() : QOR_FunctionWindowOf("res/main_layer_handbook.ccbi")
+QOR_HandBookLayerMain::QOR_HandBookLayerMain() : FeatureWindow("res/main_layer_handbook.ccbi")
 {
     QOR_BIND(m_pLableTreasure, m_pMenuBgImg, m_pMenuTreasure, m_pMenuEquip, m_pMenuPartner, m_pNodeContainer);
     bindTap("onPetClicked", [this] { showTab(Kind::Partner); });
@@ -97,9 +97,7 @@ void QOR_HandBookLayerMain::showTab(Kind tab)
 
 RefPtr<Node> QOR_HandBookLayerMain::createPage(Kind tab) const
 {
-    const QOR_FunctionHandBook* book = controller();
-    if (!book)
-        return nullptr;
+    const QOR_FunctionHandBook* book = &controller();
     const float width = m_pNodeContainer->size().width;
     if (tab == Kind::Treasure)
         return createGrid(book->getTreasures(), width);

@@ -2,6 +2,7 @@
 
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/dialogs/QOR_LayerDialogMessage.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
@@ -335,7 +336,7 @@ void QOR_UpgradeLayerMain::replacePartner(const RefPtr<QOR_PartnerData>& upgrade
     store.addPartnerByPartnerData(upgraded);
     m_partner = store.getPartnerDataByUid(upgraded->getUid());
 
-    QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance();
+    QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>();
     if (!team || !m_partner->getIsInTeam())
         return;
     team->partnerUpByPartnerUid(team->getPartnerPosByPartnerUid(oldUid), m_partner->getUid());

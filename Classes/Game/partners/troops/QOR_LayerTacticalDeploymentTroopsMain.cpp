@@ -17,7 +17,7 @@ using UpgradeNode = QOR_LayerTacticalDeploymentTroopsUpgradeNode;
 } // namespace
 
 QOR_LayerTacticalDeploymentTroopsMain::QOR_LayerTacticalDeploymentTroopsMain()
-    : QOR_FunctionWindowOf("res/item_layer_zhenfa.ccbi")
+    : FeatureWindow("res/item_layer_zhenfa.ccbi")
 {
     QOR_BIND(m_pScrollNode);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
@@ -45,10 +45,8 @@ void QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged()
 
 void QOR_LayerTacticalDeploymentTroopsMain::refresh()
 {
-    const Troops* troops = controller();
-    if (!troops)
-        return;
-    m_shown.assign(troops->getTroops().rbegin(), troops->getTroops().rend());
+    const Troops& troops = controller();
+    m_shown.assign(troops.getTroops().rbegin(), troops.getTroops().rend());
     if (m_lastActedKind != 0)
         m_table->reloadInPlace();
     else

@@ -65,7 +65,7 @@ const RefList<QOR_HomeHangData>& hangButtons()
 
 } // namespace
 
-QOR_LayerHome::QOR_LayerHome() : QOR_FunctionWindow("res/main_layer_background_new.ccbi")
+QOR_LayerHome::QOR_LayerHome() : FeatureWindow("res/main_layer_background_new.ccbi")
 {
     QOR_BIND(m_pNodeRoot, m_pNodeCard, m_pSpriteCardFrame, m_pNodeStars, m_pLabelName, m_pNodeContainer, m_pNodeMenu,
              m_pNodeRanking, m_pNodeUnlockPreview);
@@ -93,7 +93,7 @@ void QOR_LayerHome::onFinishedInitialize()
 
 void QOR_LayerHome::onEnter()
 {
-    QOR_FunctionWindow::onEnter();
+    FeatureWindow::onEnter();
     if (QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
         scene->getMainMenuLayer()->setVisible(true);
     startTimer(&QOR_LayerHome::checkActivityOpenState, Timing::every(1));

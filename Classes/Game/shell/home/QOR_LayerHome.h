@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/partners/formation/FormationIds.h"
 
 #include <map>
@@ -10,9 +10,11 @@ class QOR_HomeNodeSelect;
 class QOR_PartnerData;
 class QOR_TeamPartner;
 
+class QOR_FunctionHome;
+
 /// The home screen: the team with the chosen partner's card, pages of hanging entrances, the open activities, the
 /// banners and the city bar.
-class QOR_LayerHome : public QOR_FunctionWindow {
+class QOR_LayerHome : public FeatureWindow<QOR_FunctionHome> {
 public:
     QOR_LayerHome();
     ~QOR_LayerHome() override;

@@ -22,8 +22,7 @@ const RefList<QOR_UnlockPreviewData>& milestones()
 
 } // namespace
 
-QOR_UnlockPreviewMain::QOR_UnlockPreviewMain()
-    : QOR_FunctionWindowOf("res/main_layer_unlockPreview.ccbi", Modal::FullScreen)
+QOR_UnlockPreviewMain::QOR_UnlockPreviewMain() : FeatureWindow("res/main_layer_unlockPreview.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pNodeContainer);
     bindClose("onBtnClose");
@@ -64,7 +63,7 @@ void QOR_UnlockPreviewMain::fillCell(engine::TableCell& cell, std::size_t index)
     if (!row)
         return;
     const RefPtr<QOR_UnlockPreviewData>& milestone = milestones()[index];
-    row->setData(milestone, controller() && controller()->checkRewardNotGet(u8(milestone->getId())));
+    row->setData(milestone, controller().checkRewardNotGet(u8(milestone->getId())));
     const bool onLeft = index % 2 == 0;
     row->setX(onLeft ? 0 : kZigzagShift);
     row->placeOnLeft(onLeft);

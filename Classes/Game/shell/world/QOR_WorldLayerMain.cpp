@@ -19,7 +19,7 @@ constexpr float kScrollSeconds = 0.1f;
 
 } // namespace
 
-QOR_WorldLayerMain::QOR_WorldLayerMain() : QOR_FunctionWindow("res/world_layer_main.ccbi")
+QOR_WorldLayerMain::QOR_WorldLayerMain() : FeatureWindow("res/world_layer_main.ccbi")
 {
     QOR_BIND(m_pBtnEnterFunction, m_pLabelTitle, m_pLabelIntroduce, m_pLabelStatus, m_pSpriteCard, m_pNodeContainer,
              m_pNodeLeft, m_pNodeRight);

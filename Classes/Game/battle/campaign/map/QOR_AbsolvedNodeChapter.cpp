@@ -3,6 +3,7 @@
 #include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/battle/campaign/config/QOR_ChapterData.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/window/QOR_CustomWindow.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
@@ -27,7 +28,7 @@ std::string_view frameOf(Difficulty list)
 
 std::size_t ratingOf(u32 chapterId, const QOR_BattleProgress& progress)
 {
-    if (QOR_FunctionAbsolved::getInstance()->isPerfectPassChapterID(chapterId))
+    if (findFunction<QOR_FunctionAbsolved>()->isPerfectPassChapterID(chapterId))
         return 3;
     return chapterId < progress.getChapterID() ? 2 : 1;
 }

@@ -330,6 +330,7 @@ TEST(Formation, TheEquipmentChooserPutsAPieceOn)
     const auto chooser = team().createSelectEquipWindow(ItemType::Weapon);
     chooser->setSourcePos(kWeaponPos);
     chooser->setTargetUid(screen.getShownSlot()->getUid());
+    chooser->setEquippedCallBack([&screen] { screen.dirtyWindow(); });
     screen.pushWindow(chooser);
     player.shot("formation_choose_equipment");
 

@@ -72,7 +72,7 @@ void QOR_CrusadeLayerMain::onResetWnd()
         m_table->reload();
     } else {
         source->setUnitSize(QOR_CrusadeNodePage::getUnitSize());
-        source->setCreateUnit(createCrusadePageUnit);
+        source->setCreateUnit(std::bind_front(&QOR_CrusadeLayerMain::createCrusadePageUnit, this));
         source->setMaxCount(kPageCount);
         m_table = addTableView(*m_pNodeContainer, *source);
         m_table->setBounces(false);
@@ -86,7 +86,10 @@ void QOR_CrusadeLayerMain::onResetWnd()
 
 RefPtr<Node> QOR_CrusadeLayerMain::createCrusadePageUnit(const RefPtr<QOR_CrusadePageData>& page, int)
 {
-    return QOR_CrusadeNodePage::create(page);
+    return QOR_CrusadeNodePage::create(
+        page, {.push = guarded([this](const RefPtr<Node>& popup) { pushWindow(popup); }),
+               .showOpponent = guarded([this](QOR_CrusadeChapterData* chapter) { showOpponent(chapter); }),
+               .offerRebirth = openBornLayer});
 }
 
 void QOR_CrusadeLayerMain::ContentOffset(int battleNumber)

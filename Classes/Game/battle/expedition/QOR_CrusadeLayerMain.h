@@ -24,7 +24,7 @@ private:
     void onFinishedInitialize() override;
     void onEnter() override;
 
-    static RefPtr<Node> createCrusadePageUnit(const RefPtr<QOR_CrusadePageData>& page, int index);
+    RefPtr<Node> createCrusadePageUnit(const RefPtr<QOR_CrusadePageData>& page, int index);
     /// Scrolls that stage to the middle of the view.
     void ContentOffset(int battleNumber);
 

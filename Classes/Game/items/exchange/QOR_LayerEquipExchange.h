@@ -17,6 +17,8 @@ public:
     bool init() override;
     void setSize(Size size) override;
     void setPartnerUID(u64 uid) { m_partnerUid = uid; }
+    /// Runs in place of showing the change when a piece has been put on, as a window that closes does.
+    void setExchangedCallBack(std::function<void()> onExchanged) { m_onExchanged = std::move(onExchanged); }
     /// Reloads the list and shows its top.
     void refresh();
 
@@ -33,5 +35,6 @@ private:
     u64 m_partnerUid = 0;
     QOR_SelectUnitDataSource<RefPtr<QOR_ItemData>> m_source;
     RefPtr<TableView> m_table;
+    std::function<void()> m_onExchanged;
     RefPtr<Node> m_emptyNote;
 };

@@ -5,9 +5,9 @@
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
-#include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/partners/formation/QOR_FormationLayerSelectPartner.h"
 #include "Game/partners/formation/QOR_FormationNodeAdjustPartner.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 using namespace formation;
@@ -17,7 +17,6 @@ namespace {
 constexpr int kChooserTag = 100;
 constexpr int kLiftedZ = 100;
 constexpr float kGlideSeconds = 0.1f;
-constexpr int kIndexShownAfterwards = 1;
 
 constexpr Color kHintColor{13, 247, 254};
 constexpr Color kDarkRed = Color::hex(0x7f1f2b);
@@ -167,8 +166,6 @@ void QOR_FormationLayerAdjust::onAddClicked(Node& sender)
 
 void QOR_FormationLayerAdjust::onCloseClicked()
 {
-    if (auto* screen = QOR_FormationLayerMain::around(*this))
-        screen->setShowPartner(kIndexShownAfterwards);
     popWindow();
 }
 

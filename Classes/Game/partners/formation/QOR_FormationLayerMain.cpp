@@ -38,6 +38,8 @@ using NSGameHelper::setNumber;
 namespace {
 
 constexpr int kChooserTag = 100;
+/// The card shown on coming back from the team setting.
+constexpr int kIndexShownAfterAdjusting = 1;
 constexpr int kNoIndex = -1;
 constexpr float kPauseAfterMessage = 2;
 constexpr int kAskBeforeReinforceFromLevel = 40;
@@ -96,15 +98,6 @@ QOR_FormationLayerMain::QOR_FormationLayerMain() : FeatureWindow("res/formation_
                                     item::msg::StrengthenReply, item::msg::AutoStrengthenReply, item::msg::RankChanged})
         onReply(changed, &QOR_FormationLayerMain::onTeamChanged);
     startTimer(&QOR_FormationLayerMain::resetDetail, Timing::every(1));
-}
-
-QOR_FormationLayerMain* QOR_FormationLayerMain::around(const Node& node)
-{
-    for (Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
-        if (auto* screen = engine::as<QOR_FormationLayerMain>(ancestor))
-            return screen;
-    }
-    return nullptr;
 }
 
 void QOR_FormationLayerMain::onFinishedInitialize()
@@ -478,7 +471,10 @@ void QOR_FormationLayerMain::onUpgradeClicked()
 void QOR_FormationLayerMain::onAdjustFormationClicked()
 {
     instance<QOR_TutorialManager>().reportTap(tutorial::tag::AdjustFormation);
-    pushWindow(controller().createTeamSetting());
+    const auto adjust = controller().createTeamSetting();
+    if (adjust)
+        adjust->setDialogCloseCallBack(guarded([this] { setShowPartner(kIndexShownAfterAdjusting); }));
+    pushWindow(adjust);
 }
 
 void QOR_FormationLayerMain::onPartnerEnhanceClicked()

@@ -16,8 +16,6 @@ public:
     using Team = QOR_FunctionFormation::Team;
 
     QOR_FormationLayerMain();
-    /// The nearest team screen among the node's ancestors, or null.
-    static QOR_FormationLayerMain* around(const Node& node);
 
     bool getGuestMode() const { return m_guestMode; }
     void setGuestMode(bool guest);

@@ -2,7 +2,6 @@
 
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/partners/formation/FormationIds.h"
-#include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/partners/list/QOR_PartnerLayerMain.h"
 
 using QOR_ItemLayerShow = QOR_PartnerLayerMain;
@@ -32,8 +31,7 @@ void QOR_FormationLayerSelectItem::onSelectItem(const QOR_ItemData& piece) const
 void QOR_FormationLayerSelectItem::onEquipReply()
 {
     removeLoading();
-    if (auto* screen = QOR_FormationLayerMain::around(*this)) {
-        popWindow();
-        screen->dirtyWindow();
-    }
+    popWindow();
+    if (m_onEquipped)
+        m_onEquipped();
 }

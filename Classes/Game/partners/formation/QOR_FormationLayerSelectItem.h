@@ -13,6 +13,8 @@ public:
 
     u64 getTargetUid() const { return m_targetUid; }
     void setTargetUid(u64 uid) { m_targetUid = uid; }
+    /// Runs once the piece is on and the chooser has closed.
+    void setEquippedCallBack(Callback onEquipped) { m_onEquipped = std::move(onEquipped); }
 
 private:
     void onEquipReply();
@@ -22,4 +24,5 @@ private:
     QOR_ItemSelector m_selector;
     QOR_ItemDataSource m_source;
     u64 m_targetUid = 0;
+    Callback m_onEquipped;
 };

@@ -64,6 +64,7 @@ void QOR_UnlockPreviewMain::fillCell(engine::TableCell& cell, std::size_t index)
         return;
     const RefPtr<QOR_UnlockPreviewData>& milestone = milestones()[index];
     row->setData(milestone, controller().checkRewardNotGet(u8(milestone->getId())));
+    row->setRewardCallBack(guarded([this](const QOR_UnlockPreviewData& tapped) { onRewardClick(tapped); }));
     const bool onLeft = index % 2 == 0;
     row->setX(onLeft ? 0 : kZigzagShift);
     row->placeOnLeft(onLeft);

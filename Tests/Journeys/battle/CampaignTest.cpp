@@ -14,7 +14,6 @@
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 #include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
-#include "Sandbox/world/Fight.h"
 #include "Sandbox/world/Reward.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -57,11 +56,6 @@ public:
     {
         if (canTap("onPlotOverClicked"))
             tap("onPlotOverClicked");
-    }
-
-    void decideNextFight(bool won)
-    {
-        sandbox().adjustWorld([won](sandbox::World& world) { sandbox::decideNextFight(world, won); });
     }
 
     void leaveVictory()
@@ -323,9 +317,7 @@ TEST(Campaign, AFightThatNeverStartsGivesBackTheHeaderAndTheTutorial)
     player.wait(QOR_ResWindow::kReplySeconds + 1);
     expectReleased();
 
-    player.sandbox().adjust(
-        [](sandbox::Player& p) { EXPECT_TRUE(p.spend(sandbox::Stamina::Energy, p.role.energy.value - 4)); });
-    player.settle();
+    player.adjust([](sandbox::Player& p) { EXPECT_TRUE(p.spend(sandbox::Stamina::Energy, p.role.energy.value - 4)); });
     player.expectText("Energy 4/120");
     player.expectText("Next point in 5m");
     player.challenge("The Village Gate");
@@ -423,9 +415,8 @@ TEST(Campaign, ALaterProgressReplyMovesTheFrontierButNeverLowersABestScore)
 {
     Campaigner player(Start::Veteran);
     const auto& function = *findFunction<QOR_FunctionAbsolved>();
-    player.sandbox().push(msg::ProgressReply, std::vector{std::tuple{u8{1}, 1020401u, 10204u, 5u}}, std::vector{10203u},
-                          std::vector{std::tuple{10203u, u8{13}, u8{5}}, std::tuple{10101u, u8{1}, u8{5}}});
-    player.settle();
+    player.push(msg::ProgressReply, std::vector{std::tuple{u8{1}, 1020401u, 10204u, 5u}}, std::vector{10203u},
+                std::vector{std::tuple{10203u, u8{13}, u8{5}}, std::tuple{10101u, u8{1}, u8{5}}});
     player.expectText("Sunken Temple");
     player.expectText("13/15");
     EXPECT_EQ(function.getChapterBestScoreInfo(10101)->getbestScore(), 15);

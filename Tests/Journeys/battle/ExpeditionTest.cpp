@@ -51,7 +51,7 @@ void tapStage(Pilot& player, int stage)
 
 void fightTo(Pilot& player, bool victory)
 {
-    player.sandbox().adjustWorld([victory](sandbox::World& world) { sandbox::decideNextFight(world, victory); });
+    player.decideNextFight(victory);
     player.tapText("Fight");
     player.finishBattle();
     player.tap("onCloseClick");

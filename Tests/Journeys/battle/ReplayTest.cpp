@@ -308,11 +308,10 @@ TEST_F(Replay, DoubleSpeedEndsWithTheBattleAndReturnsInTheNext)
 
 TEST_F(Replay, DoubleSpeedIsRefusedToABeginner)
 {
-    player.sandbox().adjust([](sandbox::Player& role) {
+    player.adjust([](sandbox::Player& role) {
         role.setVipLevel(0);
         role.setLevel(1);
     });
-    player.settle();
     begin(setupFor(evenFight(1)));
     player.tap("onSpeedUpClick");
     EXPECT_EQ(engine::loop::timeScale(), 1);

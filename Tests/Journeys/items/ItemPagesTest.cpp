@@ -50,12 +50,6 @@ void openPage(Pilot& player, QOR_ItemData& piece, ItemPage page)
     player.wait(0.3f);
 }
 
-void adjust(Pilot& player, const std::function<void(sandbox::Player&)>& change)
-{
-    player.sandbox().adjust(change);
-    player.settle();
-}
-
 void spendAllCoins(sandbox::Player& player)
 {
     ASSERT_TRUE(player.pay(sandbox::Currency::Coin, player.role.coin));
@@ -227,7 +221,7 @@ TEST(Strengthen, TheButtonsReturnAfterARefusalOrNoReply)
     player.tap("onStrengthenClicked");
     player.wait(15.5f);
 
-    adjust(player, [uid = pieceOf(kEmberHelm).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
+    player.adjust([uid = pieceOf(kEmberHelm).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
     player.tap("onStrengthenClicked");
     player.expectText("The piece to strengthen is no longer yours.");
 }
@@ -322,7 +316,7 @@ TEST(Enhance, SurvivesALostReplyAndTheLossOfItsItems)
 
     player.tap("onChangeMaterialClicked");
     player.shot("enhance_materials_short");
-    adjust(player, [worn = pieceOf(kEmberBlade).getUid()](sandbox::Player& p) {
+    player.adjust([worn = pieceOf(kEmberBlade).getUid()](sandbox::Player& p) {
         p.state<Items>().remove(worn);
         ASSERT_TRUE(p.state<Items>().consume(kEmberBlade));
     });
@@ -346,7 +340,7 @@ TEST(Exchange, TakesAPieceFromAnotherPartner)
     EXPECT_TRUE(player.find<QOR_ItemLayerMain>()) << "the worn piece itself is refused";
 
     // Its row outlives a piece that a push has removed.
-    adjust(player, [uid = pieceOf(kBow).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
+    player.adjust([uid = pieceOf(kBow).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
     player.tap("onExchangeClicked", {.row = "Ranger's Bow+2"});
     player.expectText("That piece cannot be put on.");
     player.wait(3);

@@ -52,11 +52,10 @@ void openForLeader(Pilot& player, std::string_view button)
 
 void setStock(Pilot& player, u16 templateId, u16 count)
 {
-    player.sandbox().adjust([=](sandbox::Player& p) {
+    player.adjust([=](sandbox::Player& p) {
         auto& items = p.state<sandbox::Items>();
         items.setCount(*items.findSpare(templateId), count);
     });
-    player.settle();
 }
 
 void expectCelebration(Pilot& player, Effect type)
@@ -218,8 +217,7 @@ TEST(Evolve, TellsMaterialsApartByTheWholeUidAndSkipsAnEmptyRewardView)
     Pilot player(Start::Veteran, owning({{kVulpa, 30, 14}, {kCrumb}}));
     sandbox::Partner twin = sandbox::makePartner(kCrumb);
     twin.uid = kTwinUid;
-    player.sandbox().push(partner::msg::Added, twin);
-    player.settle();
+    player.push(partner::msg::Added, twin);
 
     openForLeader(player, "onEnhanceClicked");
     player.tap("onAddMeterial");
@@ -286,8 +284,7 @@ TEST(StarUp, ReplacesTheTeamMemberUntilItsLastForm)
 
     player.tap("onUpgradeClicked");
     player.expectText("You need more untrained copies");
-    player.sandbox().adjust([](sandbox::Player& p) { sandbox::addPartner(p, kVulpa); });
-    player.settle();
+    player.adjust([](sandbox::Player& p) { sandbox::addPartner(p, kVulpa); });
     player.tap("onUpgradeClicked");
     expectCelebration(player, Effect::StarUpgrade);
     player.expectText("no further star upgrade");

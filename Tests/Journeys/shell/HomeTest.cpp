@@ -174,9 +174,8 @@ TEST(Home, AYoungRoleWithEnergyIsPromptedToFight)
     player.wait(2);
     EXPECT_TRUE(player.sees(kPrompt));
 
-    player.sandbox().adjust([](sandbox::Player& role) {
+    player.adjust([](sandbox::Player& role) {
         EXPECT_TRUE(role.spend(sandbox::Stamina::Energy, sandbox::u16(role.role.energy.value - 4)));
     });
-    player.settle();
     EXPECT_FALSE(player.sees(kPrompt));
 }

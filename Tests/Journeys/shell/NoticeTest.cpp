@@ -59,8 +59,7 @@ TEST(Broadcasts, CrossTheBarOneAfterAnotherAndOneWithoutTextHoldsNoneUp)
     server.push(broadcast::msg::Literal, "Maintenance tonight"s);
     server.push(broadcast::msg::Template, u16(999));
     server.push(broadcast::msg::PartnerGained, "Nobody"s, u16(0), u16(1), u32(987654));
-    server.push(broadcast::msg::FilledTemplate, u16(3), u16(3), u8(246), "Ash"s, u8(245), u8(1), u8(242), u16(7));
-    player.settle();
+    player.push(broadcast::msg::FilledTemplate, u16(3), u16(3), u8(246), "Ash"s, u8(245), u8(1), u8(242), u16(7));
 
     player.wait(4);
     player.expectText("Maintenance tonight");
@@ -93,8 +92,7 @@ TEST(Broadcasts, NameWhatAPlayerFoundAndWhere)
     EXPECT_THAT(textOf(broadcast::msg::ItemGained, bufferOf("Ash"s, u16(30001), u8(1), u8(0), u16(1))),
                 MatchesRegex(".ff6300.Ash. has obtained .+Evolution Stone.*"));
 
-    player.sandbox().push(broadcast::msg::PartnerGained, "Ash"s, u16(0), u16(1), u32(1010));
-    player.settle();
+    player.push(broadcast::msg::PartnerGained, "Ash"s, u16(0), u16(1), u32(1010));
     player.wait(3);
     player.expectText("has been joined by");
     player.shotNow("broadcast_1136");

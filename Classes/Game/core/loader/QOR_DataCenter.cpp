@@ -1,12 +1,11 @@
 #include "Game/core/loader/QOR_DataCenter.h"
 
 #include "Engine/services/Host.h"
+#include "Game/core/Hooks.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/RoleIds.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/window/QOR_ResWindow.h"
-#include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
-#include "Game/social/notice/NoticeIds.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ void QOR_DataCenter::registerMsgs()
 {
     unregisterMsgs();
     onReply(role::msg::InfoReply, &QOR_DataCenter::onAwaitedReply);
-    onReply(notice::msg::ListReply, &QOR_DataCenter::onAwaitedReply);
+    onReply(hooks::noticesReply(), &QOR_DataCenter::onAwaitedReply);
 }
 
 void QOR_DataCenter::unregisterMsgs()
@@ -42,7 +41,7 @@ void QOR_DataCenter::unregisterMsgs()
 
 void QOR_DataCenter::send_message_notice()
 {
-    sendRequest(notice::msg::List, u32(0));
+    hooks::requestNotices();
 }
 
 void QOR_DataCenter::onAwaitedReply()
@@ -59,5 +58,5 @@ void QOR_DataCenter::onLoadingComplete()
     const auto scene = QOR_SceneMain::scene(FunctionType::Home);
     scene->showGameNotice();
     engine::scenes::replace(scene);
-    scene->pushMsg(QOR_TutorialLayerFunction::createOwed());
+    scene->pushMsg(hooks::makeOwedTutorial());
 }

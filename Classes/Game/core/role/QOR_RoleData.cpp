@@ -1,11 +1,10 @@
 #include "Game/core/role/QOR_RoleData.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/RoleIds.h"
 #include "Game/core/window/QOR_ResWindow.h"
-#include "Game/shell/account/QOR_UserManager.h"
-#include "Game/shell/payment/QOR_IAPOLManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,14 +78,14 @@ void QOR_RoleData::send_role_buy_coin_value()
 void QOR_RoleData::onInfoReply(QOR_MsgBuffer& buffer)
 {
     readRecord(buffer);
-    QOR_UserManager::getInstance()->onRoleRecord();
+    hooks::roleRecorded();
 }
 
 void QOR_RoleData::onLevel(QOR_MsgBuffer& buffer)
 {
     buffer.readFields(m_level);
     onRoleLevelUp();
-    QOR_UserManager::getInstance()->onUpgrade();
+    hooks::roleLevelledUp();
 }
 
 void QOR_RoleData::onEnergy(QOR_MsgBuffer& buffer)
@@ -149,7 +148,7 @@ void QOR_RoleData::onStorePayment(QOR_MsgBuffer& push)
     u8 code = 0;
     std::string receipt;
     push.readFields(code, receipt, m_goldTotalPaid);
-    QOR_IAPOLManager::getInstance()->recvrole_pay_ios(QOR_IAPOLManager::Verdict(code), receipt, push.next<u8>());
+    hooks::storePaymentJudged(code, receipt, push.next<u8>());
 }
 
 void QOR_RoleData::onReceiptPayment(QOR_MsgBuffer& push)

@@ -8,7 +8,7 @@
 
 namespace {
 
-namespace msg = troop::msg;
+namespace msg = troops::msg;
 using sandbox::Currency;
 using UpgradeNode = QOR_LayerTacticalDeploymentTroopsUpgradeNode;
 

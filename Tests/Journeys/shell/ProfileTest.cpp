@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace msg = profile::msg;
+namespace msg = settings::msg;
 
 void rename(Pilot& player, std::string_view name)
 {

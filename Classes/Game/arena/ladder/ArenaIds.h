@@ -2,7 +2,7 @@
 
 #include "Game/core/Types.h"
 
-namespace arena {
+namespace ladder {
 
 /// The challenges of a player who has used none.
 inline constexpr u8 kFullChallenges = 15;
@@ -41,4 +41,4 @@ inline constexpr TextId OwnRow = 10764;
 inline constexpr TextId EmptyTeam = 10765;
 } // namespace text
 
-} // namespace arena
+} // namespace ladder

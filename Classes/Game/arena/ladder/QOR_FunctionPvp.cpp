@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-using namespace arena;
+using namespace ladder;
 
 namespace {
 

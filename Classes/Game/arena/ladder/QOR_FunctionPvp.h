@@ -33,8 +33,8 @@ public:
     static void SendPvpList();
     static void SendPvpFight(u32 roleId, u16 rank);
     static void SendPvpRewardChoose();
-    static void SendHistGetList(arena::ReportKind kind);
-    static void SendHistReplay(u64 uid, arena::ReportKind kind);
+    static void SendHistGetList(ladder::ReportKind kind);
+    static void SendHistReplay(u64 uid, ladder::ReportKind kind);
 
 private:
     struct Reports {
@@ -53,7 +53,7 @@ private:
 
     void markOpponents();
     /// Null for an unknown kind.
-    Reports* reportsOf(arena::ReportKind kind);
+    Reports* reportsOf(ladder::ReportKind kind);
 
     u16 m_myRank = kUnknownRank;
     RefList<QOR_RankPvpData> m_ladder;

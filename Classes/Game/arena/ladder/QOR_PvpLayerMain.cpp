@@ -28,7 +28,7 @@
 
 #include <algorithm>
 
-using namespace arena;
+using namespace ladder;
 
 namespace {
 

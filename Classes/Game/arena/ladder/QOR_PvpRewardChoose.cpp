@@ -13,7 +13,7 @@ QOR_PvpRewardChoose::QOR_PvpRewardChoose() : QOR_MsgWindow("res/pvp_rewardChoose
     bindMembers("m_pNodeDisplay{}", m_displayNodes);
     QOR_TAP(onBtnBoxClicked);
     bindClose("onBtnConfirm");
-    onReply(arena::msg::OpenBoxReply, &QOR_PvpRewardChoose::onOpenBox);
+    onReply(ladder::msg::OpenBoxReply, &QOR_PvpRewardChoose::onOpenBox);
 }
 
 void QOR_PvpRewardChoose::onFinishedInitialize()

@@ -95,9 +95,9 @@ void QOR_LayerAutomaticTrainer::onRunEnded(QOR_MsgBuffer& push)
 
 void QOR_LayerAutomaticTrainer::addReward(const RefPtr<QOR_RewardData>& reward)
 {
-    if (reward->getValue() == currency::Coin)
+    if (reward->getValue() == reward::Coin)
         m_coin += reward->getCount();
-    else if (reward->getValue() == currency::Berry)
+    else if (reward->getValue() == reward::Berry)
         m_reputation += reward->getCount();
     else
         mergeReward(m_rewards, reward);

@@ -21,10 +21,10 @@ QOR_LayerTacticalDeploymentTroopsMain::QOR_LayerTacticalDeploymentTroopsMain()
 {
     QOR_BIND(m_pScrollNode);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
-    onReply(troop::msg::ListReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
-    onReply(troop::msg::ActivateReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
-    onReply(troop::msg::UpgradeReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
-    onReply(troop::msg::SpeedUpReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troops::msg::ListReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troops::msg::ActivateReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troops::msg::UpgradeReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troops::msg::SpeedUpReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
     setTouchMode(engine::TouchMode::Swallow);
 }
 
@@ -68,7 +68,7 @@ RefPtr<Node> QOR_LayerTacticalDeploymentTroopsMain::createNode(const RefPtr<Troo
 
 void QOR_LayerTacticalDeploymentTroopsMain::onActivation(u32 tdtId)
 {
-    m_lastActedKind = tdtId / troop::kIdsPerKind;
+    m_lastActedKind = tdtId / troops::kIdsPerKind;
     Troops::sendActivation(tdtId);
 }
 
@@ -79,7 +79,7 @@ void QOR_LayerTacticalDeploymentTroopsMain::onUpgrade(const RefPtr<TroopInfo>& r
 
 void QOR_LayerTacticalDeploymentTroopsMain::onUpgradeOk(u32 tdtId)
 {
-    m_lastActedKind = tdtId / troop::kIdsPerKind;
+    m_lastActedKind = tdtId / troops::kIdsPerKind;
     Troops::sendUpgrade(tdtId);
 }
 

@@ -37,8 +37,8 @@ QOR_RoleHeaderLayer::QOR_RoleHeaderLayer() : QOR_MsgWindow("res/head_layer_main.
          {role::msg::Energy, role::msg::BuyTimesReply, role::msg::Maxima, role::msg::Coin, role::msg::Gold,
           role::msg::GoldBonus, kGoldNotice, role::msg::Level, role::msg::VipLevel, role::msg::Exp})
         onReply(changed, &QOR_RoleHeaderLayer::showValues);
-    onReply(profile::msg::RenameReply, &QOR_RoleHeaderLayer::onRenameReply);
-    onReply(profile::msg::ChangeHeadReply, &QOR_RoleHeaderLayer::onChangeHeadReply);
+    onReply(settings::msg::RenameReply, &QOR_RoleHeaderLayer::onRenameReply);
+    onReply(settings::msg::ChangeHeadReply, &QOR_RoleHeaderLayer::onChangeHeadReply);
     for (const MessageId changed : {formation::msg::FightPower, formation::msg::StandUpReply, partner::msg::Changed})
         onReply(changed, &QOR_RoleHeaderLayer::showValues);
 }
@@ -58,7 +58,7 @@ void QOR_RoleHeaderLayer::onResetWnd()
 
 void QOR_RoleHeaderLayer::onRenameReply()
 {
-    startTimer(&QOR_RoleHeaderLayer::showName, profile::kOnceRenamed);
+    startTimer(&QOR_RoleHeaderLayer::showName, settings::kOnceRenamed);
 }
 
 void QOR_RoleHeaderLayer::showName()
@@ -97,7 +97,7 @@ void QOR_RoleHeaderLayer::updataExp()
 
 void QOR_RoleHeaderLayer::onChangeHeadReply(QOR_MsgBuffer& reply)
 {
-    if (reply.next<u8>() != profile::kHeadChanged)
+    if (reply.next<u8>() != settings::kHeadChanged)
         return;
     instance<QOR_RoleData>().setHead(reply.next<u32>());
     showOwnFace(m_pRoleFace);

@@ -32,7 +32,7 @@ QOR_LayerChangeHead::QOR_LayerChangeHead() : QOR_MsgWindow("res/role_layer_headp
 {
     QOR_BIND(m_pNodeListPic, m_pRoleCard);
     bindClose("onCloseClick");
-    onReply(profile::msg::ChangeHeadReply, &QOR_LayerChangeHead::onChangeHeadReply);
+    onReply(settings::msg::ChangeHeadReply, &QOR_LayerChangeHead::onChangeHeadReply);
 }
 
 void QOR_LayerChangeHead::onFinishedInitialize()
@@ -72,10 +72,10 @@ void QOR_LayerChangeHead::IconChoosed(const QOR_PartnerTemplate& partner)
 
 void QOR_LayerChangeHead::onChangeHeadReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, profile::text::FaceNotCollected}, {3, profile::text::FaceRefused}};
+    static constexpr ResultText kRefusals[] = {{2, settings::text::FaceNotCollected}, {3, settings::text::FaceRefused}};
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != profile::kHeadChanged)
-        return showResult(result, kRefusals, profile::text::Failed);
+    if (const auto result = reply.next<u8>(); result != settings::kHeadChanged)
+        return showResult(result, kRefusals, settings::text::Failed);
     instance<QOR_RoleData>().setHead(reply.next<u32>());
     onResetWnd();
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-namespace text = profile::text;
+namespace text = settings::text;
 
 constexpr u32 kGiftCodeSwitch = 1;
 /// From this level on the face can be changed without a VIP level.
@@ -31,7 +31,7 @@ void redeemGiftCode(const std::string& code)
     if (code.empty())
         return QOR_ResWindow::showMessage(text::CodeMissing);
     QOR_ResWindow::showLoading();
-    sendRequest(profile::msg::GiftCode, code);
+    sendRequest(settings::msg::GiftCode, code);
 }
 
 RefList<Node> createSettingRows()
@@ -65,19 +65,19 @@ QOR_RoleInformationLayer::QOR_RoleInformationLayer() : QOR_MsgWindow("res/role_i
     QOR_BIND(m_pRoleName, m_pRoleLevel, m_pRoleExp, m_pRoleVip, m_pRoleCard, m_pPanel);
     QOR_TAP(onChangeHeadClicked, onChangeNameClikced);
     bindClose("onCloseClick");
-    onReply(profile::msg::ChangeHeadReply, &QOR_RoleInformationLayer::onChangeHeadReply);
-    onReply(profile::msg::RenameReply, &QOR_RoleInformationLayer::onRenameReply);
-    onReply(profile::msg::GiftCodeReply, &QOR_RoleInformationLayer::onGiftCodeReply);
+    onReply(settings::msg::ChangeHeadReply, &QOR_RoleInformationLayer::onChangeHeadReply);
+    onReply(settings::msg::RenameReply, &QOR_RoleInformationLayer::onRenameReply);
+    onReply(settings::msg::GiftCodeReply, &QOR_RoleInformationLayer::onGiftCodeReply);
 }
 
 void QOR_RoleInformationLayer::SendRoleChangeHead(u32 head)
 {
-    sendRequest(profile::msg::ChangeHead, head);
+    sendRequest(settings::msg::ChangeHead, head);
 }
 
 void QOR_RoleInformationLayer::SendRoleChangeName(const std::string& name)
 {
-    sendRequest(profile::msg::Rename, name);
+    sendRequest(settings::msg::Rename, name);
 }
 
 void QOR_RoleInformationLayer::onFinishedInitialize()
@@ -138,13 +138,13 @@ void QOR_RoleInformationLayer::onChangeNameClikced()
 
 void QOR_RoleInformationLayer::onChangeHeadReply(QOR_MsgBuffer& reply)
 {
-    if (reply.next<u8>() == profile::kHeadChanged)
+    if (reply.next<u8>() == settings::kHeadChanged)
         onResetWnd();
 }
 
 void QOR_RoleInformationLayer::onRenameReply()
 {
-    startTimer(&QOR_RoleInformationLayer::showName, profile::kOnceRenamed);
+    startTimer(&QOR_RoleInformationLayer::showName, settings::kOnceRenamed);
 }
 
 void QOR_RoleInformationLayer::onGiftCodeReply(QOR_MsgBuffer& reply)
@@ -153,7 +153,7 @@ void QOR_RoleInformationLayer::onGiftCodeReply(QOR_MsgBuffer& reply)
         {2, text::CodeUnknown},  {3, text::CodeUsed},        {4, text::CodeExpired},     {6, text::TryLater},
         {7, text::CodeKindUsed}, {8, text::CodeOtherServer}, {9, text::CodeOtherChannel}};
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != profile::kCodeRedeemed)
+    if (const auto result = reply.next<u8>(); result != settings::kCodeRedeemed)
         return showResult(result, kRefusals, text::CodeFailed);
 
     RewardList rewards;

@@ -44,7 +44,8 @@ void QOR_LayerChangeHead::onFinishedInitialize()
 
 void QOR_LayerChangeHead::showFaces(const RefList<QOR_PartnerTemplate>& partners)
 {
-    const float height = float((partners.size() + kColumns - 1) / kColumns) * kCellSide;
+    const std::size_t rows = (partners.size() + kColumns - 1) / kColumns;
+    const float height = float(rows) * kCellSide;
     const auto grid = make<Node>();
     grid->setSize({m_view->size().width, height});
     for (std::size_t index = 0; index < partners.size(); ++index) {
@@ -53,8 +54,8 @@ void QOR_LayerChangeHead::showFaces(const RefList<QOR_PartnerTemplate>& partners
             continue;
         icon->setPartnerTemplate(partners[index]);
         icon->setIconClicked([](Node&, QOR_PartnerTemplate& partner, u16, u16) { IconChoosed(partner); }, {});
-        icon->setPosition(
-            {(float(index % kColumns) + 0.5f) * kCellSide, height - (float(index / kColumns) + 0.5f) * kCellSide});
+        const std::size_t row = index / kColumns;
+        icon->setPosition({(float(index % kColumns) + 0.5f) * kCellSide, height - (float(row) + 0.5f) * kCellSide});
     }
     NSGameHelper::showFromTop(*m_view, grid);
 }

@@ -129,11 +129,23 @@ bool write(const std::string& path, std::string_view bytes, Access access)
     return false;
 }
 
-bool makeFolder(const std::string& path)
+bool makeFolder(const std::string& path, Access access)
 {
     std::error_code error;
-    fs::create_directories(path, error);
-    return fs::is_directory(path, error);
+    if (access == Access::Normal) {
+        fs::create_directories(path, error);
+        return fs::is_directory(path, error);
+    }
+    const fs::path folder(path);
+    if (fs::is_directory(folder, error))
+        return true;
+    if (folder.has_parent_path() && folder.parent_path() != folder &&
+        !makeFolder(folder.parent_path().string(), access))
+        return false;
+    if (!fs::create_directory(folder, error) && !fs::is_directory(folder, error))
+        return false;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    return fs::is_directory(folder, error);
 }
 
 bool remove(const std::string& path)

@@ -28,8 +28,8 @@ enum class Access { Normal, OwnerOnly };
 /// Writes by rename, so that a crash leaves the old file or the new one.
 bool write(const std::string& path, std::string_view bytes, Access access = Access::Normal);
 
-/// Makes the folder and its missing parents.
-bool makeFolder(const std::string& path);
+/// Makes the folder and its missing parents; with `OwnerOnly` the folders it makes are the owner's alone.
+bool makeFolder(const std::string& path, Access access = Access::Normal);
 /// Removes a file, or a folder with all that is in it. True also when there was nothing.
 bool remove(const std::string& path);
 

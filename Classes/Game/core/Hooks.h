@@ -59,4 +59,7 @@ void storePaymentJudged(u8 verdict, const std::string& receipt, u8 flag);
 /// The server that the player chose; none before the server list has come.
 std::optional<int> chosenServer();
 
+/// Whether the player belongs to a family.
+bool isJoinedFamily();
+
 } // namespace hooks

@@ -9,6 +9,7 @@
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/shell/gates/QOR_GameController.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
+#include "Game/social/chat/QOR_ChatDataCenter.h"
 #include "Game/social/notice/QOR_NoticeData.h"
 
 void QOR_DataCenter::destroyLoadingInstance()
@@ -16,7 +17,7 @@ void QOR_DataCenter::destroyLoadingInstance()
     QOR_Singleton<QOR_RoleData>::destroyInstance();
     QOR_Singleton<QOR_PartnerDataCenter>::destroyInstance();
     QOR_Singleton<QOR_ItemDataCenter>::destroyInstance();
-    // Chat
+    QOR_Singleton<QOR_ChatDataCenter>::destroyInstance();
     QOR_Singleton<QOR_GameController>::destroyInstance();
     QOR_FunctionManager::destroyInstance();
     QOR_Singleton<QOR_NoticeData>::destroyInstance();
@@ -34,7 +35,7 @@ void QOR_DataCenter::loadNetworkData()
     instance<QOR_PartnerDataCenter>().onLoading();
     instance<QOR_RoleData>().onLoading();
     instance<QOR_ItemDataCenter>().onLoading();
-    // Chat
+    instance<QOR_ChatDataCenter>().onLoading();
     instance<QOR_TutorialManager>().onLoading();
     QOR_FunctionManager::getInstance()->onLoading();
     instance<QOR_RaceChampion>().onLoading();
@@ -46,7 +47,8 @@ void QOR_DataCenter::tellStoresOfDestruction()
     instance<QOR_RoleData>().onDestroy();
     instance<QOR_PartnerDataCenter>().onDestroy();
     instance<QOR_ItemDataCenter>().onDestroy();
-    // Chat
+    if (QOR_ChatDataCenter* chat = instanceIfAlive<QOR_ChatDataCenter>())
+        chat->onDestroy();
     instance<QOR_GameController>().onDestroy();
     QOR_FunctionManager::getInstance()->onDestroy();
     instance<QOR_RaceChampion>().onDestroy();

@@ -5,7 +5,12 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/commerce/gift/QOR_FunctionGift.h"
+#include "Game/commerce/sign/QOR_FunctionSign.h"
+#include "Game/commerce/task/QOR_FunctionAchievement.h"
+#include "Game/commerce/task/QOR_FunctionTask.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
 #include "Game/items/bag/QOR_FunctionStoreHouseEquip.h"
 #include "Game/items/compose/QOR_FunctionCompose.h"
@@ -16,6 +21,8 @@
 #include "Game/shell/home/QOR_FunctionHome.h"
 #include "Game/shell/preview/QOR_FunctionUnlockPreview.h"
 #include "Game/shell/world/QOR_FunctionWorld.h"
+#include "Game/social/chat/QOR_FunctionChat.h"
+#include "Game/social/friends/QOR_FunctionFriend.h"
 #include "Game/social/mail/QOR_FunctionMail.h"
 
 // Controllers hear of messages and broadcasts in this order. A comment keeps the place of a feature that the client
@@ -28,8 +35,8 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionHome>();
     add<QOR_FunctionStoreHouse>();
     add<QOR_FunctionStoreHouseEquip>();
-    // Friend
-    // Chat
+    add<QOR_FunctionFriend>();
+    add<QOR_FunctionChat>();
     add<QOR_FunctionMail>();
     // Shop
     // PerfectRace
@@ -38,7 +45,7 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionTrainerRoad>();
     add<QOR_FunctionBattleCoin>();
     add<QOR_FunctionPvp>();
-    // Sign
+    add<QOR_FunctionSign>();
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
     // RechargeRanking
@@ -48,16 +55,16 @@ void QOR_FunctionManager::initFunctions()
     // ChangeCoin
     // CheckCase
     // VipGift
-    // Gift
+    add<QOR_FunctionGift>();
     // LevelRush
     // ActivityLogin
     // ActivityFortuneCat
     add<QOR_FunctionUnlockPreview>();
     // ActivityEgg
     // ActivityFund
-    // Family
-    // Task
-    // Achievement
+    add<QOR_FunctionFamily>();
+    add<QOR_FunctionTask>();
+    add<QOR_FunctionAchievement>();
     add<QOR_FunctionTacticalDeploymentTroops>();
     add<QOR_FunctionCrusade>();
     // RechargeShop

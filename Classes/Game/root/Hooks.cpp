@@ -2,7 +2,9 @@
 
 #include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
+#include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/shell/account/QOR_UserManager.h"
 #include "Game/shell/functions/QOR_FunctionConfigure.h"
 #include "Game/shell/functions/QOR_FunctionItem.h"
@@ -103,4 +105,10 @@ std::optional<int> hooks::chosenServer()
     if (!QOR_ServerList::isAlive())
         return std::nullopt;
     return QOR_ServerList::getInstance()->getSelectedServerID();
+}
+
+bool hooks::isJoinedFamily()
+{
+    const QOR_FunctionFamily* family = findFunction<QOR_FunctionFamily>();
+    return family && family->isJoined();
 }

@@ -11,6 +11,7 @@
 #include "Game/battle/story/QOR_SynopsisConfig.h"
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
+#include "Game/commerce/sign/QOR_SignTomorrowData.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/loader/QOR_DataCenter.h"
@@ -19,6 +20,7 @@
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/tables/QOR_LocalConfig.h"
 #include "Game/core/text/QOR_MessageTemplateData.h"
+#include "Game/family/guild/QOR_FamilyConfigure.h"
 #include "Game/items/data/QOR_ItemLevelUpCostData.h"
 #include "Game/items/data/QOR_ItemRankCostCoin.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
@@ -57,7 +59,7 @@ constexpr Table table()
 constexpr Table kTables[] = {
     table<QOR_UnlockPreviewConfig>(),
     table<QOR_FunctionUnlockManager>(),
-    // Family
+    table<QOR_FamilyConfigure>(),
     table<QOR_MessageTemplateData>(),
     table<QOR_SystemAudio>(),
     {[] { QOR_IAPOLManager::getInstance()->reloadConfig(); }},
@@ -86,7 +88,7 @@ constexpr Table kTables[] = {
     table<QOR_TutorialManager>(),
     table<QOR_CrusadeConfigure>(),
     {[] { instance<QOR_UpgradeDataConfig>().load(); }},
-    // Tomorrow's sign-in
+    table<QOR_SignTomorrowData>(),
     table<QOR_GlobalPicData>(),
     table<QOR_LayerHomeData>(),
     table<QOR_BattleDailyData>(),

@@ -1,5 +1,10 @@
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/shell/home/QOR_LayerHome.h"
 #include "Game/social/mail/QOR_FunctionMail.h"
+#include "Game/social/mail/QOR_MailDetailLayer.h"
+#include "Game/social/mail/QOR_MailLayerMain.h"
+#include "Game/social/mail/QOR_NodeMailEntrance.h"
 #include "Sandbox/world/Reward.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -30,7 +35,7 @@ void sendPage(Pilot& player, Page page, const std::vector<u64>& mails, u16 newCo
     std::vector<sandbox::Writer> records;
     for (const u64 uid : mails)
         records.emplace_back().put(uid, "Title", "", u32{1}, groups, u16{2});
-    player.push(msg::ListReply, page, kSuccess, records, newCount);
+    player.push(msg::ListReply, page, ListResult::Listed, records, newCount);
 }
 
 TEST(Mailbox, PagesJoinAtTheirEndWithoutRepeatsAndOnlyASuccessRemovesAMail)
@@ -56,10 +61,99 @@ TEST(Mailbox, PagesJoinAtTheirEndWithoutRepeatsAndOnlyASuccessRemovesAMail)
         mailbox().send_mail_draw_reward(uid);
         player.settle();
     }
-    server.replyNext(msg::Delete, msg::DeleteReply, kSuccess);
+    server.replyNext(msg::Delete, msg::DeleteReply, DeleteResult::Deleted);
     mailbox().send_mail_delete(2);
     player.settle();
     EXPECT_THAT(uids(), ElementsAre(6, 5, 3));
 }
 
 } // namespace
+
+// The sandbox's veteran has twelve mails, five to a page; every third, from the second on, has no reward.
+TEST(Mailbox, TheEntranceCountsAndTheListFetchesItsNextPageAtItsEnd)
+{
+    Pilot player(Start::Veteran);
+    auto& entrance = player.window<QOR_NodeMailEntrance>();
+    EXPECT_TRUE(mailbox().getShowRedPoint());
+    player.shot("mail_entrance");
+    (void)entrance;
+
+    ASSERT_TRUE(player.open(FunctionType::Mail));
+    player.window<QOR_MailLayerMain>();
+    player.expectText("12 new mails");
+    // The first page ends in view, so the second comes at once, and the list moves on into it.
+    EXPECT_EQ(mailbox().getMailList().size(), 10u);
+    player.shot("mail_list");
+    EXPECT_TRUE(player.scrollTo("Arena season reward"));
+    // Opened with mail held and new mail waiting, it asks for what is newer than the first.
+    EXPECT_EQ(player.sandbox().requests(msg::List).at(1)[0], u8{2});
+
+    EXPECT_TRUE(player.scrollTo("Thank you"));
+    EXPECT_EQ(mailbox().getMailList().size(), 12u);
+    player.shot("mail_list_end");
+}
+
+TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
+{
+    Pilot player(Start::Veteran);
+    ASSERT_TRUE(player.open(FunctionType::Mail));
+    player.scrollTo("Arena season reward");
+    player.tap("onViewEmailClicked", {.row = "Arena season reward"});
+    player.window<QOR_MailDetailLayer>();
+    player.expectText("Enjoy the game!");
+    player.expectText("Claim");
+    player.shot("mail_detail");
+    const std::size_t held = mailbox().getMailList().size();
+    player.tap("onComitClicked");
+    player.window<QOR_LayerIconRewardMore>();
+    player.expectText("Rewards claimed!");
+    player.shot("mail_claimed");
+    player.tap("onCommitClicked");
+    EXPECT_FALSE(player.sees("Arena season reward"));
+    EXPECT_EQ(mailbox().getMailList().size(), held - 1);
+
+    player.tap("onViewEmailClicked", {.row = "Welcome back"});
+    player.expectText("Delete");
+    player.shot("mail_letter");
+    player.tap("onComitClicked");
+    player.expectText("Mail deleted.");
+    EXPECT_FALSE(player.sees("Welcome back"));
+    EXPECT_FALSE(player.sandbox().requests(msg::Delete).empty());
+
+    const auto countsBefore = player.sandbox().requests(msg::NewCount).size();
+    player.tap("onViewEmailClicked", {.row = "Maintenance gift"});
+    player.tap("onCloseClick");
+    EXPECT_EQ(player.sandbox().requests(msg::MarkRead).size(), 1u);
+    EXPECT_EQ(player.sandbox().requests(msg::NewCount).size(), countsBefore + 1);
+    player.expectText("Maintenance gift");
+
+    player.sandbox().replyNext(msg::Delete, msg::DeleteReply, DeleteResult::Refused);
+    player.scrollTo("Tournament results");
+    player.tap("onViewEmailClicked", {.row = "Tournament results"});
+    player.tap("onComitClicked");
+    player.expectText("A mail with rewards cannot be deleted.");
+
+    player.sandbox().replyNext(msg::Draw, msg::DrawReply, DrawResult::Refused);
+    player.tap("onViewEmailClicked", {.row = "Maintenance gift"});
+    player.tap("onComitClicked");
+    player.expectText("These rewards cannot be claimed now.");
+    player.expectText("Maintenance gift");
+}
+
+TEST(Mailbox, ADrawThatIsAnsweredAfterTheMailboxWasOpenedAgainShowsNoPopup)
+{
+    Pilot player(Start::Veteran);
+    ASSERT_TRUE(player.open(FunctionType::Mail));
+    player.sandbox().withholdNext(msg::DrawReply);
+    player.scrollTo("Arena season reward");
+    player.tap("onViewEmailClicked", {.row = "Arena season reward"});
+    player.tap("onComitClicked");
+    player.wait(16);
+    player.tap("onCloseClicked");
+    player.window<QOR_LayerHome>();
+    ASSERT_TRUE(player.open(FunctionType::Mail));
+    player.sandbox().sendWithheld();
+    player.settle();
+    EXPECT_EQ(player.find<QOR_LayerIconRewardMore>(), nullptr);
+    EXPECT_EQ(mailbox().getMailByUID(5012), nullptr);
+}

@@ -8,6 +8,7 @@
 #include "Game/core/net/QOR_ClientSocket.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "QOR_GameApplication.h"
+#include "Sandbox/features/commerce/SignIn.h"
 #include "Sandbox/features/shell/Tutorial.h"
 
 #include <cxxabi.h>
@@ -84,8 +85,11 @@ Pilot::Pilot(sandbox::PlayerKind accounts, const PilotOptions& options)
     m_sandbox.setTime(static_cast<sandbox::u32>(engine::clock::now()));
     installHost(options);
     // A journey that wants the tutorial takes this back in its own adjustment.
-    m_sandbox.adjust(
-        [](sandbox::Player& player) { player.state<sandbox::Tutorial>().finishedPart = sandbox::Tutorial::kFinished; });
+    // Likewise one that wants the day's sign-in offered after the notice.
+    m_sandbox.adjust([](sandbox::Player& player) {
+        player.state<sandbox::Tutorial>().finishedPart = sandbox::Tutorial::kFinished;
+        player.state<sandbox::SignIn>().signedToday = true;
+    });
     if (options.adjust)
         m_sandbox.adjust(options.adjust);
 }

@@ -69,6 +69,9 @@ bool Pilot::open(FunctionType type, Where where)
     Node* button = entranceButton(type);
     if (!button)
         return fail(fmt::format("Feature {} has no entrance", int(type)), where);
+    // A full-screen feature that hides the menu has a home button of its own.
+    if (type == FunctionType::Home && !canTap(*button) && canTap("onHomeClicked"))
+        return tap("onHomeClicked", {}, where);
     // The entrance may lie in the "more" panel, or under it.
     if (!canTap(*button) && canTap("onMoreClicked"))
         tap("onMoreClicked", {}, where);

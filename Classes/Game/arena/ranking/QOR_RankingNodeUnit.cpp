@@ -8,6 +8,7 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/text/LevelTexts.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
+#include "Game/social/friends/QOR_FunctionFriend.h"
 
 QOR_RankingNodeUnit::QOR_RankingNodeUnit(std::string layoutPath) : QOR_ResWindow(std::move(layoutPath))
 {
@@ -55,5 +56,6 @@ void QOR_RankingNodeUnit::onIconClicked()
 void QOR_RankingNodeUnit::onAddFriendClicked()
 {
     if (isOwnRow())
-        showMessage(ranking::text::OwnFriend);
+        return showMessage(ranking::text::OwnFriend);
+    QOR_FunctionFriend::send_friend_add(m_roleId);
 }

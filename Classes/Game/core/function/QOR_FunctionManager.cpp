@@ -1,6 +1,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 
 #include "Engine/base/Immortal.h"
+#include "Game/core/Hooks.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/QOR_RoleData.h"
@@ -126,7 +127,7 @@ bool QOR_FunctionManager::replaceFunctionWindow(const RefPtr<Node>& window)
 
 bool QOR_FunctionManager::isJoinedFamily() const
 {
-    return false;
+    return hooks::isJoinedFamily();
 }
 
 void QOR_FunctionManager::removeUnusedResource()

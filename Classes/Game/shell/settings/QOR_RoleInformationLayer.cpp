@@ -7,6 +7,7 @@
 #include "Game/core/text/CommonTexts.h"
 #include "Game/shell/account/AccountIds.h"
 #include "Game/shell/account/QOR_UserManager.h"
+#include "Game/shell/gates/QOR_GameController.h"
 #include "Game/shell/header/LevelProgress.h"
 #include "Game/shell/header/OwnFace.h"
 #include "Game/shell/settings/QOR_LayerChangeHead.h"
@@ -15,6 +16,9 @@
 #include "Game/shell/settings/QOR_SettingNodeCodeGift.h"
 #include "Game/shell/settings/QOR_SettingNodeMusic.h"
 #include "Game/shell/settings/SettingsIds.h"
+#include "Game/social/chat/QOR_ChatDataCenter.h"
+#include "Game/social/feedback/FeedbackIds.h"
+#include "Game/social/feedback/QOR_FeedbackLayerMain.h"
 
 #include <fmt/format.h>
 
@@ -34,7 +38,7 @@ void redeemGiftCode(const std::string& code)
     sendRequest(settings::msg::GiftCode, code);
 }
 
-RefList<Node> createSettingRows()
+RefList<Node> createSettingRows(QOR_Window* window)
 {
     RefList<Node> rows{make<QOR_SettingNodeMusic>()};
     const auto add = [&rows](const RefPtr<QOR_SettingNodeBase>& row, QOR_ResWindow::Callback onButton) {
@@ -51,8 +55,15 @@ RefList<Node> createSettingRows()
     }
     add(QOR_SettingNodeBase::create(text::LogoutTitle, text::LogoutInfo, "", text::Logout),
         [] { QOR_UserManager::getInstance()->doLogout(); });
-    add(QOR_SettingNodeBase::create(text::ClearChatTitle, text::ClearChatInfo, "", common::text::Ok),
-        [] { QOR_ResWindow::showMessage(text::ChatCleared); });
+    if (instance<QOR_GameController>().getFeedbackOpen()) {
+        add(QOR_SettingNodeBase::create(feedback::text::RowTitle, feedback::text::RowInfo, "",
+                                        feedback::text::RowButton),
+            [window] { window->pushWindow(make<QOR_FeedbackLayerMain>()); });
+    }
+    add(QOR_SettingNodeBase::create(text::ClearChatTitle, text::ClearChatInfo, "", common::text::Ok), [] {
+        QOR_ResWindow::showMessage(text::ChatCleared);
+        instance<QOR_ChatDataCenter>().clearChatCache();
+    });
 
     std::erase_if(rows, [](const RefPtr<Node>& row) { return !row; });
     return rows;
@@ -110,7 +121,7 @@ void QOR_RoleInformationLayer::updataExp()
 
 void QOR_RoleInformationLayer::initUnits()
 {
-    const RefList<Node> rows = createSettingRows();
+    const RefList<Node> rows = createSettingRows(this);
     const Size unit = QOR_SettingNodeBase::getUnitSize();
     const auto list = make<Node>();
     list->setSize({m_pPanel->size().width, float(rows.size()) * unit.height});

@@ -1,15 +1,27 @@
 #include "Game/social/mail/QOR_FunctionMail.h"
 
 #include "Game/core/helper/Lookup.h"
+#include "Game/social/mail/QOR_MailLayerMain.h"
+#include "Game/social/mail/QOR_NodeMailEntrance.h"
 
 using namespace mail;
 
 QOR_FunctionMail::QOR_FunctionMail() : QOR_Function(kType)
 {
     onReply(msg::ListReply, &QOR_FunctionMail::recv_mail_info);
-    onReply(msg::DrawReply, &QOR_FunctionMail::onMailTaken);
-    onReply(msg::DeleteReply, &QOR_FunctionMail::onMailTaken);
-    onReply(msg::NewCountReply, &QOR_FunctionMail::onNewCount);
+    onReply(msg::DrawReply, &QOR_FunctionMail::recv_mail_draw);
+    onReply(msg::DeleteReply, &QOR_FunctionMail::recv_mail_delete);
+    onReply(msg::NewCountReply, &QOR_FunctionMail::recv_mail_unread_num);
+}
+
+RefPtr<engine::Node> QOR_FunctionMail::createMainWindow(const std::any&)
+{
+    return makeWindow<QOR_MailLayerMain>();
+}
+
+RefPtr<engine::Node> QOR_FunctionMail::createEntrance()
+{
+    return makeWindow<QOR_NodeMailEntrance>();
 }
 
 void QOR_FunctionMail::onLoading()
@@ -18,16 +30,21 @@ void QOR_FunctionMail::onLoading()
     send_mail_unread_num();
 }
 
-void QOR_FunctionMail::onNewCount(QOR_MsgBuffer& buffer)
+void QOR_FunctionMail::recv_mail_draw(const DrawReply& reply)
 {
-    buffer.readFields(m_newCount);
+    if (reply.result == DrawResult::Drawn)
+        removeMail(m_workingUid);
 }
 
-// A drawn mail goes as a deleted one does.
-void QOR_FunctionMail::onMailTaken(QOR_MsgBuffer& buffer)
+void QOR_FunctionMail::recv_mail_delete(const DeleteReply& reply)
 {
-    if (buffer.next<u8>() == kSuccess)
+    if (reply.result == DeleteResult::Deleted)
         removeMail(m_workingUid);
+}
+
+void QOR_FunctionMail::recv_mail_unread_num(QOR_MsgBuffer& reply)
+{
+    reply.readFields(m_newCount);
 }
 
 QOR_MailData* QOR_FunctionMail::getMailByUID(u64 uid) const
@@ -67,15 +84,13 @@ void QOR_FunctionMail::send_mail_delete(u64 uid)
     sendRequest(msg::Delete, uid);
 }
 
-void QOR_FunctionMail::recv_mail_info(QOR_MsgBuffer& reply)
+void QOR_FunctionMail::recv_mail_info(const ListReply& reply)
 {
-    const auto page = reply.next<Page>();
-    if (reply.next<u8>() != kSuccess)
+    if (reply.result != ListResult::Listed)
         return;
-
-    auto mails = reply.readList<QOR_MailData>();
+    RefList<QOR_MailData> mails = reply.mails;
     std::erase_if(mails, [&](const auto& fetched) { return getMailByUID(fetched->getUID()) != nullptr; });
-    if (page == Page::Older || page == Page::Newer)
-        m_mails.insert(page == Page::Older ? m_mails.end() : m_mails.begin(), mails.begin(), mails.end());
-    reply.readFields(m_newCount);
+    if (reply.page == Page::Older || reply.page == Page::Newer)
+        m_mails.insert(reply.page == Page::Older ? m_mails.end() : m_mails.begin(), mails.begin(), mails.end());
+    m_newCount = reply.newCount;
 }

@@ -11,7 +11,8 @@ public:
 
     QOR_FunctionMail();
 
-    RefPtr<engine::Node> createMainWindow(const std::any&) override { return nullptr; }
+    RefPtr<engine::Node> createMainWindow(const std::any& param) override;
+    RefPtr<engine::Node> createEntrance() override;
     void onLoading() override;
 
     /// The newest first.
@@ -31,9 +32,10 @@ public:
     void send_mail_delete(u64 uid);
 
 private:
-    void recv_mail_info(QOR_MsgBuffer& reply);
-    void onNewCount(QOR_MsgBuffer& buffer);
-    void onMailTaken(QOR_MsgBuffer& buffer);
+    void recv_mail_info(const mail::ListReply& reply);
+    void recv_mail_draw(const mail::DrawReply& reply);
+    void recv_mail_delete(const mail::DeleteReply& reply);
+    void recv_mail_unread_num(QOR_MsgBuffer& reply);
 
     RefList<QOR_MailData> m_mails;
     u16 m_newCount = 0;

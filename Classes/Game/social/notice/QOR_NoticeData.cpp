@@ -1,6 +1,10 @@
 #include "Game/social/notice/QOR_NoticeData.h"
 
+#include "Game/commerce/sign/QOR_FunctionSign.h"
+#include "Game/commerce/sign/SignIds.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/social/notice/NoticeIds.h"
 #include "Game/social/notice/QOR_NoticeMain.h"
 
@@ -59,11 +63,21 @@ void QOR_NoticeData::noteEntry(int index, u32 id)
 
 RefPtr<Node> QOR_NoticeData::createMainWindow()
 {
-    m_signInDue = true;
+    if (m_windowState == WindowState::NothingShown)
+        m_windowState = WindowState::NoticeShown;
     return make<QOR_NoticeMain>();
 }
 
 void QOR_NoticeData::goNextWindow()
 {
-    m_signInDue = false;
+    if (m_windowState != WindowState::NoticeShown)
+        return;
+    m_windowState = WindowState::SignInOffered;
+    QOR_FunctionSign* sign = findFunction<QOR_FunctionSign>();
+    const QOR_DailyReward* daily = sign ? sign->getDailySign() : nullptr;
+    QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
+    if (!daily || daily->getIsGet() != u8(sign::SignState::Open) || !scene)
+        return;
+    // Any context marks the window as the notice's follower.
+    scene->pushDetailWindow(sign->createMainWindow(true));
 }

@@ -16,7 +16,7 @@ public:
     const std::string& getNotice() const { return m_text; }
 
     RefPtr<engine::Node> createMainWindow();
-    /// Offers the day's sign-in, once after each showing of the notice.
+    /// Once the notice has been shown, offers the day's sign-in while it is open. Only once in a login.
     void goNextWindow();
 
 private:
@@ -30,5 +30,6 @@ private:
     u32 m_noticeId = 0;
     u32 m_lastNoticeId = 0;
     std::string m_text;
-    bool m_signInDue = false;
+    enum class WindowState { NothingShown, NoticeShown, SignInOffered };
+    WindowState m_windowState = WindowState::NothingShown;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game/shell/entrance/QOR_NodeHoverEntry.h"
+
+/// The sign-in's icon on the home screen. On a role's first day it counts down to midnight, when the next sign-in
+/// opens.
+class QOR_SignNodeEntrance : public QOR_NodeHoverEntry {
+public:
+    void onResetWnd() override;
+
+protected:
+    /// Opens the sign-in over whatever is shown.
+    void onEnterFunction(QOR_ResultDetail& detail) override;
+
+private:
+    void countDown();
+
+    i64 m_secondsLeft = 0;
+    RefPtr<Label> m_countDown;
+};

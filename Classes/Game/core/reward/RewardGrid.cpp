@@ -14,8 +14,8 @@ void showRewardGrid(ScrollView& view, const RewardList& rewards, float columnSte
         if (!icon)
             continue;
         const std::size_t row = index / kColumns;
-        icon->setPosition({(float(index % kColumns) * columnStep + 0.5f) * cell.width,
-                           height - (float(row) + 0.5f) * cell.height});
+        icon->setPosition(
+            {(float(index % kColumns) * columnStep + 0.5f) * cell.width, height - (float(row) + 0.5f) * cell.height});
         view.container().addChild(icon);
     }
     view.setContentSize({view.size().width, height});

@@ -155,12 +155,13 @@ void QOR_CrusadeNodeChapter::onRewardClicked()
     if (m_stage->getPassed() != 0)
         return showMessage(text::AlreadyClaimed);
 
-    const engine::Layout box = engine::readLayout("res/QV_UI_tx_Expedition_box.ccbi");
-    if (!box.root)
+    RefPtr<engine::Animator> timelines;
+    const auto box = loadSingleCcb("res/QV_UI_tx_Expedition_box.ccbi", nullptr, &timelines);
+    if (!box || !timelines)
         return;
     m_pRewardIcon->setVisible(false);
-    refill(*m_pBoxAmiation, box.root);
-    m_boxOpening = box.animator;
+    refill(*m_pBoxAmiation, box);
+    m_boxOpening = timelines;
     m_boxOpening->setOnFinished(
         [battleId = m_today->getCurBattleID()] { QOR_FunctionCrusade::sendCrusadeReward(battleId, Prize::Box); });
 }

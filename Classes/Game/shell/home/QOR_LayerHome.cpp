@@ -6,7 +6,6 @@
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
-#include "Game/core/window/QOR_CustomWindow.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -97,10 +96,10 @@ void QOR_LayerHome::onEnter()
     if (QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
         scene->getMainMenuLayer()->setVisible(true);
     startTimer(&QOR_LayerHome::checkActivityOpenState, Timing::every(1));
-    if (!m_bubble)
+    if (!m_bubble || !m_bubbleTimelines)
         return;
     // Set on each entering, because the bubble forgets it when another scene covers this one.
-    m_bubble->animator()->setOnFinished(guarded([this] { m_bubble->setVisible(false); }));
+    m_bubbleTimelines->setOnFinished(guarded([this] { m_bubble->setVisible(false); }));
     startTimer(&QOR_LayerHome::checkPveAvailable, Timing::every(0.05f));
 }
 
@@ -235,8 +234,8 @@ void QOR_LayerHome::checkActivityOpenState()
 
 void QOR_LayerHome::addPrompts()
 {
-    m_bubble = QOR_CustomWindow::create("res/pve_bubble.ccbi");
-    if (m_bubble) {
+    m_bubble = loadSingleCcb("res/pve_bubble.ccbi", nullptr, &m_bubbleTimelines);
+    if (m_bubble && m_bubbleTimelines) {
         m_bubble->setPosition(centredOnScreen(kBubblePlace));
         m_bubble->setVisible(false);
         addChild(m_bubble);
@@ -258,7 +257,7 @@ void QOR_LayerHome::checkPveAvailable(float seconds)
     if (!needsBattlePrompt())
         return;
     m_bubble->setVisible(true);
-    m_bubble->animator()->play("normal");
+    m_bubbleTimelines->play("normal");
 }
 
 void QOR_LayerHome::hidePveBubble()

@@ -5,7 +5,6 @@
 
 #include <map>
 
-class QOR_CustomWindow;
 class QOR_HomeNodeSelect;
 class QOR_PartnerData;
 class QOR_TeamPartner;
@@ -54,7 +53,8 @@ private:
     std::array<RefPtr<QOR_HomeNodeSelect>, kTeamSlots> m_teamNodes;
     RefPtr<Sprite> m_selectionFrame;
     std::map<FunctionType, RefPtr<Node>> m_floatingIcons;
-    RefPtr<QOR_CustomWindow> m_bubble;
+    RefPtr<Node> m_bubble;
+    RefPtr<engine::Animator> m_bubbleTimelines;
     float m_bubbleSeconds = 0;
 
     RefPtr<Node> m_pNodeRoot;

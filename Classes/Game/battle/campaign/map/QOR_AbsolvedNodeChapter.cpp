@@ -5,7 +5,6 @@
 #include "Game/battle/campaign/config/QOR_ChapterData.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
-#include "Game/core/window/QOR_CustomWindow.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 
 using campaign::Difficulty;
@@ -82,7 +81,7 @@ void QOR_AbsolvedNodeChapter::enableEffect(bool on)
     }
     if (m_pNodeCurChapter->childByTag(kEffectTag))
         return;
-    if (const auto effect = QOR_CustomWindow::create("res/pve_node_chapter_Tx_01.ccbi")) {
+    if (const auto effect = loadSingleCcb("res/pve_node_chapter_Tx_01.ccbi")) {
         effect->setPosition(m_pNodeCurChapter->size().center());
         m_pNodeCurChapter->addChild(effect, kEffectZ, kEffectTag);
     }

@@ -3,6 +3,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/NumberFormats.h"
+#include "Game/core/lists/UnitSource.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/reward/RewardViews.h"
 #include "Game/items/bag/BagIds.h"
@@ -69,8 +70,8 @@ QOR_LayerStoreHouse::QOR_LayerStoreHouse() : FeatureWindow("res/item_layer_debri
 void QOR_LayerStoreHouse::onFinishedInitialize()
 {
     NSGameHelper::adjustScrollNode(m_pScrollsize);
-    m_table = m_pScrollsize->emplaceChild<TableView>(nullptr, m_pScrollsize->size());
     initializeDataSource();
+    m_table = addTableView(*m_pScrollsize, sourceOf(Page::Items));
     showFirstPage();
 }
 

@@ -1,5 +1,6 @@
 #include "Game/shell/login/QOR_LayerServerPanel.h"
 
+#include "Game/core/lists/UnitSource.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/account/QOR_UserManager.h"
 #include "Game/shell/login/LoginIds.h"
@@ -28,9 +29,9 @@ QOR_LayerServerPanel::QOR_LayerServerPanel() : QOR_ResWindow("res/severchoose_la
 
 void QOR_LayerServerPanel::onFinishedInitialize()
 {
-    engine::TableSource* const source = this;
-    m_zoneTabs = make<TableView>(source, m_pServerContainer->size(), engine::Direction::Horizontal);
-    m_pServerContainer->addChild(m_zoneTabs);
+    engine::TableSource& source = *this;
+    m_zoneTabs =
+        addTableView(*m_pServerContainer, source, TableView::FillOrder::BottomUp, engine::Direction::Horizontal);
     m_serverScroll = make<ScrollView>(m_pServerView->size());
     m_pServerView->addChild(m_serverScroll);
 

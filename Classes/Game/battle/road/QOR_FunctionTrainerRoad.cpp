@@ -68,7 +68,7 @@ void QOR_FunctionTrainerRoad::onInfo(QOR_MsgBuffer& buffer)
 
 void QOR_FunctionTrainerRoad::onReset(QOR_MsgBuffer& reply)
 {
-    if (reply.next<u8>() != road::kSuccess)
+    if (reply.next<road::ResetResult>() != road::ResetResult::Reset)
         return;
     moveTo(road::kFirstStageId);
     dropExtraStage();
@@ -78,7 +78,7 @@ void QOR_FunctionTrainerRoad::onReset(QOR_MsgBuffer& reply)
 
 void QOR_FunctionTrainerRoad::onFight(QOR_MsgBuffer& reply)
 {
-    if (reply.next<u8>() != road::kSuccess)
+    if (reply.next<road::FightResult>() != road::FightResult::Fought)
         return;
     if (reply.next<bool>())
         m_status = ERoadDungeonStatus::Passed;
@@ -87,13 +87,13 @@ void QOR_FunctionTrainerRoad::onFight(QOR_MsgBuffer& reply)
 
 void QOR_FunctionTrainerRoad::onExtraFight(QOR_MsgBuffer& reply)
 {
-    if (reply.next<u8>() == road::kSuccess && reply.next<bool>())
+    if (reply.next<road::FightResult>() == road::FightResult::Fought && reply.next<bool>())
         dropExtraStage();
 }
 
 void QOR_FunctionTrainerRoad::onBox(QOR_MsgBuffer& reply)
 {
-    if (reply.next<u8>() == road::kSuccess)
+    if (reply.next<road::BoxResult>() == road::BoxResult::Opened)
         moveTo(m_currentId + 1);
 }
 

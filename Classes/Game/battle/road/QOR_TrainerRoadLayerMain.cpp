@@ -28,10 +28,13 @@ namespace {
 constexpr float kBoxLead = 300;
 constexpr float kScrollSeconds = 1;
 
-constexpr ResultText kResetResults[] = {{kSuccess, text::ResetDone}, {1, text::NoResetsLeft}};
-constexpr ResultText kFightRefusals[] = {{1, text::NotUnlocked}, {2, text::AlreadyBeaten}};
-constexpr ResultText kExtraFightRefusals[] = {{1, text::NotUnlocked}};
-constexpr ResultText kBoxRefusals[] = {{1, text::NotUnlocked}, {2, text::Claimed}};
+constexpr ResultText kResetResults[] = {{ResetResult::Reset, text::ResetDone},
+                                        {ResetResult::NoResetsLeft, text::NoResetsLeft}};
+constexpr ResultText kFightRefusals[] = {{FightResult::NotUnlocked, text::NotUnlocked},
+                                         {FightResult::AlreadyBeaten, text::AlreadyBeaten}};
+constexpr ResultText kExtraFightRefusals[] = {{FightResult::NotUnlocked, text::NotUnlocked}};
+constexpr ResultText kBoxRefusals[] = {{BoxResult::NotUnlocked, text::NotUnlocked},
+                                       {BoxResult::Claimed, text::Claimed}};
 
 } // namespace
 
@@ -132,13 +135,13 @@ void QOR_TrainerRoadLayerMain::onRoadChanged()
 void QOR_TrainerRoadLayerMain::onResetReply(QOR_MsgBuffer& reply)
 {
     onRoadChanged();
-    showResult(reply.next<u8>(), kResetResults);
+    showResult(reply.next<ResetResult>(), kResetResults);
 }
 
 void QOR_TrainerRoadLayerMain::onFightReply(QOR_MsgBuffer& reply)
 {
     onRoadChanged();
-    if (const auto result = reply.next<u8>(); result != kSuccess)
+    if (const auto result = reply.next<FightResult>(); result != FightResult::Fought)
         return showResult(result, kFightRefusals);
     // The outcome and the extra stage, which the controller has read.
     reply.skip<u8, u8>();
@@ -154,7 +157,7 @@ void QOR_TrainerRoadLayerMain::onFightReply(QOR_MsgBuffer& reply)
 void QOR_TrainerRoadLayerMain::onExtraFightReply(QOR_MsgBuffer& reply)
 {
     onRoadChanged();
-    if (const auto result = reply.next<u8>(); result != kSuccess)
+    if (const auto result = reply.next<FightResult>(); result != FightResult::Fought)
         return showResult(result, kExtraFightRefusals);
     reply.skip<u8>();
     startBattle(reply);
@@ -163,7 +166,7 @@ void QOR_TrainerRoadLayerMain::onExtraFightReply(QOR_MsgBuffer& reply)
 void QOR_TrainerRoadLayerMain::onBoxReply(QOR_MsgBuffer& reply)
 {
     onRoadChanged();
-    showResult(reply.next<u8>(), kBoxRefusals);
+    showResult(reply.next<BoxResult>(), kBoxRefusals);
     if (const auto reward = readOptional<QOR_MailReward>(reply))
         pushWindow(QOR_LayerIconRewardMore::create(reward->getAllReward()));
 }

@@ -102,7 +102,7 @@ void QOR_BattleLayerMain::installPlayers(const RefList<QOR_BattleActor>& actors)
 
 void QOR_BattleLayerMain::installOnePlayer(const RefPtr<QOR_BattleActor>& actor)
 {
-    const int position = int(actor->getPetPos());
+    const i8 position = actor->getPetPos();
     const int index = std::abs(position) - 1;
     if (index < 0 || index >= battle::kSideSize)
         return;

@@ -11,6 +11,13 @@ bool Row::has(const char* attribute) const
     return find(attribute) != nullptr;
 }
 
+std::string_view Row::content() const
+{
+    const auto* element = m_node->ToElement();
+    const char* text = element ? element->GetText() : nullptr;
+    return text ? text : "";
+}
+
 std::vector<Row> Row::rows(std::string_view path) const
 {
     const auto bar = path.find('|');

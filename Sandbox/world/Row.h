@@ -45,6 +45,8 @@ public:
         return has(attribute) ? get<T>(attribute) : fallback;
     }
 
+    /// The text between the element's tags.
+    std::string_view content() const;
     /// The elements below this one at a path such as "rewards|reward", in file order.
     std::vector<Row> rows(std::string_view path) const;
 

@@ -1,14 +1,23 @@
+#include "Game/arena/boss/QOR_FunctionWorldBoss.h"
 #include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/arena/ranking/QOR_FunctionRanking.h"
+#include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/battle/coin/QOR_FunctionBattleCoin.h"
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/commerce/coinexchange/QOR_FunctionChangeCoin.h"
 #include "Game/commerce/gift/QOR_FunctionGift.h"
+#include "Game/commerce/levelrush/QOR_FunctionLevelRush.h"
+#include "Game/commerce/monthcard/QOR_FunctionAprCardInterface.h"
+#include "Game/commerce/rechargeranking/QOR_FunctionRechargeRanking.h"
+#include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
+#include "Game/commerce/shop/QOR_FunctionShop.h"
 #include "Game/commerce/sign/QOR_FunctionSign.h"
 #include "Game/commerce/task/QOR_FunctionAchievement.h"
 #include "Game/commerce/task/QOR_FunctionTask.h"
+#include "Game/commerce/vipgift/QOR_FunctionVipGift.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/items/bag/QOR_FunctionStoreHouse.h"
@@ -38,8 +47,8 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionFriend>();
     add<QOR_FunctionChat>();
     add<QOR_FunctionMail>();
-    // Shop
-    // PerfectRace
+    add<QOR_FunctionShop>();
+    add<QOR_PerfectRaceInterface>();
     add<QOR_FunctionWorld>();
     add<QOR_FunctionCompose>();
     add<QOR_FunctionTrainerRoad>();
@@ -48,15 +57,15 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionSign>();
     add<QOR_FunctionAbsolved>();
     add<QOR_FunctionHandBook>();
-    // RechargeRanking
-    // WorldBoss
+    add<QOR_FunctionRechargeRanking>();
+    add<QOR_FunctionWorldBoss>();
     // Activity
     // Toy
-    // ChangeCoin
+    add<QOR_FunctionChangeCoin>();
     // CheckCase
-    // VipGift
+    add<QOR_FunctionVipGift>();
     add<QOR_FunctionGift>();
-    // LevelRush
+    add<QOR_FunctionLevelRush>();
     // ActivityLogin
     // ActivityFortuneCat
     add<QOR_FunctionUnlockPreview>();
@@ -67,8 +76,9 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionAchievement>();
     add<QOR_FunctionTacticalDeploymentTroops>();
     add<QOR_FunctionCrusade>();
-    // RechargeShop
+    // The shops have made it already: this one is refused.
+    add<QOR_FunctionRechargeShop>();
     add<QOR_FunctionRanking>();
-    // AprCard
+    add<QOR_FunctionAprCardInterface>();
     add<QOR_FunctionBattleDaily>();
 }

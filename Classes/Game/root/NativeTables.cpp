@@ -11,6 +11,7 @@
 #include "Game/battle/story/QOR_SynopsisConfig.h"
 #include "Game/commerce/recharge/QOR_BuyTimesManager.h"
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
+#include "Game/commerce/shop/QOR_ShopTemplateData.h"
 #include "Game/commerce/sign/QOR_SignTomorrowData.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
@@ -79,7 +80,7 @@ constexpr Table kTables[] = {
     table<QOR_ItemRankCostCoin>(),
     table<QOR_ItemLevelUpCostData>(),
     table<QOR_FormationConfigure>(),
-    // Shop
+    table<QOR_ShopTemplateData>(),
     table<QOR_TrainerRoadConfigure>(),
     table<QOR_RechargeSystem>(),
     table<QOR_LocalConfig>(),

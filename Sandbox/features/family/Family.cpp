@@ -45,6 +45,7 @@ enum : MessageId {
     RequestBoardReply = 13363,
     RequestLog = 13365,
     RequestLogReply = 13366,
+    MemberChanged = 13369,
 };
 }
 
@@ -317,7 +318,9 @@ void down(Session& session, Reader& request)
             return session.send(msg::DownReply, TitleResult::NotAllowed);
         heir->title = GuildTitle::Leader;
         self.title = GuildTitle::Member;
-        return session.send(msg::DownReply, kDone, roleId);
+        session.send(msg::DownReply, kDone, roleId);
+        // The reply names only the one who stepped down; the new leader's record follows.
+        return session.send(msg::MemberChanged, [&](Writer& out) { heir->write(out); });
     }
     if (self.title > GuildTitle::Assistant || target->title <= self.title)
         return session.send(msg::DownReply, TitleResult::NotAllowed);
@@ -334,11 +337,12 @@ void requestBoard(Session& session, Reader& request)
         for (const GuildMember& one : guild->members)
             ranked.push_back(&one);
     }
-    // The week's board ranks by what is left to spend, the other by all that was given.
+    // The week's board ranks by what is left to spend, the other by all that was given. The client's table shows
+    // the first row lowest, so the least comes first and the greatest giver stands on top.
     const auto points = [kind](const GuildMember* one) {
         return kind == 1 ? one->leftContribution : one->contribution;
     };
-    std::ranges::stable_sort(ranked, std::greater{}, points);
+    std::ranges::stable_sort(ranked, std::less{}, points);
     session.send(msg::RequestBoardReply, kind, [&](Writer& out) {
         out.put(u16(ranked.size()));
         for (const GuildMember* one : ranked)

@@ -319,6 +319,8 @@ TEST(Campaign, AFightThatNeverStartsGivesBackTheHeaderAndTheTutorial)
 
     player.adjust([](sandbox::Player& p) { EXPECT_TRUE(p.spend(sandbox::Stamina::Energy, p.role.energy.value - 4)); });
     player.expectText("Energy 4/120");
+    // The client's clock may lag the server's by a fraction of a second.
+    player.wait(1);
     player.expectText("Next point in 5m");
     player.challenge("The Village Gate");
     player.expectText("gold on 60 energy");

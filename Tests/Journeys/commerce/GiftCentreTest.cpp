@@ -33,7 +33,7 @@ TEST(GiftCentre, EachPageListsItsGoalsAndCountsWhatCanBeClaimed)
 
     // Days 3 and 4 passed unclaimed and can no longer be had; day 5 is today.
     player.tap("onBtn0Clicked");
-    player.expectText("Login day 5");
+    player.expectText("5 day(s)");
     EXPECT_EQ(goals(EGiftType::LoginDays).getEnableCount(), 1);
     EXPECT_TRUE(goals(EGiftType::LoginDays).getRewardByNeedValue(3)->getIsGet());
     EXPECT_FALSE(goals(EGiftType::LoginDays).getRewardByNeedValue(6)->getEnable());
@@ -93,6 +93,7 @@ TEST(GiftCentre, AClaimSinksItsRowAndLowersTheCountAndARefusalSaysWhy)
     EXPECT_FALSE(goals(EGiftType::Level).getRewardByNeedValue(50)->getIsGet());
 
     player.tap("onCommitClicked", {.row = "Reach level 50"});
+    EXPECT_EQ(player.sandbox().requests(11011).back(), (sandbox::Bytes{2, 0, 0, 0, 50}));
     player.tap("onCommitClicked");
     EXPECT_EQ(goals(EGiftType::Level).getEnableCount(), 2);
     player.expectText("2");

@@ -61,6 +61,7 @@ TEST(SignIn, ClosingTheNoticeOffersItWithTheNextDaysPreviewAndTheRewardClosesIt)
     player.shot("sign_in_month_end");
 
     player.tap("onSignClicked");
+    EXPECT_EQ(player.sandbox().requests(11005), (std::vector<sandbox::Bytes>{{2}}));
     player.window<QOR_LayerIconRewardMore>();
     player.expectText("Evolution Stone");
     player.shot("sign_in_reward");

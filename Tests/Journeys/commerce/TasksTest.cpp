@@ -111,6 +111,7 @@ TEST(Tasks, AWeekRewardIsClaimedOnceAndARefusalSaysWhy)
     EXPECT_EQ(statusOf(ListKind::Week, 502), Status::Finished);
 
     player.tap("onSkipClicked", {.row = "Long march"});
+    EXPECT_EQ(player.sandbox().requests(20105).back(), (sandbox::Bytes{2, 0, 0, 0x01, 0xf6}));
     player.window<QOR_LayerIconRewardMore>();
     player.expectText("Evolution Stone");
     player.tap("onCommitClicked");

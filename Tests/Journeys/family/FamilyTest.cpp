@@ -1,3 +1,5 @@
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/dialogs/QOR_ShowLoadingWindow.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/family/board/QOR_FamilyLayerLog.h"
 #include "Game/family/create/QOR_LayerFamilyCreate.h"
@@ -8,6 +10,7 @@
 #include "Game/family/members/QOR_LayerFamilyMemberList.h"
 #include "Game/family/members/QOR_NodeFamilyManage.h"
 #include "Game/shell/home/QOR_LayerHome.h"
+#include "Game/social/chat/QOR_ChatDataCenter.h"
 #include "Sandbox/features/family/Guilds.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -68,6 +71,7 @@ TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)
 
     player.tap("onNextPageClicked");
     player.expectText("Stone Harbour");
+    EXPECT_EQ(player.sandbox().requests(msg::GetList).back(), (sandbox::Bytes{0, 10, 0, 10}));
     picture(player, "family_join_page_2");
     player.tap("onPrevPageClicked");
     player.expectText("Ember Court");
@@ -83,6 +87,7 @@ TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)
 
     player.tap("onApplyClicked", {.row = "River Foxes"});
     player.expectText("Your application has been sent.");
+    EXPECT_EQ(player.sandbox().requests(msg::RequestJoin).back(), (sandbox::Bytes{0, 0, 0, 104}));
     EXPECT_FALSE(player.canTap("onApplyClicked", {.row = "River Foxes"}));
     // A full family takes no applications.
     EXPECT_FALSE(player.canTap("onApplyClicked", {.row = "Salt Crowns"}));
@@ -139,6 +144,13 @@ TEST(Family, FoundingAFamilyChecksTheNameAndOpensItsHome)
     };
     const auto goldBefore = gold();
     player.tap("onCreateClicked");
+    sandbox::Bytes founding{0, 10};
+    for (const char c : std::string_view("Wild Geese"))
+        founding.push_back(sandbox::u8(c));
+    founding.insert(founding.end(), {1, 0, 0, 0, sandbox::u8(chosen), 0, 22});
+    for (const char c : std::string_view("Welcome to our family!"))
+        founding.push_back(sandbox::u8(c));
+    EXPECT_EQ(player.sandbox().requests(msg::Create).back(), founding);
     player.window<QOR_LayerFamilyMain>();
     EXPECT_EQ(player.find<QOR_LayerFamilyCreate>(), nullptr);
     player.expectText("Wild Geese");
@@ -177,6 +189,10 @@ TEST(Family, TheLeaderEditsTheNoticeAndReadsTheBoardsAndTheLog)
     auto& board = player.window<QOR_FamilyLayerLog>();
     EXPECT_FALSE(player.canTap("onPageClicked", {.tag = 1}));
     player.expectText("Bryn");
+    // The table shows its first row lowest: the greatest giver, last in the list, stands on top.
+    const auto& total = family().getBoardList(Board::Total);
+    ASSERT_FALSE(total.empty());
+    EXPECT_EQ(total.back()->getRoleName(), "Wanderer");
     picture(player, "family_board_total");
     player.tap("onPageClicked", {.tag = 2});
     EXPECT_EQ(board.getPage(), 1);
@@ -211,11 +227,14 @@ TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
     EXPECT_EQ(family().getFamilyInfo().countTitle(2), 3);
     manage(player, "Isla");
     EXPECT_FALSE(player.canTap("onAdminClicked"));
+    const auto& familyChat = *instance<QOR_ChatDataCenter>().getChatListByType(chat::Channel::Family);
+    ASSERT_FALSE(familyChat.empty());
     player.tap("onKickClicked");
     player.expectText("Remove Isla from the family?");
     player.tapText("Remove");
     player.expectText("The member has been updated.");
     EXPECT_EQ(family().getFamilyInfo().getMemberData(7'000'008), nullptr);
+    EXPECT_FALSE(familyChat.empty()) << "the one who removes stays, and so does the family's chat";
 
     // With the assistant demoted, another member may take the place.
     manage(player, "Bryn");
@@ -245,6 +264,9 @@ TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
     player.settle();
     EXPECT_EQ(family().getFamilyInfo().getSelfTitle(), 3);
     player.expectText("Leave");
+    // The assistant leads now, and the list says so at once.
+    EXPECT_EQ(family().getFamilyInfo().getMemberData(7'000'004)->getFamilyTitle(), 0);
+    player.expectText("Leader");
 }
 
 TEST(Family, AMemberLeavesForTheHomeScreen)
@@ -347,6 +369,17 @@ TEST(Family, AJoinWindowShowsTheRefusalsOfItsRequests)
     player.fill(0, "Night Owls");
     player.tap("onCreateClicked");
     player.expectText("That emblem cannot be chosen.");
+}
+
+TEST(Family, BattleNewsEndsTheWaitOfTheHome)
+{
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::Family);
+    player.window<QOR_LayerFamilyMain>();
+    QOR_ResWindow::showLoading();
+    QOR_FunctionFamily::cs_family_battle_info();
+    player.settle();
+    EXPECT_EQ(player.find<QOR_ShowLoadingWindow>(), nullptr);
 }
 
 } // namespace

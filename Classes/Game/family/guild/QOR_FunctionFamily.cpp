@@ -200,7 +200,9 @@ void QOR_FunctionFamily::sc_family_removed(QOR_MsgBuffer& reply)
         return;
     reply.skip<u8>();
     readFamilyInfo(reply);
-    instance<QOR_ChatDataCenter>().clearFamilyChatData();
+    // A removal that leaves the player in the family, as when the player removed someone, keeps its chat.
+    if (!isJoined())
+        instance<QOR_ChatDataCenter>().clearFamilyChatData();
 }
 
 void QOR_FunctionFamily::sc_family_change_notice(QOR_MsgBuffer& reply)

@@ -286,6 +286,7 @@ void QOR_LayerFamilyMain::onBoardPart(int bit)
 
 void QOR_LayerFamilyMain::onBattleInfo()
 {
+    removeLoading();
     const QOR_FunctionFamily& family = controller();
     if (family.needWaitNextBattle())
         return enterFamilyBattleSign();

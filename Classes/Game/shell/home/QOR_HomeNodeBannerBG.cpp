@@ -2,6 +2,7 @@
 
 #include "Game/arena/champion/ChampionIds.h"
 #include "Game/arena/champion/QOR_RaceChampionData.h"
+#include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/shell/home/HomeRows.h"
@@ -45,6 +46,11 @@ void QOR_HomeNodeBannerBG::setShowInfo(bool show)
 void QOR_HomeNodeBannerBG::onBannerClicked()
 {
     const FunctionType type = m_banner->getFunctionType();
-    if (QOR_FunctionManager::getInstance()->getFunctionByType(type))
-        enterFunction(type);
+    if (!QOR_FunctionManager::getInstance()->getFunctionByType(type))
+        return;
+    // The tournament first asks for its state, so that the window it opens shows the present step; a tournament
+    // that the player may not enter opens nothing.
+    if (type == FunctionType::PerfectRace && !QOR_PerfectRaceInterface::getInstance()->onEntryClicked(this))
+        return;
+    enterFunction(type);
 }

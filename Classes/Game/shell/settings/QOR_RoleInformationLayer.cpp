@@ -1,5 +1,6 @@
 #include "Game/shell/settings/QOR_RoleInformationLayer.h"
 
+#include "Game/commerce/rechargeshop/QOR_VipLayerDescription.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/Preferences.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
@@ -74,7 +75,7 @@ RefList<Node> createSettingRows(QOR_Window* window)
 QOR_RoleInformationLayer::QOR_RoleInformationLayer() : QOR_MsgWindow("res/role_information.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pRoleName, m_pRoleLevel, m_pRoleExp, m_pRoleVip, m_pRoleCard, m_pPanel);
-    QOR_TAP(onChangeHeadClicked, onChangeNameClikced);
+    QOR_TAP(onChangeHeadClicked, onChangeNameClikced, onVipClick);
     bindClose("onCloseClick");
     onReply(settings::msg::ChangeHeadReply, &QOR_RoleInformationLayer::onChangeHeadReply);
     onReply(settings::msg::RenameReply, &QOR_RoleInformationLayer::onRenameReply);
@@ -140,6 +141,11 @@ void QOR_RoleInformationLayer::onChangeHeadClicked()
     if (role.getLevel() < kFreeFaceLevel && role.getVipLevel() == 0)
         return showMessage(text::FaceLocked);
     pushWindow(make<QOR_LayerChangeHead>());
+}
+
+void QOR_RoleInformationLayer::onVipClick()
+{
+    QOR_VipLayerDescription::show();
 }
 
 void QOR_RoleInformationLayer::onChangeNameClikced()

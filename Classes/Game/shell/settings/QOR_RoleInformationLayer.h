@@ -22,6 +22,8 @@ private:
     void initUnits();
     void onChangeHeadClicked();
     void onChangeNameClikced();
+    /// The privileges of the VIP levels.
+    void onVipClick();
     void onGiftCodeReply(QOR_MsgBuffer& reply);
 
     RefPtr<ScrollView> m_view;

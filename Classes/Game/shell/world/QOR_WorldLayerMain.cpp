@@ -1,5 +1,6 @@
 #include "Game/shell/world/QOR_WorldLayerMain.h"
 
+#include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
 #include "Game/core/Theme.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
@@ -131,8 +132,13 @@ void QOR_WorldLayerMain::turn(int step)
 void QOR_WorldLayerMain::onEnterClicked()
 {
     instance<QOR_TutorialManager>().trigpetComplete();
-    if (m_selected)
-        enterFunction(m_selected->getFunctionType());
+    if (!m_selected)
+        return;
+    if (m_selected->getFunctionType() != FunctionType::PerfectRace)
+        return void(enterFunction(m_selected->getFunctionType()));
+    // The tournament opens the window of its present step once it has asked for it.
+    if (QOR_PerfectRaceInterface* tournament = QOR_PerfectRaceInterface::getInstance())
+        tournament->onEntryClicked(this);
 }
 
 void QOR_WorldLayerMain::checkIsGuiding()

@@ -104,7 +104,7 @@ void QOR_FunctionPvp::markOpponents()
 
 void QOR_FunctionPvp::RecvPvpFight(QOR_MsgBuffer& buffer)
 {
-    if (buffer.next<u8>() == kAccepted)
+    if (buffer.next<FightResult>() == FightResult::Fought)
         buffer.readFields(m_myRank);
 }
 

@@ -288,12 +288,12 @@ void QOR_PvpLayerMain::RecvHistGetList()
 void QOR_PvpLayerMain::RecvPvpFight(QOR_MsgBuffer& buffer)
 {
     removeLoading();
-    static constexpr ResultText kRefusals[] = {{2, text::RankChanged},
-                                               {3, common::text::NoChallengesLeft},
-                                               {4, text::OpponentBusy},
-                                               {5, text::OwnRow},
-                                               {6, text::EmptyTeam}};
-    if (const u8 result = buffer.next<u8>(); result != kAccepted)
+    static constexpr ResultText kRefusals[] = {{FightResult::RankChanged, text::RankChanged},
+                                               {FightResult::NoChallengesLeft, common::text::NoChallengesLeft},
+                                               {FightResult::OpponentBusy, text::OpponentBusy},
+                                               {FightResult::OwnRow, text::OwnRow},
+                                               {FightResult::EmptyTeam, text::EmptyTeam}};
+    if (const auto result = buffer.next<FightResult>(); result != FightResult::Fought)
         return showResult(result, kRefusals);
 
     const auto newRank = buffer.next<u16>();
@@ -327,7 +327,7 @@ void QOR_PvpLayerMain::oneUpdate()
 void QOR_PvpLayerMain::RecvHistReplay(QOR_MsgBuffer& buffer)
 {
     removeLoading();
-    if (buffer.next<u8>() != kAccepted)
+    if (buffer.next<ReplayResult>() != ReplayResult::Found)
         return showMessage(text::NoReplay);
     if (const auto record = readBattle(buffer)) {
         showBattle(QOR_BattleInfo::betweenOwners(record, BattleType::Arena),

@@ -274,9 +274,7 @@ void QOR_FormationLayerMain::resetPartner()
     if (!kind)
         return;
     m_pNodeBattleType->addChild(QOR_CardLayerMain::getBattleTypeSprite(kind->getBattleType()));
-    if (!m_stars)
-        m_stars = m_pNodeStar->emplaceChild<QOR_NodeStar>();
-    m_stars->setStars(kind->getStar());
+    QOR_NodeStar::showIn(*m_pNodeStar, kind->getStar());
     instance<QOR_IconDecorationData>().setTextColor(m_pLabelRoleName, kind->getStar());
     m_pSpriteUpgradeLevel->setPicture(
         fmt::format("jj_letter_big_{}.png", QOR_PartnerData::getStepByCardId(int(partner->getTypeId()))));

@@ -5,7 +5,6 @@
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 
 class QOR_FormationNodeSelect;
-class QOR_NodeStar;
 
 /// The team screen: a strip of cards, and for the card on show its values, bonds and equipment, with the buttons
 /// that improve it. In guest mode it shows another player's lineup, read-only.
@@ -90,7 +89,6 @@ private:
     bool m_guestMode = false;
 
     PerPosition<QOR_FormationNodeSelect> m_icons;
-    RefPtr<QOR_NodeStar> m_stars;
     RefPtr<ScrollView> m_strip;
 
     RefPtr<Label> m_pLabelEnhance;

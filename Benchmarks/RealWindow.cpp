@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <ctime>
@@ -120,7 +121,8 @@ Script::Step visiting(std::shared_ptr<std::size_t> next, int visits = 0)
     };
 }
 
-/// Each scenario prints what it measures on one line. "start" prints the clock and the processor time when the
+/// Each scenario prints what it measures on one line. Under callgrind with --collect-atstart=no, only the watched
+/// seconds of "login" and "home" are counted. "start" prints the clock and the processor time when the
 /// login window is on show; "login" and "home" leave that screen alone for a while and then report on the next few
 /// seconds. "visits" goes to every feature and prints the peak resident memory and the heap, and then the heap and
 /// the peak after more visits.
@@ -154,12 +156,16 @@ std::vector<Script::Step> stepsOf(std::string_view scenario, double aloneSeconds
     const auto cpuBefore = std::make_shared<double>();
     steps.push_back([=](double seconds) {
         *cpuBefore = cpuSeconds();
+        if (seconds >= aloneSeconds)
+            CALLGRIND_TOGGLE_COLLECT;
         return seconds >= aloneSeconds;
     });
     steps.push_back([=](double seconds) {
-        if (seconds >= kWatchSeconds)
-            fmt::print("{} {}\n", seconds, cpuSeconds() - *cpuBefore);
-        return seconds >= kWatchSeconds;
+        if (seconds < kWatchSeconds)
+            return false;
+        CALLGRIND_TOGGLE_COLLECT;
+        fmt::print("{} {}\n", seconds, cpuSeconds() - *cpuBefore);
+        return true;
     });
     return steps;
 }

@@ -126,6 +126,17 @@ TEST(Home, FloatingIconsCloseRanksWhenAnActivityEnds)
     EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(ActivityEgg, 570)));
 }
 
+TEST(Home, FloatingIconsGoOnBeyondThePartnerCard)
+{
+    Pilot player(Start::Veteran);
+    for (const FunctionType type : {LevelRush, ActivityLogin, ActivityEgg, Gift})
+        Hanging::install(type);
+    reopenHomeWith(player, "<activity><node functiontype='307'/><node functiontype='308'/>"
+                           "<node functiontype='311'/><node functiontype='306'/></activity>");
+    EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(LevelRush, 570), std::pair(ActivityLogin, 470),
+                                                  std::pair(ActivityEgg, 183), std::pair(Gift, 83)));
+}
+
 TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)
 {
     Pilot player(Start::Veteran);

@@ -1,5 +1,6 @@
 #include "Game/shell/home/QOR_LayerHome.h"
 
+#include "Engine/gfx/Picture.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/role/RoleIds.h"
@@ -26,6 +27,8 @@ constexpr float kFloatingX = 570;
 constexpr float kFloatingBelowTop = 280;
 constexpr float kFloatingStep = 100;
 constexpr float kFloatingScale = 0.95f;
+/// From a floating icon's centre to the edge of its caption.
+constexpr float kFloatingHalfWidth = 55;
 
 // On a screen 640 wide: over the main menu's campaign entrance, and on the city bar's summons.
 constexpr Vec2 kBubblePlace{270, 110};
@@ -85,8 +88,9 @@ void QOR_LayerHome::onFinishedInitialize()
     m_pNodeContainer->emplaceChild<QOR_HomeNodeBanner>();
     m_pNodeMenu->emplaceChild<QOR_NodeCityButtonUnit>();
     addPrompts();
-    reloadFloatBtn();
+    // The card's frame first: the floating icons keep clear of it.
     updatePartnerData();
+    reloadFloatBtn();
 }
 
 void QOR_LayerHome::onEnter()
@@ -207,10 +211,15 @@ void QOR_LayerHome::reloadFloatBtn()
         holder->removeFromParent();
 
     Vec2 place{kFloatingX, engine::screenSize().height - kFloatingBelowTop};
+    const Rect card = cardBox();
     for (const auto& row : instance<QOR_LayerHomeData>().getActivities()) {
         const FunctionType type = row->getFunctionType();
         if (!isOpen(type) || m_floatingIcons.contains(type))
             continue;
+        // The row goes on beyond the partner card rather than over it.
+        if (place.x - kFloatingHalfWidth < card.right() && place.x + kFloatingHalfWidth > card.left() &&
+            place.y - kFloatingHalfWidth < card.top() && place.y + kFloatingHalfWidth > card.bottom())
+            place.x = card.left() - kFloatingHalfWidth;
         Node* holder = m_pNodeRoot->emplaceChild<Node>();
         holder->setScale(kFloatingScale);
         holder->setPosition(place);
@@ -222,6 +231,21 @@ void QOR_LayerHome::reloadFloatBtn()
     m_pNodeUnlockPreview->removeAllChildren();
     bindEntrance(m_pNodeUnlockPreview, FunctionType::UnlockPreview);
     m_pNodeUnlockPreview->setVisible(isOpen(FunctionType::UnlockPreview));
+}
+
+Rect QOR_LayerHome::cardBox() const
+{
+    // The frame's picture keeps its shape inside the frame's box.
+    const Rect box = m_pSpriteCardFrame->worldBounds();
+    Size drawn = box.size;
+    if (const auto& picture = m_pSpriteCardFrame->picture();
+        picture && picture->size().width > 0 && picture->size().height > 0) {
+        const float scale = std::min(box.size.width / picture->size().width, box.size.height / picture->size().height);
+        drawn = {picture->size().width * scale, picture->size().height * scale};
+    }
+    const Vec2 low = m_pNodeRoot->toLocal(box.center() - Vec2{drawn.width / 2, drawn.height / 2});
+    const Vec2 high = m_pNodeRoot->toLocal(box.center() + Vec2{drawn.width / 2, drawn.height / 2});
+    return {low, {high.x - low.x, high.y - low.y}};
 }
 
 void QOR_LayerHome::checkActivityOpenState()

@@ -8,9 +8,12 @@
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/family/battle/QOR_FamilyBattleLayerFight.h"
+#include "Game/family/home/QOR_LayerFamilyMain.h"
 #include "Game/social/chat/ChatIds.h"
 #include "Game/social/chat/QOR_LayerChatMain.h"
 #include "Game/social/chat/QOR_NodeChatEntrance.h"
+#include "Sandbox/features/family/GuildBattle.h"
 #include "Sandbox/world/Fight.h"
 #include "Sandbox/world/Rivals.h"
 #include "Sandbox/world/World.h"
@@ -87,6 +90,8 @@ void measureFrames(
     FrameFigures figures;
     for ([[maybe_unused]] const auto iteration : state)
         state.SetIterationTime(frames.play(figures, input) / 1000);
+    if (state.error_occurred())
+        return;
     state.counters["p99_ms"] = figures.frame.percentile(99);
     state.counters["outside_sdl_mean_ms"] = figures.outsideSdl.mean();
     state.counters["outside_sdl_p99_ms"] = figures.outsideSdl.percentile(99);
@@ -202,6 +207,38 @@ void chatFrame(benchmark::State& state)
     measureFrames(state, player, scrollingIfAny(player));
 }
 
+/// The guild battle's map with a full rival side, scrolled sideways.
+void guildBattleFrame(benchmark::State& state)
+{
+    constexpr int kBattleBuilding = 4;
+    constexpr sandbox::u8 kFightingStage = 3;
+    Pilot player(Start::Veteran, {.screen = kScreen});
+    player.sandbox().adjust([&](sandbox::Player& role) { sandbox::setGuildBattle(role, kFightingStage, 3600); });
+    player.open(FunctionType::Family);
+    player.window<QOR_LayerFamilyMain>();
+    player.tap("onBuilderClicked", {.nth = kBattleBuilding});
+    player.window<QOR_FamilyBattleLayerFight>();
+
+    // The sandbox fills the sides when the map first asks; then the rivals grow, and the map opens again.
+    player.sandbox().adjust([&](sandbox::Player& role) {
+        auto& rivals = role.state<sandbox::GuildBattle>().rivals;
+        for (std::size_t pos = rivals.size() + 1; pos <= std::size_t(state.range()) && !rivals.empty(); ++pos) {
+            sandbox::BattleParticipant one = rivals[pos % rivals.size()];
+            one.pos = sandbox::u8(pos);
+            one.roleId = 9000 + sandbox::u32(pos);
+            one.name = fmt::format("Rival {}", pos);
+            rivals.push_back(one);
+        }
+    });
+    player.tap("onCloseClicked");
+    player.tap("onBuilderClicked", {.nth = kBattleBuilding});
+    auto& map = player.window<QOR_FamilyBattleLayerFight>();
+    player.wait(kOpeningSeconds);
+    if (map.getBuilders().size() != std::size_t(state.range()))
+        state.SkipWithError("The map shows another number of builders");
+    measureFrames(state, player, scrollingIfAny(player));
+}
+
 /// Every feature's main window, scrolling its longest list if it has one. The figures are of the slowest.
 void everyWindowFrame(benchmark::State& state)
 {
@@ -239,6 +276,7 @@ BENCHMARK(homeFrame)->Apply(inFrames);
 BENCHMARK(listFrame)->Arg(20)->Arg(1300)->Apply(inFrames);
 BENCHMARK(battleFrame)->Apply(inFrames);
 BENCHMARK(chatFrame)->Arg(50)->Apply(inFrames);
+BENCHMARK(guildBattleFrame)->Arg(30)->Apply(inFrames);
 BENCHMARK(everyWindowFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Engine/ui/TableView.h"
 #include "Game/battle/replay/QOR_BattleLayerMain.h"
 #include "Game/battle/replay/QOR_BattleScene.h"
+#include "Game/commerce/fortune/QOR_ActivityFortuneCatMain.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/window/QOR_MsgWindow.h"
 #include "Game/family/battle/QOR_FamilyBattleLayerFight.h"
@@ -13,6 +14,7 @@
 #include "Game/social/chat/ChatIds.h"
 #include "Game/social/chat/QOR_LayerChatMain.h"
 #include "Game/social/chat/QOR_NodeChatEntrance.h"
+#include "Sandbox/features/commerce/FortuneCat.h"
 #include "Sandbox/features/family/GuildBattle.h"
 #include "Sandbox/world/Fight.h"
 #include "Sandbox/world/Rivals.h"
@@ -93,6 +95,7 @@ void measureFrames(
     if (state.error_occurred())
         return;
     state.counters["p99_ms"] = figures.frame.percentile(99);
+    state.counters["longest_ms"] = figures.frame.percentile(100);
     state.counters["outside_sdl_mean_ms"] = figures.outsideSdl.mean();
     state.counters["outside_sdl_p99_ms"] = figures.outsideSdl.percentile(99);
     state.counters["against_sdl_alone"] = figures.againstSdlAlone();
@@ -239,6 +242,25 @@ void guildBattleFrame(benchmark::State& state)
     measureFrames(state, player, scrollingIfAny(player));
 }
 
+/// The fortune cat's drum while it rolls, which takes longer than the frames measured.
+void fortuneCatFrame(benchmark::State& state)
+{
+    const auto openCat = [](sandbox::Player& role) {
+        role.state<sandbox::FortuneCat>().begin = role.world().now() - 3600;
+    };
+    // The events that come before the cat on home are closed, so that it has a place there.
+    const auto makeRoom = [](Pilot& player) {
+        player.sandbox().replyNext(11966, 11967, u32{0}, u32{0});
+        player.sandbox().replyNext(11974, 11975, u32{0}, u32{0}, u16{0});
+    };
+    Pilot player(Start::Veteran, {.screen = kScreen, .adjust = openCat, .prepare = makeRoom});
+    enter(player, FunctionType::ActivityFortuneCat);
+    player.window<QOR_ActivityFortuneCatMain>();
+    player.wait(kOpeningSeconds);
+    player.tap("onBtnConfirm");
+    measureFrames(state, player);
+}
+
 /// Every feature's main window, scrolling its longest list if it has one. The figures are of the slowest.
 void everyWindowFrame(benchmark::State& state)
 {
@@ -277,6 +299,7 @@ BENCHMARK(listFrame)->Arg(20)->Arg(1300)->Apply(inFrames);
 BENCHMARK(battleFrame)->Apply(inFrames);
 BENCHMARK(chatFrame)->Arg(50)->Apply(inFrames);
 BENCHMARK(guildBattleFrame)->Arg(30)->Apply(inFrames);
+BENCHMARK(fortuneCatFrame)->Iterations(360)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(everyWindowFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

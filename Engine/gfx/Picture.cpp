@@ -67,8 +67,6 @@ std::optional<RefPtr<Picture>> load(std::string_view name)
         return RefPtr<Picture>();
     }
     const RefPtr<Picture> picture = make<Picture>(std::move(bitmap), 1.f, std::string(name));
-    // Features come and go without a change of scene, and each brings its own art.
-    dropUnused();
     return cache().loaded.add(picture->name(), picture, picture->bitmap().byteCount());
 }
 

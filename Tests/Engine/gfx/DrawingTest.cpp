@@ -214,7 +214,7 @@ TEST_F(Drawing, MissingOrDamagedPictureLeavesTheSpriteAsItWas)
 
 TEST_F(Drawing, DroppingKeepsWhatIsShownOrInASheet)
 {
-    for (const char* name : {"shown.png", "listed.png", "idle.png", "next.png"})
+    for (const char* name : {"shown.png", "listed.png", "idle.png"})
         store(name, Bitmap(4, 4));
     store("vast.png", Bitmap(4096, 3200));
     files::write(stage.userFolder() + "sheet.plist", "listed.png\n");
@@ -224,9 +224,8 @@ TEST_F(Drawing, DroppingKeepsWhatIsShownOrInASheet)
     const auto listed = idOf("listed.png");
     const auto idle = idOf("idle.png");
 
-    // Over the budget, the next picture to load makes room, as dropping does.
     idOf("vast.png");
-    idOf("next.png");
+    pictures::dropUnused();
     EXPECT_EQ(idOf("shown.png"), shown);
     EXPECT_EQ(idOf("listed.png"), listed);
     EXPECT_NE(idOf("idle.png"), idle);

@@ -35,11 +35,10 @@ constexpr float kAmbleAfterSeconds = 1;
 
 Size g_frameSize;
 
-/// Pictures come and go by the megabyte. Those of a megabyte or more are mapped by themselves and handed back when
-/// they go: kept in the heap, they leave holes that the smaller ones seldom fill.
+/// Pictures come and go by the megabyte. Memory handed back to the system would be faulted in anew for the next one.
 void keepFreedMemory()
 {
-    constexpr int kKeptBytes = 1 << 20;
+    constexpr int kKeptBytes = 16 << 20;
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 }

@@ -2,6 +2,7 @@
 
 #include "Benchmarks/RealWindow.h"
 
+#include "Benchmarks/Features.h"
 #include "Benchmarks/Measure.h"
 #include "Desktop/DesktopHost.h"
 #include "Desktop/Facts.h"
@@ -10,13 +11,16 @@
 #include "Engine/loop/Loop.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/services/Files.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "QOR_GameApplication.h"
 #include "Sandbox/Sandbox.h"
 #include "Tests/Support/stage/Finger.h"
 #include "Tests/Support/stage/Stage.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <ctime>
@@ -31,10 +35,12 @@ constexpr double kPatienceSeconds = 20;
 /// Long enough to take in the turns of the carousel on home.
 constexpr double kWatchSeconds = 10;
 
-struct Report {
-    double wallSeconds = 0;
-    double cpuSeconds = 0;
-};
+/// A visit lasts long enough for the server's replies and the window's easing in.
+constexpr double kVisitSeconds = 0.3;
+/// Of the features' main windows, after the first round.
+constexpr int kMoreVisits = 200;
+constexpr int kVisitsPerStep = 40;
+constexpr double kMegabyte = 1 << 20;
 
 double secondsNow()
 {
@@ -91,8 +97,35 @@ private:
     double m_stepStart = secondsNow();
 };
 
-/// Each scenario prints a `Report`. "start" does when the login window is on show; "login" and "home" leave that
-/// screen alone for a while and then report on the next few seconds.
+double heapMegabytes()
+{
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
+/// Enters the features in turn, one every `kVisitSeconds`, and is done after `visits` of them or, given none, a round.
+Script::Step visiting(std::shared_ptr<std::size_t> next, int visits = 0)
+{
+    return [=, made = 0, last = -kVisitSeconds](double seconds) mutable {
+        const std::vector<FunctionType> all = features();
+        const int wanted = visits > 0 ? visits : int(all.size());
+        if (made == wanted && seconds - last >= kVisitSeconds)
+            return true;
+        if (made < wanted && seconds - last >= kVisitSeconds && !all.empty()) {
+            enterFunction(all[*next % all.size()]);
+            ++*next;
+            ++made;
+            last = seconds;
+        }
+        return false;
+    };
+}
+
+/// Each scenario prints what it measures on one line. Under callgrind with --collect-atstart=no, only the watched
+/// seconds of "login" and "home" are counted. "start" prints the clock and the processor time when the
+/// login window is on show; "login" and "home" leave that screen alone for a while and then report on the next few
+/// seconds. "visits" goes to every feature and prints the peak resident memory and the heap, and then the heap and
+/// the peak after more visits.
 std::vector<Script::Step> stepsOf(std::string_view scenario, double aloneSeconds)
 {
     std::vector<Script::Step> steps{[](double) { return isThere("onLoginClicked"); }};
@@ -100,32 +133,56 @@ std::vector<Script::Step> stepsOf(std::string_view scenario, double aloneSeconds
         steps.push_back([](double) { return fmt::print("{} {}\n", secondsNow(), cpuSeconds()), true; });
         return steps;
     }
-    if (scenario == "home") {
+    if (scenario == "home" || scenario == "visits") {
         steps.push_back([](double) { return tapIfThere("onLoginClicked"); });
         steps.push_back([](double) { return tapIfThere("onNextClicked"); });
+    }
+    if (scenario == "visits") {
+        const auto next = std::make_shared<std::size_t>();
+        const auto before = std::make_shared<std::vector<double>>();
+        steps.push_back(visiting(next));
+        steps.push_back([=](double) {
+            *before = {peakResidentMegabytes(), heapMegabytes()};
+            return true;
+        });
+        for (int visits = 0; visits < kMoreVisits; visits += kVisitsPerStep)
+            steps.push_back(visiting(next, std::min(kVisitsPerStep, kMoreVisits - visits)));
+        steps.push_back([=](double) {
+            fmt::print("{} {} {} {}\n", (*before)[0], (*before)[1], heapMegabytes(), peakResidentMegabytes());
+            return true;
+        });
+        return steps;
     }
     const auto cpuBefore = std::make_shared<double>();
     steps.push_back([=](double seconds) {
         *cpuBefore = cpuSeconds();
+        if (seconds >= aloneSeconds)
+            CALLGRIND_TOGGLE_COLLECT;
         return seconds >= aloneSeconds;
     });
     steps.push_back([=](double seconds) {
-        if (seconds >= kWatchSeconds)
-            fmt::print("{} {}\n", seconds, cpuSeconds() - *cpuBefore);
-        return seconds >= kWatchSeconds;
+        if (seconds < kWatchSeconds)
+            return false;
+        CALLGRIND_TOGGLE_COLLECT;
+        fmt::print("{} {}\n", seconds, cpuSeconds() - *cpuBefore);
+        return true;
     });
     return steps;
 }
 
-/// Nothing, and the benchmark is skipped, when the game cannot run.
-std::optional<Report> launch(benchmark::State& state, const sandbox::Sandbox& servers, std::string_view scenario,
-                             int aloneSeconds = 0)
+/// The `count` figures that the game printed; nothing, and the benchmark is skipped, when the game cannot run.
+std::optional<std::vector<double>> launch(benchmark::State& state, const sandbox::Sandbox& servers,
+                                          std::string_view scenario, std::size_t count, int aloneSeconds = 0)
 {
     const std::string command =
         fmt::format("exec /proc/{}/exe {} {} {} {}", getpid(), kGameFlag, servers.webAddress(), scenario, aloneSeconds);
     const std::unique_ptr<FILE, decltype([](FILE* pipe) { pclose(pipe); })> game(popen(command.c_str(), "r"));
-    if (Report report; game && std::fscanf(game.get(), "%lf %lf", &report.wallSeconds, &report.cpuSeconds) == 2)
-        return report;
+    std::vector<double> figures(count);
+    std::size_t read = 0;
+    while (game && read < count && std::fscanf(game.get(), "%lf", &figures[read]) == 1)
+        ++read;
+    if (read == count)
+        return figures;
     state.SkipWithError("The game did not get there; without a desktop, use xvfb-run");
     return std::nullopt;
 }
@@ -135,11 +192,11 @@ void startToLogin(benchmark::State& state)
     const sandbox::Sandbox servers;
     for ([[maybe_unused]] const auto iteration : state) {
         const double start = secondsNow();
-        const auto shown = launch(state, servers, "start");
+        const auto shown = launch(state, servers, "start", 2);
         if (!shown)
             break;
-        state.SetIterationTime(shown->wallSeconds - start);
-        state.counters["cpu_ms"] += 1000 * shown->cpuSeconds / double(state.max_iterations);
+        state.SetIterationTime((*shown)[0] - start);
+        state.counters["cpu_ms"] += 1000 * (*shown)[1] / double(state.max_iterations);
     }
 }
 
@@ -147,8 +204,22 @@ void stillScreen(benchmark::State& state, std::string_view screen)
 {
     const sandbox::Sandbox servers(sandbox::PlayerKind::Veteran);
     for ([[maybe_unused]] const auto iteration : state) {
-        if (const auto watched = launch(state, servers, screen, int(state.range())))
-            state.counters["percent_of_a_core"] = 100 * watched->cpuSeconds / watched->wallSeconds;
+        if (const auto watched = launch(state, servers, screen, 2, int(state.range())))
+            state.counters["percent_of_a_core"] = 100 * (*watched)[1] / (*watched)[0];
+    }
+}
+
+/// Of the game's process alone: the sandbox stays in this one.
+void clientMemory(benchmark::State& state)
+{
+    const sandbox::Sandbox servers(sandbox::PlayerKind::Veteran);
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (const auto figures = launch(state, servers, "visits", 4)) {
+            state.counters["peak_resident_mb"] = (*figures)[0];
+            state.counters["heap_mb"] = (*figures)[1];
+            state.counters[fmt::format("heap_{}_visits_on_mb", kMoreVisits)] = (*figures)[2];
+            state.counters["peak_resident_at_end_mb"] = (*figures)[3];
+        }
     }
 }
 
@@ -160,6 +231,7 @@ void leftAlone(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(startToLogin)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stillScreen, login, "login")->Apply(leftAlone);
 BENCHMARK_CAPTURE(stillScreen, home, "home")->Apply(leftAlone);
+BENCHMARK(clientMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 bool play(const std::string& servers, const std::string& userFolder, std::vector<Script::Step> steps)
 {

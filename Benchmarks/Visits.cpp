@@ -1,9 +1,9 @@
 // What it costs, in time and in memory, to go from feature to feature.
 
+#include "Benchmarks/Features.h"
 #include "Benchmarks/Measure.h"
 #include "Engine/app/Runtime.h"
 #include "Game/core/config/QOR_Singleton.h"
-#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/loader/QOR_DataCenter.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -11,33 +11,12 @@
 #include <malloc.h>
 
 #include <bit>
-#include <fstream>
 
 namespace bench {
 namespace {
 
 constexpr int kFramesPerVisit = 20;
 constexpr double kMegabyte = 1 << 20;
-
-/// Every feature that has a controller and is open, home last. Entering one that has no window costs nothing.
-std::vector<FunctionType> features()
-{
-    std::vector<FunctionType> result;
-    for (int type = int(FunctionType::Achievement); type >= int(FunctionType::Home); --type) {
-        QOR_Function* controller = QOR_FunctionManager::getInstance()->getFunctionByType(FunctionType(type));
-        if (controller && controller->getIsOpened())
-            result.push_back(FunctionType(type));
-    }
-    return result;
-}
-
-/// Up to the first picture with the server's replies in it.
-void enter(Pilot& player, FunctionType feature)
-{
-    enterFunction(feature);
-    player.settle();
-    player.runtime().draw();
-}
 
 /// Gives the longest frame while the window eases in.
 double stay(Pilot& player)
@@ -83,17 +62,6 @@ void secondOpening(benchmark::State& state)
     for (const auto& [feature, series] : openings)
         state.counters[fmt::format("feature_{}_ms", int(feature))] = series.percentile(50);
     state.counters["longest_frame_after_ms"] = easing.percentile(100);
-}
-
-double peakResidentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
 }
 
 /// What the sandbox's record of requests takes of the heap, reckoned from a copy of it.

@@ -3,6 +3,7 @@
 #include "Engine/gfx/Pixels.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -37,6 +38,19 @@ Bitmap::Bitmap(int width, int height, Color fill)
 
 Bitmap Bitmap::decode(std::string_view bytes)
 {
+    // A PNG goes straight into the pixels in their final form, without a decoded copy to convert.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        // ARGB8888 is packed in a 32-bit word, whose bytes lie the other way round on most machines.
+        image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+        Bitmap result(int(image.width), int(image.height));
+        SDL_Surface* surface = result.surface();
+        if (surface && png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr))
+            return result;
+        png_image_free(&image);
+        return {};
+    }
     const std::unique_ptr<SDL_Surface, FreeSurface> decoded(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE));
     Bitmap result;

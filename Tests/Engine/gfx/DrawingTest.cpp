@@ -179,6 +179,25 @@ TEST_F(Drawing, HoleTakesTheShapeOfAPicture)
     EXPECT_EQ(sheet->bitmap().at(68, 62), dim);
 }
 
+TEST_F(Drawing, APictureReadsBackAsItWasSaved)
+{
+    Bitmap saved(7, 3);
+    for (int y = 0; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x)
+            saved.set(x, y,
+                      Color{std::uint8_t(37 * x), std::uint8_t(90 * y), std::uint8_t(200 - 20 * x),
+                            std::uint8_t(x == 0 ? 255 : 40 * x + y)});
+    }
+    store("saved.png", saved);
+    const Bitmap read = Bitmap::decode(*files::read("saved.png"));
+    ASSERT_EQ(read.width(), 7);
+    ASSERT_EQ(read.height(), 3);
+    for (int y = 0; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x)
+            EXPECT_EQ(read.at(x, y), saved.at(x, y)) << x << "," << y;
+    }
+}
+
 TEST_F(Drawing, MissingOrDamagedPictureLeavesTheSpriteAsItWas)
 {
     store("card.jpg", Bitmap(8, 6, kRed));

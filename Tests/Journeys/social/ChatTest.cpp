@@ -1,3 +1,4 @@
+#include "Engine/loop/Rest.h"
 #include "Engine/services/Files.h"
 #include "Engine/ui/EditBox.h"
 #include "Game/core/config/QOR_Singleton.h"
@@ -342,4 +343,22 @@ TEST(Chat, TheFamilyHomeOpensItsChannelWhichLeavingEmpties)
     player.tapText("Leave");
     player.window<QOR_LayerHome>();
     EXPECT_TRUE(instance<QOR_ChatDataCenter>().getChatListByType(chat::Channel::Family)->empty());
+}
+
+TEST(Chat, TheWaitingButtonRestsWhileNobodyIsThere)
+{
+    Pilot player(Start::Veteran);
+    auto& button = player.window<QOR_NodeChatEntrance>();
+    EXPECT_EQ(button.animator()->playing(), "active");
+
+    engine::rest::setIdleSeconds(60);
+    player.wait(2);
+    EXPECT_EQ(button.animator()->playing(), "");
+    EXPECT_EQ(button.animator()->lastFinished(), "active");
+
+    engine::rest::setIdleSeconds(0);
+    player.sandbox().push(msg::Message,
+                          line(chat::Channel::Private, rival(kPenFriend), "Still there?", u64{serverTime()}));
+    player.settle();
+    EXPECT_EQ(button.animator()->playing(), "active");
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game/core/function/FunctionType.h"
+
+#include <vector>
+
+class Pilot;
+
+namespace bench {
+
+/// Every feature that has a controller and is open, home last. Entering one that has no window costs nothing.
+std::vector<FunctionType> features();
+
+/// Up to the first picture with the server's replies in it.
+void enter(Pilot& player, FunctionType feature);
+
+/// Of the whole process, in megabytes.
+double peakResidentMegabytes();
+
+} // namespace bench

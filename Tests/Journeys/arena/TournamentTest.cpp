@@ -1,5 +1,7 @@
 #include "Sandbox/features/arena/Tournament.h"
 
+#include "Engine/gfx/Picture.h"
+#include "Engine/gfx/Sprite.h"
 #include "Game/arena/tournament/QOR_LayerFinalHistoryRecord.h"
 #include "Game/arena/tournament/QOR_LayerFinalRecordLive.h"
 #include "Game/arena/tournament/QOR_LayerGroupHistoryRecord.h"
@@ -20,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace tournament;
@@ -35,6 +39,14 @@ QOR_PerfectRaceInterface& controller()
 std::string championName()
 {
     return sandbox::findRival(sandbox::tournamentChampion())->side.name;
+}
+
+/// Whether a picture of that name is drawn, covered or not.
+bool drawsPicture(Pilot& player, std::string_view name)
+{
+    return std::ranges::any_of(player.findAll<engine::Sprite>(), [name](const engine::Sprite* sprite) {
+        return sprite->picture() && sprite->picture()->name().ends_with(name);
+    });
 }
 
 class Tournament : public testing::Test {
@@ -67,7 +79,7 @@ TEST_F(Tournament, TheSignUpTakesThePlayerAndGivesWayToTheGroupsWhenItEnds)
     goTo(step::SignUp, 2 * 86'400 + 30);
     player.open(FunctionType::PerfectRace);
     player.window<QOR_LayerPerfectRaceApply>();
-    player.expectText("2 days");
+    player.expectText("2 day(s)");
     player.expectText(championName());
     player.shot("tournament_signup");
 
@@ -102,6 +114,8 @@ TEST_F(Tournament, TheSignUpTakesThePlayerAndGivesWayToTheGroupsWhenItEnds)
     player.wait(5);
     player.window<QOR_LayerPerfectRaceMain>();
     player.expectText(getMsg(text::StepGroupBefore));
+    // Without a champion yet, the champion's name plate does not cover the step.
+    EXPECT_FALSE(drawsPicture(player, "tournament/name_plate.png"));
     EXPECT_EQ(player.sandbox().requests(msg::Info).size(), asked + 1);
     player.expectText("Your group: 3");
     player.shot("tournament_groups_ahead");
@@ -120,8 +134,10 @@ TEST_F(Tournament, WithoutAnEarlierChampionTheSignUpShowsNone)
 
 TEST_F(Tournament, AGroupAboutToFightListsItsPlayersOnce)
 {
-    goTo(step::FirstGroup + 2);
+    // More than a day ahead, the bracket counts in days.
+    goTo(step::FirstGroup + 2, 86'400 + 60);
     player.open(FunctionType::PerfectRace);
+    player.expectText("1 day(s)");
     player.tap("onGroupClicked", {.tag = 3});
     player.window<QOR_LayerGroupPlayerList>();
     player.expectText("Players of group 3");
@@ -190,7 +206,7 @@ TEST_F(Tournament, HistoriesPageThroughAGroupAndShowTheOwnMatches)
     player.window<QOR_LayerGroupHistoryRecord>();
     player.expectText("Group 1");
     player.expectText("Final");
-    player.expectText("Group winner: " + championName());
+    player.expectText("Overall winner: " + championName());
     EXPECT_THAT(player.sandbox().requests(msg::History),
                 ElementsAre(encode(u8{0}, u8{1}, u16{0}, u16{20}), encode(u8{0}, u8{1}, u16{20}, u16{20})));
     player.shot("tournament_history");
@@ -290,6 +306,7 @@ TEST_F(Tournament, TheChampionCrownsTheBracketAndTheHomeBanner)
     player.wait(5);
     EXPECT_EQ(controller().getStep(), step::None);
     player.waitForText(championName());
+    EXPECT_TRUE(drawsPicture(player, "tournament/name_plate.png"));
     player.shot("tournament_champion");
     player.tap("onIconClicked");
     EXPECT_EQ(player.sandbox().requests(10442).back(), encode(sandbox::tournamentChampion(), u16{0}));
@@ -309,7 +326,7 @@ TEST_F(Tournament, TheFinalFeedGivesWayToTheBracketsHistory)
     controller().goLiving();
     player.window<QOR_LayerGroupHistoryRecord>();
     EXPECT_EQ(player.sandbox().requests(msg::History).front(), encode(u8{0}, u8{0}, u16{0}, u16{20}));
-    player.expectText("Group winner: " + championName());
+    player.expectText("Overall winner: " + championName());
     player.scrollTo("Quarter-finals");
     player.shot("tournament_bracket_history");
 }
@@ -340,6 +357,13 @@ TEST_F(Tournament, AClosedTournamentOrATooLowLevelKeepsThePlayerOut)
     player.open(FunctionType::PerfectRace);
     player.expectText(getMsg(text::Closed));
     player.window<QOR_WorldLayerMain>();
+
+    // Nor does the champion's banner at home let the player in.
+    player.open(FunctionType::Home);
+    player.waitUntil([&] { return !player.sees(getMsg(text::Closed)); });
+    player.tapText("Champion");
+    player.expectText(getMsg(text::Closed));
+    player.window<QOR_LayerHome>();
 }
 
 TEST(TournamentTall, TheBracketKeepsItsPlacesOnATallScreen)

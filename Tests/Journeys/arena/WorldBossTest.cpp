@@ -14,6 +14,7 @@
 #include "Sandbox/features/family/Guilds.h"
 #include "Tests/Support/pilot/Pilot.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -189,6 +190,26 @@ TEST_F(WorldBoss, AClosedBossShowsTheLastRecordTheRanksAndTheRewards)
 
     onServer([](sandbox::Player& who) { sandbox::setWorldBossOpen(who, true); });
     player.expectText("Challenge");
+}
+
+TEST_F(WorldBoss, OddFiguresFromTheServerShowNoStrayText)
+{
+    openBoss();
+    // A ranking without the boss's HP gives no shares, and it has rows for the first eleven only.
+    std::vector<std::pair<std::string, u64>> ranked;
+    for (int place = 1; place <= 12; ++place)
+        ranked.emplace_back(fmt::format("Player{}", place), u64(1'000 * (13 - place)));
+    player.push(msg::CurrentInfoReply, u64{0}, ranked);
+    player.window<QOR_WorldBossLayerDamageRank>();
+    player.expectText("11. Player11");
+    player.expectText("2000 (0.00%)");
+    player.expectNoText("Player12");
+    player.tap("onCloseClick");
+
+    // An honour outside the table names none.
+    player.push(msg::Stopped, u8{1}, u64{84'000}, u32{2'400}, u32{14}, u16{75}, u16{2}, u8{9}, u8{1});
+    player.window<QOR_LayerDialogMessage>();
+    player.expectText("reputation.\n,You struck the final blow");
 }
 
 // Nothing opens the last boss's ranking, so it is shown directly: its best first, then the others from rank 1.

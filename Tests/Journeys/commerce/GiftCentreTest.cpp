@@ -33,7 +33,7 @@ TEST(GiftCentre, EachPageListsItsGoalsAndCountsWhatCanBeClaimed)
 
     // Days 3 and 4 passed unclaimed and can no longer be had; day 5 is today.
     player.tap("onBtn0Clicked");
-    player.expectText("Login day 5");
+    player.expectText("5 day(s)");
     EXPECT_EQ(goals(EGiftType::LoginDays).getEnableCount(), 1);
     EXPECT_TRUE(goals(EGiftType::LoginDays).getRewardByNeedValue(3)->getIsGet());
     EXPECT_FALSE(goals(EGiftType::LoginDays).getRewardByNeedValue(6)->getEnable());

@@ -138,6 +138,20 @@ TEST(Chat, AFriendsRowLeadsToThePrivateTalkThatWaitedAndTheMarksClearTogether)
     EXPECT_EQ(player.findAll<QOR_FormationLayerMain>().size(), 1u);
 }
 
+TEST(Chat, APrivateNameLineShowsTheNameAsItCame)
+{
+    Pilot player(Start::Veteran);
+    const sandbox::Rival& from = rival(kPenFriend);
+    player.sandbox().push(msg::Message,
+                          sandbox::Writer().put(chat::Channel::Private, "50%s off %d%%", "Deal?", from.title,
+                                                u64{serverTime()}, from.id, u8{0}, "", u8{from.male}, from.head));
+    player.settle();
+    ASSERT_TRUE(player.open(FunctionType::Friend));
+    player.tap("onChatClicked", {.row = from.side.name});
+    player.expectText("Deal?");
+    player.expectText("From 50%s off %d%%");
+}
+
 TEST(Chat, AMessageForAnotherTalkLeavesTheViewInPlace)
 {
     Pilot player(Start::Veteran);

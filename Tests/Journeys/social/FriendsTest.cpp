@@ -48,6 +48,19 @@ QOR_FriendLayerMain& openFriends(Pilot& player)
     return player.window<QOR_FriendLayerMain>();
 }
 
+/// The rivals whose names the page shows, from the top.
+std::vector<std::size_t> shownInOrder(Pilot& player, std::initializer_list<std::size_t> among)
+{
+    std::vector<std::size_t> shown;
+    for (const std::string& text : player.texts()) {
+        for (const std::size_t index : among) {
+            if (text == nameOf(index))
+                shown.push_back(index);
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 TEST(Friends, ShowsEveryPageAndAsksForTheListOnClosing)
@@ -77,6 +90,35 @@ TEST(Friends, ShowsEveryPageAndAsksForTheListOnClosing)
     player.tap("onCloseClicked");
     player.window<QOR_LayerHome>();
     EXPECT_EQ(player.sandbox().requests(msg::List).size(), listsBefore + 1);
+}
+
+TEST(Friends, EachPageListsInItsOwnOrder)
+{
+    constexpr std::size_t kAwayWithBoth = 20;
+    const auto all = {kBoth, kDrawOnly, kGiveOnly, kNothing, kAwayWithBoth, kFirstAsker, kSecondAsker};
+    Pilot player(Start::Veteran);
+    openFriends(player);
+    // An unread message first, then those online, then by level; the rivals' levels fall with their index.
+    EXPECT_THAT(shownInOrder(player, all), testing::ElementsAre(kBoth, kGiveOnly, kDrawOnly, kNothing, kAwayWithBoth));
+
+    // Energy to draw first, and of those, the ones to give to as well; nothing to draw or give, not at all.
+    player.tapText("Energy");
+    EXPECT_THAT(shownInOrder(player, all), testing::ElementsAre(kBoth, kAwayWithBoth, kDrawOnly, kGiveOnly));
+
+    player.tap("onFightClicked");
+    player.decideNextFight(true);
+    player.tap("onChanllengeClicked", {.row = nameOf(kNothing)});
+    player.finishBattle();
+    player.tap("onOkClicked");
+    // The fight's reply sorts the page as the friend list; opened again, the page puts those fought first.
+    EXPECT_EQ(shownInOrder(player, all).front(), kBoth);
+    player.tap("onFriendClicked");
+    player.tap("onFightClicked");
+    EXPECT_EQ(shownInOrder(player, all).front(), kNothing);
+
+    // The greatest power on top.
+    player.tap("onMessageClicked");
+    EXPECT_THAT(shownInOrder(player, all), testing::ElementsAre(kFirstAsker, kSecondAsker));
 }
 
 TEST(Friends, EnergyIsDrawnAndGivenAndThePageFollows)

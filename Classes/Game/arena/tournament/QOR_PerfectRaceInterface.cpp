@@ -144,23 +144,29 @@ void QOR_PerfectRaceInterface::replace(const RefPtr<Node>& window)
         QOR_FunctionManager::replaceFunctionWindow(window);
 }
 
-void QOR_PerfectRaceInterface::onEntryClicked(Node* sender)
+bool QOR_PerfectRaceInterface::onEntryClicked(Node* sender)
 {
     const int level = instance<QOR_FunctionConfigure>().getFunctionLimitLevel(kType);
-    if (instance<QOR_RoleData>().getLevel() < level)
-        return QOR_ResWindow::showMessage(cutToBytes(fillMsg(text::OpensAtLevel, level), kLongestGateText));
-    if (!m_canEnter)
-        return QOR_ResWindow::showMessage(text::Closed);
+    if (instance<QOR_RoleData>().getLevel() < level) {
+        QOR_ResWindow::showMessage(cutToBytes(fillMsg(text::OpensAtLevel, level), kLongestGateText));
+        return false;
+    }
+    if (!m_canEnter) {
+        QOR_ResWindow::showMessage(text::Closed);
+        return false;
+    }
     QOR_FunctionManager::getInstance()->setCurrentFunction(kType);
     if (isTournamentWindow(sender)) {
         m_entryPending = false;
-        return goNormalLayer();
+        goNormalLayer();
+        return true;
     }
     if (engine::as<QOR_WorldLayerMain>(sender))
         m_openNewWindow = true;
     m_entryPending = true;
     QOR_ResWindow::showLoading();
     send_race_info();
+    return true;
 }
 
 void QOR_PerfectRaceInterface::goNormalLayer()

@@ -41,8 +41,9 @@ public:
     RefPtr<engine::Node> createSelfRaceRecordDialog();
     RefPtr<QOR_LayerRaceGuess> createGuessDialog();
 
-    /// The way in from the world map, the home banner and the close buttons of the tournament's windows.
-    void onEntryClicked(engine::Node* sender);
+    /// The way in from the world map, the home banner and the close buttons of the tournament's windows. False
+    /// when the player may not enter, which a toast has said.
+    bool onEntryClicked(engine::Node* sender);
 
     // Navigation: each puts a window in place of the present feature.
     void goNormalLayer();

@@ -50,6 +50,8 @@ public:
     QOR_Window* getRoleHeader() const { return m_roleHeaderLayer; }
     QOR_Window* getMainMenuLayer() const { return m_mainMenuLayer; }
     QOR_Window* getPopupQueueLayer() const { return m_popupQueueLayer; }
+    /// The notice bar's.
+    QOR_Window* getSystemMsgLayer() const { return m_systemMsgLayer; }
     QOR_Window* getBattleLayer() const { return m_battleLayer; }
 
 private:

@@ -80,6 +80,7 @@ public:
     virtual void setSelectBlessID(u32 roleId) { selectBlessID = roleId; }
     /// The members whose blessing may be chosen for the next dungeon fight.
     const std::vector<u32>& getBlessIdList() const { return blessIdList; }
+    std::vector<u32>& getBlessIdList() { return blessIdList; }
 
     // Queries
 

@@ -5,7 +5,11 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/scene/QOR_SceneMain.h"
+#include "Game/family/battle/QOR_FamilyBattleLayerFight.h"
+#include "Game/family/battle/QOR_FamilyBattleLayerResult.h"
+#include "Game/family/battle/QOR_FamilyBattleLayerSign.h"
 #include "Game/family/board/QOR_FamilyLayerLog.h"
+#include "Game/family/buildings/QOR_NodeFamilyBuilder.h"
 #include "Game/family/guild/QOR_FamilyConfigure.h"
 #include "Game/family/guild/QOR_FamilyMessage.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
@@ -118,9 +122,14 @@ void QOR_LayerFamilyMain::showRequestBadge()
 
 void QOR_LayerFamilyMain::reloadBuilding()
 {
-    // The building nodes take their place in these holders.
-    for (const RefPtr<Node>& holder : m_buildingHolders)
-        holder->removeAllChildren();
+    for (int type = 1; type <= kBuildingCount; ++type) {
+        Node& holder = *m_buildingHolders[std::size_t(type - 1)];
+        holder.removeAllChildren();
+        if (const auto building = QOR_NodeFamilyBuilderFactory::create(type)) {
+            building->setFunctionInterface(&controller());
+            holder.addChild(building);
+        }
+    }
 }
 
 void QOR_LayerFamilyMain::addSubLayer(const RefPtr<Node>& window)
@@ -135,11 +144,20 @@ void QOR_LayerFamilyMain::addSubLayer(const RefPtr<Node>& window)
     m_pNodeSub->addChild(window);
 }
 
-void QOR_LayerFamilyMain::enterFamilyBattleResult() {}
+void QOR_LayerFamilyMain::enterFamilyBattleResult()
+{
+    addSubLayer(controller().makeWindow<QOR_FamilyBattleLayerResult>());
+}
 
-void QOR_LayerFamilyMain::enterFamilyBattleSign() {}
+void QOR_LayerFamilyMain::enterFamilyBattleSign()
+{
+    addSubLayer(controller().makeWindow<QOR_FamilyBattleLayerSign>());
+}
 
-void QOR_LayerFamilyMain::enterFamilyBattleMain() {}
+void QOR_LayerFamilyMain::enterFamilyBattleMain()
+{
+    addSubLayer(controller().makeWindow<QOR_FamilyBattleLayerFight>());
+}
 
 void QOR_LayerFamilyMain::onHomeClicked()
 {

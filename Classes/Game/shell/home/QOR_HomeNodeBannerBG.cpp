@@ -48,8 +48,9 @@ void QOR_HomeNodeBannerBG::onBannerClicked()
     const FunctionType type = m_banner->getFunctionType();
     if (!QOR_FunctionManager::getInstance()->getFunctionByType(type))
         return;
-    // The tournament first asks for its state, so that the window it opens shows the present step.
-    if (type == FunctionType::PerfectRace)
-        QOR_PerfectRaceInterface::getInstance()->onEntryClicked(this);
+    // The tournament first asks for its state, so that the window it opens shows the present step; a tournament
+    // that the player may not enter opens nothing.
+    if (type == FunctionType::PerfectRace && !QOR_PerfectRaceInterface::getInstance()->onEntryClicked(this))
+        return;
     enterFunction(type);
 }

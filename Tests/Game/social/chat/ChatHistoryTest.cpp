@@ -1,3 +1,5 @@
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/role/QOR_RoleData.h"
 #include "Game/social/chat/QOR_ChatDataCenter.h"
 #include "Tests/Support/stage/Stage.h"
 
@@ -85,6 +87,87 @@ TEST(ChatHistory, EachChannelKeepsItsNewestFifty)
     }
     EXPECT_TRUE(centre.getChatListByType(chat::Channel::Family)->empty());
     EXPECT_EQ(centre.getChatListByType(chat::Channel(9)), nullptr);
+}
+
+TEST(ChatHistory, ListEntriesTakeTheirListsChannelAndWhatCameOfflineIsSavedInTimeOrder)
+{
+    Stage stage;
+    instance<QOR_RoleData>().setRoleName("Me");
+    const u32 own = instance<QOR_RoleData>().getRoleID();
+    const auto saved = make<History>();
+    saved->init(own, 0);
+    for (u32 i = 0; i < 70; ++i)
+        saved->entries().push_back(entry(100 + i, "saved", 1000 + i));
+    ASSERT_TRUE(saved->saveFile(own));
+
+    const std::vector<u8> kEntry{1,                                           // channel, which the list's replaces
+                                 0, 0, 0,   0,                                // no name, no text
+                                 7,                                           // title
+                                 0, 0, 0,   0,   0, 0, 1, 0xF4,               // at 500
+                                 0, 0, 0,   42,                               // from 42
+                                 3,                                           // family title
+                                 0, 2, 'N', 'Y',                              // location
+                                 1, 0, 0,   0,   9};                          // male, head 9
+    const std::vector<u8> kLater{2,                                           // channel
+                                 0, 1, 'B',                                   // name
+                                 0, 7, 'H', 'i', ' ', 0xF0, 0x9F, 0x98, 0x80, // text
+                                 0,                                           // title
+                                 0, 0, 0,   0,   0,   0,    0x07, 0xD0,       // at 2000
+                                 0, 0, 0,   43,                               // from 43
+                                 0, 0, 0,   0,   0,   0,    0,    0};         // family title, location, male, head
+    std::vector<u8> offline{0, 2};
+    for (const auto* one : {&kEntry, &kLater})
+        offline.insert(offline.end(), one->begin(), one->end());
+
+    QOR_ChatDataCenter centre;
+    QOR_MsgBuffer reply(offline);
+    centre.onMsgDeliver(chat::msg::OfflineReply, reply);
+
+    // The last 50 saved were kept, and the two that came pushed the two oldest of them out before the sort.
+    const auto& shown = *centre.getChatListByType(chat::Channel::Private);
+    ASSERT_EQ(shown.size(), 50u);
+    const QOR_ChatData& first = *shown.front();
+    EXPECT_EQ(first.getTime(), 500u);
+    EXPECT_EQ(shown[1]->getTime(), 1022u);
+    EXPECT_EQ(shown.back()->getMessage(), "Hi 😀");
+    EXPECT_EQ(std::tuple(first.getRoleName(), first.getMessage(), first.getTitle(), first.getRoleID(),
+                         first.getFamilyTitle(), first.getLocation(), first.getIsMale(), first.getHead()),
+              std::tuple("unknow role", "unknow message", u8{7}, u32{42}, u8{3}, "NY", true, u32{9}));
+    EXPECT_EQ(first.channel(), chat::Channel::Private);
+    EXPECT_EQ(std::pair(first.getTargetUID(), first.getRoleTarget()), std::pair(own, std::string("Me")));
+    EXPECT_TRUE(QOR_ChatDataCenter::hasUnreadMsg(42));
+    EXPECT_TRUE(QOR_ChatDataCenter::hasUnreadMsg(43));
+
+    // Written at once, in that order, each attribute in its place.
+    const std::string xml = engine::files::read(History::pathOf(own, 0)).value();
+    EXPECT_NE(xml.find(R"(<Msg m_nFamilyTitle="3" m_nTitle="7" m_nTime="500" m_location="NY" )"
+                       R"(m_strRoleName="unknow role" m_strRoleTarget="Me" m_strMessage="unknow message" )"
+                       R"(m_isMale="1" m_nHead="9" m_nChannelType="2" m_nRoleID="42" m_nTargetUID="0"/>)"),
+              std::string::npos)
+        << xml.substr(0, 400);
+    const auto reread = make<History>();
+    reread->init(own, 0);
+    ASSERT_EQ(reread->entries().size(), 50u);
+    EXPECT_EQ(reread->entries().front()->getTime(), 500u);
+
+    // A recent list gives its entries its own channel and leaves their text as it came; a push is filtered.
+    std::vector<u8> recent{3, 0, 1};
+    recent.insert(recent.end(), kLater.begin(), kLater.end());
+    QOR_MsgBuffer family(recent);
+    centre.onMsgDeliver(chat::msg::RecentReply, family);
+    const auto& families = *centre.getChatListByType(chat::Channel::Family);
+    ASSERT_EQ(families.size(), 1u);
+    EXPECT_EQ(families.front()->channel(), chat::Channel::Family);
+    EXPECT_EQ(families.front()->getMessage(), "Hi 😀");
+    EXPECT_EQ(families.front()->getTargetUID(), 0u);
+
+    std::vector<u8> world = kLater;
+    world.front() = 1;
+    QOR_MsgBuffer push(world);
+    centre.onMsgDeliver(chat::msg::Message, push);
+    ASSERT_EQ(centre.getChatListByType(chat::Channel::World)->size(), 1u);
+    EXPECT_EQ(centre.getChatListByType(chat::Channel::World)->front()->getMessage(), "Hi **");
+    EXPECT_TRUE(QOR_ChatDataCenter::hasUnreadWorldMsg());
 }
 
 } // namespace

@@ -1,0 +1,281 @@
+#include "Sandbox/features/family/Buildings.h"
+
+#include "Game/battle/replay/QOR_BattleScene.h"
+#include "Game/battle/result/QOR_ResultLayerLose.h"
+#include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/core/role/QOR_RoleData.h"
+#include "Game/family/buildings/QOR_LayerFamilyBuilding.h"
+#include "Game/family/buildings/QOR_NodeFamilyBuilder.h"
+#include "Game/family/dungeon/QOR_LayerFamilyDungen.h"
+#include "Game/family/dungeon/QOR_LayerFamilyPVE.h"
+#include "Game/family/dungeon/QOR_NodeFamilyChapter.h"
+#include "Game/family/guild/QOR_FamilyBlessData.h"
+#include "Game/family/guild/QOR_FunctionFamily.h"
+#include "Game/family/home/QOR_LayerFamilyMain.h"
+#include "Game/family/shop/QOR_LayerFamilyShop.h"
+#include "Game/family/sign/QOR_LayerFamilyRegist.h"
+#include "Sandbox/features/family/Guilds.h"
+#include "Tests/Support/pilot/Pilot.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace guild;
+
+/// The buildings in the order in which they are read on the home screen.
+enum Place { kHall, kDungeon, kShop, kSign, kBattle, kScience };
+
+QOR_FunctionFamily& family()
+{
+    return *findFunction<QOR_FunctionFamily>();
+}
+
+void picture(Pilot& player, std::string_view name)
+{
+    player.wait(3);
+    player.shot(name);
+}
+
+void openHome(Pilot& player)
+{
+    player.open(FunctionType::Family);
+    player.window<QOR_LayerFamilyMain>();
+}
+
+void enter(Pilot& player, Place place)
+{
+    player.tap("onBuilderClicked", {.nth = place});
+}
+
+TEST(GuildBuildings, EachShowsItsLevelAndTheLeaderRaisesOne)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    picture(player, "family_buildings");
+    player.expectText("Lv.4");
+    player.expectText("Lv.3");
+
+    // The academy is never open, and only the shop and the shrine have the points for their next level.
+    enter(player, kScience);
+    player.expectText("The academy is still being planned.");
+    ASSERT_TRUE(player.canTap("onLvUpClicked", {.nth = 1}));
+    EXPECT_FALSE(player.canTap("onLvUpClicked", {.nth = 2}));
+
+    // The dialog outlives the node that opened it, which a refresh under it replaces.
+    player.tap("onLvUpClicked", {.nth = 0});
+    player.expectText("Spend 3600 active points to raise this building to level 3?");
+    picture(player, "family_building_raise");
+    player.sandbox().replyNext(13344, 13345, u8{3});
+    player.push(13343, u8{0}, u8{1}, u8{0}, family().getFamilyInfo().getActivePoint());
+    player.tapText("Raise");
+    player.expectText("The family needs more active points.");
+
+    const u32 points = family().getFamilyInfo().getActivePoint();
+    player.tap("onLvUpClicked", {.nth = 0});
+    player.tapText("Raise");
+    player.waitUntil([] { return family().getFamilyInfo().getShopLv() == 3; });
+    EXPECT_EQ(family().getFamilyInfo().getActivePoint(), points - 3600);
+    player.expectText(std::to_string(points - 3600));
+    // Too few points are left for another level.
+    EXPECT_FALSE(player.canTap("onLvUpClicked"));
+}
+
+/// The player's guild as the sandbox keeps it.
+sandbox::Guild& guildOf(sandbox::Player& player)
+{
+    return *player.world().state<sandbox::Guilds>().of(player.role.id);
+}
+
+TEST(GuildBuildings, AMemberSeesNoLevelUpAndAnUnbuiltBuildingIsGrey)
+{
+    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& role) {
+                     sandbox::seatAsMember(role);
+                     guildOf(role).signLevel = 0;
+                 }});
+    openHome(player);
+    EXPECT_FALSE(player.canTap("onLvUpClicked"));
+    picture(player, "family_buildings_member");
+    enter(player, kSign);
+    player.expectText("This building has not been built yet.");
+}
+
+TEST(GuildBuildings, TheBattlegroundWaitsForItsOpeningAndForTheThirdLevel)
+{
+    const struct {
+        std::function<void(sandbox::Guild&, u32 now)> change;
+        const char* text;
+    } kCases[] = {{[](sandbox::Guild& guild, u32 now) { guild.openTime = now + 3600; }, "The battleground opens soon."},
+                  {[](sandbox::Guild& guild, u32) { guild.level = 2; },
+                   "The family must reach level 3 to take part in guild battles."}};
+    for (const auto& [change, text] : kCases) {
+        SCOPED_TRACE(text);
+        Pilot player(Start::Veteran,
+                     {.adjust = [&change](sandbox::Player& role) { change(guildOf(role), role.world().now()); }});
+        openHome(player);
+        enter(player, kBattle);
+        player.expectText(text);
+    }
+}
+
+TEST(GuildBuildings, TheHallTakesAContributionAndLogsIt)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    enter(player, kHall);
+    player.window<QOR_LayerFamilyBuilding>();
+    player.expectText("Arlo gave the family 10");
+    picture(player, "family_hall");
+
+    const u32 points = family().getFamilyInfo().getActivePoint();
+    const std::string& self = instance<QOR_RoleData>().getRoleName();
+    player.tap("onBuildingClicked", {.nth = 0});
+    player.expectText("Done.");
+    player.expectText(self + " gave the family 10");
+    EXPECT_EQ(family().getFamilyInfo().getActivePoint(), points + 10);
+    player.expectText(std::to_string(points + 10));
+    picture(player, "family_hall_given");
+
+    const struct {
+        u8 code;
+        const char* text;
+    } kRefusals[] = {{1, "Only a member of the family may do that."}, {4, "You have no more contributions today."}};
+    for (const auto& [code, text] : kRefusals) {
+        player.sandbox().replyNext(13342, 13343, code);
+        player.tap("onBuildingClicked", {.nth = 1});
+        player.expectText(text);
+    }
+
+    // Two more use up the day's contributions, and every button goes grey.
+    player.tap("onBuildingClicked", {.nth = 1});
+    player.tap("onBuildingClicked", {.nth = 1});
+    player.waitUntil([] { return family().getHallInfo().getLeftBuildTimes() == 0; });
+    EXPECT_FALSE(player.canTap("onBuildingClicked"));
+}
+
+TEST(GuildBuildings, TheShrineSignsInShowsTheRewardsAndCountsDown)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    enter(player, kSign);
+    player.window<QOR_LayerFamilyRegist>();
+    player.expectText("Dara");
+    picture(player, "family_sign");
+
+    player.sandbox().replyNext(13359, 13360, u8{4});
+    player.tap("onRegistClicked");
+    player.expectText("Wait a little before signing in again.");
+
+    player.tap("onRegistClicked");
+    player.window<QOR_LayerIconRewardMore>();
+    picture(player, "family_sign_reward");
+    player.tapText("OK");
+    player.expectText(instance<QOR_RoleData>().getRoleName() + " signed in");
+    player.expectText("20");
+    EXPECT_FALSE(player.canTap("onRegistClicked"));
+    picture(player, "family_sign_waiting");
+    player.wait(61);
+    EXPECT_TRUE(player.canTap("onRegistClicked"));
+}
+
+TEST(GuildBuildings, TheShopSellsOneAtATimeUntilNoneIsLeft)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    enter(player, kShop);
+    player.window<QOR_LayerFamilyShop>();
+    player.expectText("Evolution Stone");
+    player.expectText("Slowpeg");
+    player.expectText("Left: 1");
+    picture(player, "family_shop");
+
+    // Sold out, and goods that the shop's table does not know: neither can be bought.
+    EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.row = "Refresh Token"}));
+    EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.nth = 4}));
+
+    player.sandbox().replyNext(13354, 13355, u8{4});
+    player.tap("onBtnBuyClicked", {.row = "Slowpeg"});
+    player.expectText("You need more contribution.");
+
+    player.tap("onBtnBuyClicked", {.row = "Slowpeg"});
+    player.expectText("Bought.");
+    player.expectText("Left: 0");
+    EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.row = "Slowpeg"}));
+    EXPECT_EQ(player.sandbox().requests(13354).back(), (sandbox::Bytes{0, 2}));
+    picture(player, "family_shop_bought");
+}
+
+TEST(GuildBuildings, TheDungeonFightsWithABlessingAndComesBackToTheNextStage)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    enter(player, kDungeon);
+    player.window<QOR_LayerFamilyPVE>();
+    player.expectText("The Sunken Cellar (cleared)");
+    player.expectText("The Burning Dunes (under way)");
+    player.expectText("The Frozen Spire (locked)");
+    picture(player, "family_dungeon");
+
+    player.tap("onChapterClick", {.nth = 1});
+    auto& chapter = player.window<QOR_LayerFamilyDungen>();
+    player.expectText("0/3");
+    picture(player, "family_dungeon_chapter");
+
+    // Choosing a blessing shows its bonus; choosing it again takes it back.
+    player.tap("onIconClick", {.nth = 0});
+    const u32 chosen = family().getSelectBlessID();
+    EXPECT_NE(chosen, 0u);
+    player.expectText(std::to_string(family().getBlessBufByRoleID(chosen)->getAddAtr()) + "%");
+    picture(player, "family_dungeon_blessed");
+    player.tap("onIconClick", {.nth = 0});
+    EXPECT_EQ(family().getSelectBlessID(), 0u);
+    player.tap("onIconClick", {.nth = 0});
+
+    player.decideNextFight(true);
+    player.tap("onFightClick");
+    auto& battle = player.window<QOR_BattleScene>();
+    EXPECT_EQ(battle.getBattleInfo()->getBattleType(), BattleType::FamilyDungeon);
+    player.finishBattle();
+    player.tap("onOkClicked");
+    player.window<QOR_LayerFamilyDungen>();
+    EXPECT_EQ(&player.window<QOR_LayerFamilyDungen>(), &chapter);
+    EXPECT_EQ(family().getNowDungeon(), sandbox::kCurrentStage + 1);
+    EXPECT_EQ(std::ranges::count(family().getBlessIdList(), chosen), 0);
+    player.expectText("1/3");
+    player.expectText("0%");
+
+    player.decideNextFight(false);
+    player.tap("onFightClick");
+    player.window<QOR_BattleScene>();
+    player.finishBattle();
+    player.window<QOR_ResultLayerLose>();
+    picture(player, "family_dungeon_lost");
+    player.tap("onCenterClicked");
+    player.window<QOR_LayerFamilyDungen>();
+}
+
+TEST(GuildBuildings, AStaleBlessingIsDroppedAndNoLongerSent)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    enter(player, kDungeon);
+    player.tap("onChapterClick", {.nth = 1});
+    player.window<QOR_LayerFamilyDungen>();
+    player.tap("onIconClick", {.nth = 0});
+    const u32 chosen = family().getSelectBlessID();
+    player.sandbox().replyNext(13348, 13349, u8{5});
+    player.tap("onFightClick");
+    player.expectText("That blessing is no longer there.");
+    EXPECT_EQ(family().getSelectBlessID(), 0u);
+    EXPECT_EQ(std::ranges::count(family().getBlessIdList(), chosen), 0);
+    player.expectText("0%");
+
+    player.decideNextFight(true);
+    player.tap("onFightClick");
+    player.window<QOR_BattleScene>();
+    EXPECT_EQ(player.sandbox().requests(13348).back(), (sandbox::Bytes{0, 0, 0, 0}));
+}
+
+} // namespace

@@ -15,6 +15,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using enum FunctionType;
@@ -124,6 +126,35 @@ TEST(Home, FloatingIconsCloseRanksWhenAnActivityEnds)
     first.open = false;
     player.wait(1.1f);
     EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(ActivityEgg, 570)));
+}
+
+TEST(Home, MoreFloatingIconsThanARowHoldStartAnotherRow)
+{
+    Pilot player(Start::Veteran);
+    std::string rows;
+    for (int type = int(Sign); type <= int(ActivityFund); ++type) {
+        Hanging::install(FunctionType(type));
+        rows += fmt::format("<node functiontype='{}'/>", type);
+    }
+    reopenHomeWith(player, "<activity>" + rows + "</activity>");
+    player.shot("home_many_activities");
+
+    const auto icons = player.findAll<QOR_NodeHoverEntry>();
+    std::set<std::pair<float, float>> places;
+    for (auto* icon : icons) {
+        if (icon->getFunctionType() == UnlockPreview)
+            continue;
+        const Vec2 place = icon->toWorld({});
+        places.emplace(std::round(place.x), std::round(place.y));
+        EXPECT_GE(place.x, 40) << int(icon->getFunctionType());
+    }
+    const float top = engine::screenSize().height - 280;
+    EXPECT_EQ(places.size(), 12u);
+    EXPECT_TRUE(places.contains({570, top}) && places.contains({70, top}));
+    EXPECT_TRUE(places.contains({420, top - 100}) && places.contains({220, top - 100}));
+    EXPECT_TRUE(places.contains({420, top - 200}) && places.contains({220, top - 200}));
+    player.open(ActivityFund);
+    player.expectText("Feature 312");
 }
 
 TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)

@@ -26,6 +26,20 @@ constexpr float kFloatingX = 570;
 constexpr float kFloatingBelowTop = 280;
 constexpr float kFloatingStep = 100;
 constexpr float kFloatingScale = 0.95f;
+/// Beyond this many the icons would leave the screen on the left, so the next ones take the inner places of rows
+/// below, clear of the ranking and preview entrances at the sides.
+constexpr int kFloatingFirstRow = 6;
+constexpr int kFloatingInnerRow = 3;
+
+/// Where the floating icon that comes after `count` others stands, measured from the first.
+Vec2 floatingOffset(int count)
+{
+    if (count < kFloatingFirstRow)
+        return {-kFloatingStep * float(count), 0};
+    const int later = count - kFloatingFirstRow;
+    return {-kFloatingStep * (1.5f + float(later % kFloatingInnerRow)),
+            -kFloatingStep * float(1 + later / kFloatingInnerRow)};
+}
 
 // On a screen 640 wide: over the main menu's campaign entrance, and on the city bar's summons.
 constexpr Vec2 kBubblePlace{270, 110};
@@ -206,17 +220,18 @@ void QOR_LayerHome::reloadFloatBtn()
     for (const auto& [type, holder] : std::exchange(m_floatingIcons, {}))
         holder->removeFromParent();
 
-    Vec2 place{kFloatingX, engine::screenSize().height - kFloatingBelowTop};
+    const float top = engine::screenSize().height - kFloatingBelowTop;
+    int count = 0;
     for (const auto& row : instance<QOR_LayerHomeData>().getActivities()) {
         const FunctionType type = row->getFunctionType();
         if (!isOpen(type) || m_floatingIcons.contains(type))
             continue;
         Node* holder = m_pNodeRoot->emplaceChild<Node>();
         holder->setScale(kFloatingScale);
-        holder->setPosition(place);
+        holder->setPosition(Vec2{kFloatingX, top} + floatingOffset(count));
         m_floatingIcons[type] = holder;
         bindEntrance(holder, type);
-        place.x -= kFloatingStep;
+        ++count;
     }
 
     m_pNodeUnlockPreview->removeAllChildren();

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 using testing::ElementsAre;
@@ -79,7 +81,7 @@ TEST_F(ShopTables, APurchaseCountsWhereTheLimitIsAndNothingLeftIsNeverUnlimited)
     EXPECT_TRUE(goods(10000, 5).hasPvPLimit());
 }
 
-TEST(TreasureOffer, APriceIsMultipliedInSixtyFourBitsAndTruncated)
+TEST(TreasureOffer, APriceIsTruncatedExactlyWhateverItsSize)
 {
     QOR_MsgBuffer reply;
     reply.writeFields(std::string("Sale"), u32{0}, u8{1}, u16{8000}, u32{0}, u16{2}, u8{1}, u16{30001}, u32{2}, u8{1},
@@ -90,6 +92,24 @@ TEST(TreasureOffer, APriceIsMultipliedInSixtyFourBitsAndTruncated)
     EXPECT_EQ(offer->priceOf(*offer->getTreasures()[0]), 80u);
     EXPECT_EQ(offer->priceOf(*offer->getTreasures()[1]), 8'000'000'000u);
     offer->markBought(7);
+
+    // Products past 53 bits, where a division in floating point rounds up, and past 64 bits.
+    struct Case {
+        u32 num, cost;
+        u8 mul;
+        u16 discounts;
+        u64 price;
+    };
+    for (const Case& c : {Case{2172004161, 1916369863, 1, 1, 416236331645099}, Case{2, 50, 1, 8000, 80},
+                          Case{0xFFFFFFFF, 0xFFFFFFFF, 255, 0xFFFF, std::numeric_limits<u64>::max()}}) {
+        QOR_MsgBuffer one;
+        one.writeFields(std::string(), u32{0}, c.mul, c.discounts, u32{0}, u16{1}, u8{1}, u16{1}, c.num, u8{1}, c.cost,
+                        u8{0}, u8{1});
+        const auto sale = make<QOR_TreasureShopData>();
+        sale->readMsgBuffer(one);
+        ASSERT_EQ(sale->getTreasures().size(), 1u);
+        EXPECT_EQ(sale->priceOf(*sale->getTreasures()[0]), c.price) << c.num << " x " << c.cost;
+    }
     EXPECT_TRUE(offer->getTreasures()[0]->getBought());
     EXPECT_FALSE(offer->getTreasures()[1]->getBought());
 }

@@ -128,7 +128,7 @@ TEST(Home, FloatingIconsCloseRanksWhenAnActivityEnds)
     EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(ActivityEgg, 570)));
 }
 
-TEST(Home, MoreFloatingIconsThanARowHoldStartAnotherRow)
+TEST(Home, FloatingIconsBeyondTheScreenStartARowBelow)
 {
     Pilot player(Start::Veteran);
     std::string rows;
@@ -139,22 +139,34 @@ TEST(Home, MoreFloatingIconsThanARowHoldStartAnotherRow)
     reopenHomeWith(player, "<activity>" + rows + "</activity>");
     player.shot("home_many_activities");
 
-    const auto icons = player.findAll<QOR_NodeHoverEntry>();
     std::set<std::pair<float, float>> places;
-    for (auto* icon : icons) {
-        if (icon->getFunctionType() == UnlockPreview)
-            continue;
+    for (auto* icon : player.findAll<QOR_NodeHoverEntry>()) {
         const Vec2 place = icon->toWorld({});
-        places.emplace(std::round(place.x), std::round(place.y));
+        if (icon->getFunctionType() != UnlockPreview)
+            places.emplace(std::round(place.x), std::round(place.y));
         EXPECT_GE(place.x, 40) << int(icon->getFunctionType());
     }
     const float top = engine::screenSize().height - 280;
     EXPECT_EQ(places.size(), 12u);
-    EXPECT_TRUE(places.contains({570, top}) && places.contains({70, top}));
-    EXPECT_TRUE(places.contains({420, top - 100}) && places.contains({220, top - 100}));
-    EXPECT_TRUE(places.contains({420, top - 200}) && places.contains({220, top - 200}));
+    const auto onRow = [&](float y) {
+        return std::ranges::count(places, y, [](const auto& place) { return place.second; });
+    };
+    // Four beside the card, three between the ranking and preview entrances.
+    EXPECT_EQ(onRow(top), 4);
+    EXPECT_EQ(onRow(top - 100), 3);
     player.open(ActivityFund);
     player.expectText("Feature 312");
+}
+
+TEST(Home, FloatingIconsGoOnBeyondThePartnerCard)
+{
+    Pilot player(Start::Veteran);
+    for (const FunctionType type : {LevelRush, ActivityLogin, ActivityEgg, Gift})
+        Hanging::install(type);
+    reopenHomeWith(player, "<activity><node functiontype='307'/><node functiontype='308'/>"
+                           "<node functiontype='311'/><node functiontype='306'/></activity>");
+    EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(LevelRush, 570), std::pair(ActivityLogin, 470),
+                                                  std::pair(ActivityEgg, 183), std::pair(Gift, 83)));
 }
 
 TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)

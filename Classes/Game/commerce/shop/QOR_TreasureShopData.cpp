@@ -1,5 +1,7 @@
 #include "Game/commerce/shop/QOR_TreasureShopData.h"
 
+#include <limits>
+
 void QOR_TreasureShopData::readMsgBuffer(QOR_MsgBuffer& buffer)
 {
     readShopTreasureNewSctivity(buffer);
@@ -32,6 +34,9 @@ void QOR_TreasureShopData::markBought(u8 index)
 
 u64 QOR_TreasureShopData::priceOf(const QOR_Treasure& treasure) const
 {
-    const u64 product = u64{treasure.getNum()} * treasure.getCostValue() * m_mul * m_discounts;
-    return u64(double(product) / 10000.0);
+    // Four factors of up to 88 bits in all; a division in floating point would round the largest ones up.
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = Wide{treasure.getNum()} * treasure.getCostValue() * m_mul * m_discounts;
+    const Wide price = product / 10000;
+    return price > std::numeric_limits<u64>::max() ? std::numeric_limits<u64>::max() : u64(price);
 }

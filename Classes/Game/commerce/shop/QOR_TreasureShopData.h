@@ -22,7 +22,7 @@ public:
     u32 getNextRefreshTime() const { return m_nextRefreshTime; }
     const RefList<QOR_Treasure>& getTreasures() const { return m_treasures; }
     void markBought(u8 index);
-    /// What a slot costs with the sale: in 64 bits, so that no product wraps.
+    /// What a slot costs with the sale, truncated exactly; a price beyond 64 bits shows the largest.
     u64 priceOf(const QOR_Treasure& treasure) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "Game/shell/home/QOR_LayerHome.h"
 
+#include "Engine/gfx/Picture.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/role/RoleIds.h"
@@ -26,20 +27,14 @@ constexpr float kFloatingX = 570;
 constexpr float kFloatingBelowTop = 280;
 constexpr float kFloatingStep = 100;
 constexpr float kFloatingScale = 0.95f;
-/// Beyond this many the icons would leave the screen on the left, so the next ones take the inner places of rows
-/// below, clear of the ranking and preview entrances at the sides.
-constexpr int kFloatingFirstRow = 6;
-constexpr int kFloatingInnerRow = 3;
-
-/// Where the floating icon that comes after `count` others stands, measured from the first.
-Vec2 floatingOffset(int count)
-{
-    if (count < kFloatingFirstRow)
-        return {-kFloatingStep * float(count), 0};
-    const int later = count - kFloatingFirstRow;
-    return {-kFloatingStep * (1.5f + float(later % kFloatingInnerRow)),
-            -kFloatingStep * float(1 + later / kFloatingInnerRow)};
-}
+/// From a floating icon's centre to the edge of its caption.
+constexpr float kFloatingHalfWidth = 55;
+/// The icon and caption of the ranking and preview entrances, around their centres.
+constexpr float kEntranceHalfWidth = 45;
+constexpr float kEntranceBelow = 60;
+constexpr float kEntranceHeight = 100;
+/// Enough to step past everything on the screen.
+constexpr int kMostFloatingMoves = 32;
 
 // On a screen 640 wide: over the main menu's campaign entrance, and on the city bar's summons.
 constexpr Vec2 kBubblePlace{270, 110};
@@ -99,8 +94,9 @@ void QOR_LayerHome::onFinishedInitialize()
     m_pNodeContainer->emplaceChild<QOR_HomeNodeBanner>();
     m_pNodeMenu->emplaceChild<QOR_NodeCityButtonUnit>();
     addPrompts();
-    reloadFloatBtn();
+    // The card's frame first: the floating icons keep clear of it.
     updatePartnerData();
+    reloadFloatBtn();
 }
 
 void QOR_LayerHome::onEnter()
@@ -220,23 +216,69 @@ void QOR_LayerHome::reloadFloatBtn()
     for (const auto& [type, holder] : std::exchange(m_floatingIcons, {}))
         holder->removeFromParent();
 
-    const float top = engine::screenSize().height - kFloatingBelowTop;
-    int count = 0;
+    const float firstRow = engine::screenSize().height - kFloatingBelowTop;
+    Vec2 place{kFloatingX, firstRow};
+    // The first row keeps clear of the partner card; there is no room for more rows beside it, so they lie over it.
+    // No row covers the ranking and preview entrances at the card's sides.
+    const Rect card = cardBox();
+    std::vector<Rect> entrances;
+    for (const Node* entrance : {m_pNodeRanking.get(), m_pNodeUnlockPreview.get()}) {
+        const Vec2 centre = m_pNodeRoot->toLocal(entrance->toWorld({}));
+        entrances.push_back(
+            {centre - Vec2{kEntranceHalfWidth, kEntranceBelow}, {2 * kEntranceHalfWidth, kEntranceHeight}});
+    }
+    const auto meets = [](Vec2 point, const Rect& box) {
+        return point.x - kFloatingHalfWidth < box.right() && point.x + kFloatingHalfWidth > box.left() &&
+               point.y - kFloatingHalfWidth < box.top() && point.y + kFloatingHalfWidth > box.bottom();
+    };
+    const auto obstacleAt = [&](Vec2 point) -> const Rect* {
+        if (point.y == firstRow && meets(point, card))
+            return &card;
+        for (const Rect& box : entrances) {
+            if (meets(point, box))
+                return &box;
+        }
+        return nullptr;
+    };
     for (const auto& row : instance<QOR_LayerHomeData>().getActivities()) {
         const FunctionType type = row->getFunctionType();
         if (!isOpen(type) || m_floatingIcons.contains(type))
             continue;
+        // The row goes on beyond what it meets, and then on a row below rather than off the screen.
+        for (int moves = 0; moves < kMostFloatingMoves; ++moves) {
+            if (place.x - kFloatingHalfWidth < 0)
+                place = {kFloatingX, place.y - kFloatingStep};
+            else if (const Rect* box = obstacleAt(place))
+                place.x = box->left() - kFloatingHalfWidth;
+            else
+                break;
+        }
         Node* holder = m_pNodeRoot->emplaceChild<Node>();
         holder->setScale(kFloatingScale);
-        holder->setPosition(Vec2{kFloatingX, top} + floatingOffset(count));
+        holder->setPosition(place);
         m_floatingIcons[type] = holder;
         bindEntrance(holder, type);
-        ++count;
+        place.x -= kFloatingStep;
     }
 
     m_pNodeUnlockPreview->removeAllChildren();
     bindEntrance(m_pNodeUnlockPreview, FunctionType::UnlockPreview);
     m_pNodeUnlockPreview->setVisible(isOpen(FunctionType::UnlockPreview));
+}
+
+Rect QOR_LayerHome::cardBox() const
+{
+    // The frame's picture keeps its shape inside the frame's box.
+    const Rect box = m_pSpriteCardFrame->worldBounds();
+    Size drawn = box.size;
+    if (const auto& picture = m_pSpriteCardFrame->picture();
+        picture && picture->size().width > 0 && picture->size().height > 0) {
+        const float scale = std::min(box.size.width / picture->size().width, box.size.height / picture->size().height);
+        drawn = {picture->size().width * scale, picture->size().height * scale};
+    }
+    const Vec2 low = m_pNodeRoot->toLocal(box.center() - Vec2{drawn.width / 2, drawn.height / 2});
+    const Vec2 high = m_pNodeRoot->toLocal(box.center() + Vec2{drawn.width / 2, drawn.height / 2});
+    return {low, {high.x - low.x, high.y - low.y}};
 }
 
 void QOR_LayerHome::checkActivityOpenState()

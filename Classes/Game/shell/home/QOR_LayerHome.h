@@ -38,6 +38,8 @@ private:
     void onIconClicked(Node& slot);
 
     void reloadFloatBtn();
+    /// Where the partner card's frame is drawn, in the floating icons' space.
+    Rect cardBox() const;
     void checkActivityOpenState();
 
     void addPrompts();

@@ -157,6 +157,12 @@ std::vector<Bytes> Sandbox::requests(MessageId id) const
     return payloads;
 }
 
+std::vector<Message> Sandbox::sent() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_servers->game.sent();
+}
+
 Traffic Sandbox::traffic() const
 {
     const std::scoped_lock lock(m_mutex);

@@ -67,6 +67,8 @@ public:
     std::vector<Message> requests() const;
     /// The payloads of those with this id.
     std::vector<Bytes> requests(MessageId id) const;
+    /// The messages sent so far on every connection, pushes and withheld ones included once they have gone.
+    std::vector<Message> sent() const;
     /// The state of the newest connection. Whatever it counts as received has been handled.
     Traffic traffic() const;
 

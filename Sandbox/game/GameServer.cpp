@@ -45,6 +45,7 @@ void GameServer::deliver(Link& link, Message message)
             return m_withheld.push_back(std::move(message));
         message.payload = replacement->value();
     }
+    m_sent.push_back(message);
     link.send(message);
 }
 
@@ -70,6 +71,7 @@ void GameServer::push(const Message& message)
 {
     if (m_sessions.empty())
         return fail("nobody is connected to receive message {}", message.id);
+    m_sent.push_back(message);
     m_sessions.back().link().send(message);
 }
 

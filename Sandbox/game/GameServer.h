@@ -33,6 +33,7 @@ public:
     void dropLinks();
     Traffic traffic() const;
     const std::vector<Message>& requests() const { return m_requests; }
+    const std::vector<Message>& sent() const { return m_sent; }
 
 private:
     void onOpened(Link& link) override;
@@ -52,6 +53,7 @@ private:
     std::multimap<MessageId, std::optional<Bytes>> m_replacements;
     std::vector<Message> m_withheld;
     std::vector<Message> m_requests;
+    std::vector<Message> m_sent;
 
     /// Last, because its thread uses everything above.
     TcpServer m_tcp;

@@ -7,14 +7,22 @@
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/battle/expedition/QOR_FunctionCrusade.h"
 #include "Game/battle/road/QOR_FunctionTrainerRoad.h"
+#include "Game/commerce/activity/QOR_FunctionActivity.h"
 #include "Game/commerce/coinexchange/QOR_FunctionChangeCoin.h"
+#include "Game/commerce/dinner/QOR_FunctionDinner.h"
+#include "Game/commerce/egg/QOR_FunctionActivityEgg.h"
+#include "Game/commerce/fishing/QOR_FunctionCheckCase.h"
+#include "Game/commerce/fortune/QOR_FunctionActivityFortuneCat.h"
+#include "Game/commerce/fund/QOR_FunctionActivityFund.h"
 #include "Game/commerce/gift/QOR_FunctionGift.h"
 #include "Game/commerce/levelrush/QOR_FunctionLevelRush.h"
+#include "Game/commerce/login/QOR_FunctionActivityLogin.h"
 #include "Game/commerce/monthcard/QOR_FunctionAprCardInterface.h"
 #include "Game/commerce/rechargeranking/QOR_FunctionRechargeRanking.h"
 #include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
 #include "Game/commerce/shop/QOR_FunctionShop.h"
 #include "Game/commerce/sign/QOR_FunctionSign.h"
+#include "Game/commerce/summon/QOR_FunctionToy.h"
 #include "Game/commerce/task/QOR_FunctionAchievement.h"
 #include "Game/commerce/task/QOR_FunctionTask.h"
 #include "Game/commerce/vipgift/QOR_FunctionVipGift.h"
@@ -38,7 +46,7 @@
 // does not have.
 void QOR_FunctionManager::initFunctions()
 {
-    // Dinner
+    add<QOR_FunctionDinner>();
     add<QOR_FunctionPartner>();
     add<QOR_FunctionFormation>();
     add<QOR_FunctionHome>();
@@ -59,18 +67,18 @@ void QOR_FunctionManager::initFunctions()
     add<QOR_FunctionHandBook>();
     add<QOR_FunctionRechargeRanking>();
     add<QOR_FunctionWorldBoss>();
-    // Activity
-    // Toy
+    add<QOR_FunctionActivity>();
+    add<QOR_FunctionToy>();
     add<QOR_FunctionChangeCoin>();
-    // CheckCase
+    add<QOR_FunctionCheckCase>();
     add<QOR_FunctionVipGift>();
     add<QOR_FunctionGift>();
     add<QOR_FunctionLevelRush>();
-    // ActivityLogin
-    // ActivityFortuneCat
+    add<QOR_FunctionActivityLogin>();
+    add<QOR_FunctionActivityFortuneCat>();
     add<QOR_FunctionUnlockPreview>();
-    // ActivityEgg
-    // ActivityFund
+    add<QOR_FunctionActivityEgg>();
+    add<QOR_FunctionActivityFund>();
     add<QOR_FunctionFamily>();
     add<QOR_FunctionTask>();
     add<QOR_FunctionAchievement>();

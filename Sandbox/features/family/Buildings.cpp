@@ -41,8 +41,8 @@ enum : MessageId {
 constexpr u8 kDone = 0;
 constexpr u32 kHour = 3600;
 
-enum class ConResult : u8 { NotMember = 1, TooPoor = 2, NoTimesLeft = 4 };
-enum class BuildResult : u8 { NotMember = 1, NotAllowed = 2, TopLevel = 3, TooFewPoints = 4, HallFirst = 5 };
+enum class ConResult : u8 { NotMember = 1, TooFewCoins = 2, TooLittleGold = 3, NoTimesLeft = 4 };
+enum class BuildResult : u8 { NotMember = 1, NotAllowed = 2, TooFewPoints = 3, TopLevel = 4, HallFirst = 5 };
 enum class FightResult : u8 { NotMember = 1, NotOpen = 3, StaleBlessing = 5 };
 enum class BuyResult : u8 { NotMember = 1, SoldOut = 3, TooPoor = 4 };
 enum class SignResult : u8 { NotMember = 1, Closed = 2, AllDone = 3, TooSoon = 4, TooPoor = 5 };
@@ -126,8 +126,9 @@ void contribute(Session& session, Reader& request)
     GuildBuildings& state = buildingsOf(session);
     if (state.buildTimes == 0)
         return session.send(msg::ConReply, ConResult::NoTimesLeft);
-    if (!session.player().pay(offering->costType == 1 ? Currency::Gold : Currency::Coin, offering->cost))
-        return session.send(msg::ConReply, ConResult::TooPoor);
+    const bool inGold = offering->costType == 1;
+    if (!session.player().pay(inGold ? Currency::Gold : Currency::Coin, offering->cost))
+        return session.send(msg::ConReply, inGold ? ConResult::TooLittleGold : ConResult::TooFewCoins);
     --state.buildTimes;
     guild->activePoints += offering->familyGain;
     self->contribution += offering->ownGain;

@@ -1,5 +1,6 @@
 // The notice shown after the login. Its reply is one of the two that end the client's loading.
 
+#include "Sandbox/features/commerce/Activities.h"
 #include "Sandbox/game/Feature.h"
 
 namespace sandbox {
@@ -17,12 +18,6 @@ struct Notice {
     void write(Writer& out) const { out.put(id, title, text); }
 };
 
-/// The activity list, the activities' details, and a count that the client reads past.
-void writeActivities(Writer& out)
-{
-    out.put(u16{0}, u16{0}, u16{0});
-}
-
 void sendNotices(Session& session, Reader& request)
 {
     request.skip<u32>(); // the last notice seen
@@ -35,7 +30,8 @@ void sendNotices(Session& session, Reader& request)
          "your level rises.\n\nA present awaits you: tap your face at the top left and redeem the gift code "
          "{ffd76a|WELCOME}."}};
     const u8 picture = 1;
-    session.send(msg::NoticesReply, picture, std::vector{notices[0].id, notices[1].id}, notices, writeActivities);
+    session.send(msg::NoticesReply, picture, std::vector{notices[0].id, notices[1].id}, notices,
+                 [&](Writer& out) { writeNoticeActivities(out, session.player()); });
 }
 
 const Feature kNotice{.handlers = {{msg::Notices, sendNotices}}};

@@ -338,7 +338,8 @@ TEST_F(Tournament, TheFinalFeedShowsEachRoundAndWhoLeads)
     player.open(FunctionType::PerfectRace);
     QOR_FunctionManager::replaceFunctionWindow(controller().createFinalLivingDialog());
     player.window<QOR_LayerFinalRecordLive>();
-    player.wait(4);
+    // The sandbox's first fight comes within 3 s of the window, and the feed shows it on its next 1.5 s tick.
+    player.wait(5);
     player.scrollTo(" leads the quarter-final");
     player.expectText("Round to ");
     player.shot("tournament_final_feed");

@@ -42,7 +42,7 @@ TEST(RechargeRanking, AfterTheEndTheEntranceSaysSoAndTheClockStaysAtZero)
     player.push(11975, serverTime() - 100, serverTime() - 1, u16{0});
     entrance->onEntranceClicked();
     player.settle();
-    player.expectText("The recharge ranking is not running.");
+    player.expectText("This event is not running.");
 
     player.push(11975, serverTime() - 100, serverTime() - 1, u16{0});
     EXPECT_FALSE(QOR_FunctionRechargeRanking::getInstance()->checkOpen());

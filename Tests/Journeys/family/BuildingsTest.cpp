@@ -89,6 +89,25 @@ sandbox::Guild& guildOf(sandbox::Player& player)
     return *player.world().state<sandbox::Guilds>().of(player.role.id);
 }
 
+TEST(GuildBuildings, ARaiseThatTheServerRefusesSaysWhy)
+{
+    // The family changes on the server after the home was drawn, so the button is still there.
+    const struct {
+        std::function<void(sandbox::Guild&)> change;
+        const char* text;
+    } kCases[] = {{[](sandbox::Guild& guild) { guild.activePoints = 100; }, "The family needs more active points."},
+                  {[](sandbox::Guild& guild) { guild.shopLevel = 5; }, "That building is at its highest level."}};
+    for (const auto& [change, text] : kCases) {
+        SCOPED_TRACE(text);
+        Pilot player(Start::Veteran);
+        openHome(player);
+        player.sandbox().adjust([&change](sandbox::Player& role) { change(guildOf(role)); });
+        player.tap("onLvUpClicked", {.nth = 0});
+        player.tapText("Raise");
+        player.expectText(text);
+    }
+}
+
 TEST(GuildBuildings, AMemberSeesNoLevelUpAndAnUnbuiltBuildingIsGrey)
 {
     Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& role) {

@@ -106,6 +106,18 @@ TEST(Login, LoggingOutAndInAgainWorksInOneProcess)
     EXPECT_EQ(stored.previousServer, 19);
 }
 
+TEST(Login, DataThatNeverComesIsAskedForAgain)
+{
+    Pilot player(Start::Launch, {.accounts = PlayerKind::Veteran});
+    player.sandbox().withholdNext(10303);
+    player.tap("onLoginClicked");
+    player.wait(20);
+    EXPECT_EQ(QOR_SceneMain::getCurrentInstance(), nullptr);
+    player.wait(15);
+    player.window<QOR_SceneMain>();
+    EXPECT_EQ(player.sandbox().requests(10302).size(), 2u);
+}
+
 TEST(Login, TheGameServerGetsTheVersionAndTheTicketByteForByte)
 {
     Pilot player(Start::Launch);

@@ -10,6 +10,7 @@
 #include "QOR_GameApplication.h"
 #include "Sandbox/features/commerce/SignIn.h"
 #include "Sandbox/features/shell/Tutorial.h"
+#include "Tests/Support/pilot/Received.h"
 
 #include <cxxabi.h>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ std::string nameOf(const std::type_info& type)
 
 Pilot::Pilot(sandbox::PlayerKind accounts, const PilotOptions& options)
     : Stage(options.screen), m_sandbox(accounts, options.seed), m_application(std::make_unique<QOR_GameApplication>()),
-      m_keepsNotice(options.keepNotice)
+      m_keepsNotice(options.keepNotice), m_keepsReceived(options.keepReceived)
 {
     m_sandbox.setTime(static_cast<sandbox::u32>(engine::clock::now()));
     installHost(options);
@@ -125,6 +126,7 @@ void Pilot::logIn(Where where)
 Pilot::~Pilot()
 {
     awaitQuietNetwork();
+    keepWhatWasReceived();
     shutDown();
     QOR_ClientSocket::destroyInstance();
     engine::setHost(nullptr);
@@ -203,6 +205,17 @@ sandbox::u64 Pilot::exchangesSoFar() const
 {
     const auto client = clientActivity();
     return m_sandbox.httpRequests().size() + client.linkNumber + client.bytesQueued + client.bytesReceived;
+}
+
+void Pilot::keepWhatWasReceived()
+{
+    static int pilotsInProcess = 0;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!m_keepsReceived || !test)
+        return;
+    std::string name = fmt::format("{}.{}.{}.msgs", test->test_suite_name(), test->name(), pilotsInProcess++);
+    std::ranges::replace(name, '/', '_');
+    received::save(name, m_sandbox.sent());
 }
 
 void Pilot::reportSandboxErrors()

@@ -32,6 +32,8 @@ struct PilotOptions {
     std::function<void(Pilot&)> prepare;
     /// Leaves the login notice open, which the pilot otherwise closes.
     bool keepNotice = false;
+    /// Leaves what the client was sent for the runs that deliver it again garbled.
+    bool keepReceived = true;
 };
 
 /// Plays the real application against a sandbox in this process.
@@ -91,6 +93,8 @@ private:
     bool isNetworkQuiet() const;
     void awaitQuietNetwork();
     sandbox::u64 exchangesSoFar() const;
+    /// Leaves what the client was sent for the runs that garble it.
+    void keepWhatWasReceived();
     void reportSandboxErrors();
     void requireWindow(const Condition& isShown, const std::type_info& type, Where where);
 
@@ -98,5 +102,6 @@ private:
     PilotHost* m_host = nullptr;
     std::unique_ptr<engine::Application> m_application;
     bool m_keepsNotice;
+    bool m_keepsReceived;
     bool m_networkHangs = false;
 };

@@ -31,7 +31,7 @@ ErrorWatch::~ErrorWatch()
                                  [&](const Expectation& each) { return line.find(each.part) != line.npos; }))
             ++unexpected[line];
     }
-    for (const auto& [line, times] : unexpected)
+    for (const auto& [line, times] : m_tolerant ? decltype(unexpected){} : unexpected)
         ADD_FAILURE() << "Unexpected error in the log (" << times << "x): " << line;
 
     for (const Expectation& each : m_expected) {
@@ -43,4 +43,10 @@ ErrorWatch::~ErrorWatch()
 void ErrorWatch::expect(std::string_view part, std::source_location where)
 {
     m_expected.push_back({std::string(part), where});
+}
+
+std::vector<std::string> ErrorWatch::take()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_errors, {});
 }

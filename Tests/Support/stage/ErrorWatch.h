@@ -13,6 +13,10 @@ public:
     ~ErrorWatch();
 
     void expect(std::string_view part, std::source_location where);
+    /// The error lines so far, which then no longer fail the test.
+    std::vector<std::string> take();
+    /// From now on no error line fails the test.
+    void tolerate() { m_tolerant = true; }
 
 private:
     struct Expectation {
@@ -23,4 +27,5 @@ private:
     std::mutex m_mutex;
     std::vector<std::string> m_errors;
     std::vector<Expectation> m_expected;
+    bool m_tolerant = false;
 };

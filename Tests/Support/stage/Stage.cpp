@@ -343,6 +343,16 @@ void Stage::expectError(std::string_view part, Where where)
     m_errors->expect(part, where);
 }
 
+std::vector<std::string> Stage::takeErrors()
+{
+    return m_errors->take();
+}
+
+void Stage::tolerateErrors()
+{
+    m_errors->tolerate();
+}
+
 void Stage::shot(std::string_view name, Where where)
 {
     stepUntil([] { return !scenes::isInTransition(); }, 5 * kPatienceSeconds);

@@ -124,6 +124,10 @@ public:
 
     /// Allows the error lines that contain `part`, and fails the test if there is none by its end.
     void expectError(std::string_view part, Where where = Where::current());
+    /// The error lines so far, which then no longer fail the test.
+    std::vector<std::string> takeErrors();
+    /// From now on no error line fails the test: for runs that damage what the game reads.
+    void tolerateErrors();
 
     /// Lets opening animations end, then saves build/shots/<label>/<name>.png.
     void shot(std::string_view name, Where where = Where::current());

@@ -47,9 +47,17 @@ QOR_TrainerRoadLayerMain::QOR_TrainerRoadLayerMain()
 
 QOR_TrainerRoadLayerMain::~QOR_TrainerRoadLayerMain() = default;
 
+bool QOR_TrainerRoadLayerMain::init()
+{
+    // Without its map, whose missing layout has been logged, the road cannot be shown.
+    return QOR_FunctionWindowOf::init() && m_map;
+}
+
 void QOR_TrainerRoadLayerMain::onFinishedInitialize()
 {
     m_map = make<QOR_TrainerRoadLayerMap>(controller());
+    if (!m_map)
+        return;
     m_map->SetProcess({.onStage = [this](const QOR_TrainerRoadDungeon& stage) { RoadDungeonClicked(stage); },
                        .onBox = [](const QOR_TrainerRoadRewardBox&) { RoadBoxClicked(); }});
     m_view = m_pNodeMap->emplaceChild<ScrollView>(engine::screenSize());

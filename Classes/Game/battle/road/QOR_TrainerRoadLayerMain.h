@@ -16,6 +16,7 @@ public:
     void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
+    bool init() override;
     void onFinishedInitialize() override;
     void scrollToCurrentStage();
 

@@ -217,6 +217,11 @@ bool QOR_ClientSocket::isRegistered(MessageId id, const QOR_MsgDeliver& receiver
     return std::ranges::any_of(m_callbacks, isFor(id, receiver));
 }
 
+bool QOR_ClientSocket::hasReceiver(MessageId id) const
+{
+    return std::ranges::any_of(m_callbacks, [id](const SocketCallback& callback) { return callback.id == id; });
+}
+
 bool QOR_ClientSocket::isDeliveryQueued(MessageId id) const
 {
     return std::ranges::any_of(m_responses,

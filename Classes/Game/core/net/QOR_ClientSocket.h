@@ -56,6 +56,8 @@ public:
     void clearResponseObjects();
     bool isRegistered(MessageId id, const QOR_MsgDeliver& receiver) const;
     bool isDeliveryQueued(MessageId id) const;
+    /// Whether anything would receive a message of this id.
+    bool hasReceiver(MessageId id) const;
 
     /// As of the start of this frame.
     bool isConnected() const { return m_connected; }

@@ -15,7 +15,21 @@ RefPtr<engine::Scene> QOR_LayerSceneLoading::scene()
     return scene;
 }
 
+namespace {
+
+/// A reply that never comes would otherwise hold the player here for good.
+constexpr float kSecondsBeforeAskingAgain = 30;
+
+} // namespace
+
 void QOR_LayerSceneLoading::onFinishedInitialize()
 {
-    run(act::call([] { instance<QOR_DataCenter>().onLoading(); }));
+    run(act::call([this] { load(); }));
+}
+
+void QOR_LayerSceneLoading::load()
+{
+    instance<QOR_DataCenter>().onLoading();
+    // Goes with the scene, which the loaded data replaces.
+    runAfter(kSecondsBeforeAskingAgain, [this] { load(); });
 }

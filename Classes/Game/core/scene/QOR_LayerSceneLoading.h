@@ -11,6 +11,8 @@ public:
 
 private:
     void onFinishedInitialize() override;
+    /// Asks for the player's data, and again after a while until the data has come.
+    void load();
 
     RefPtr<Label> m_pLoadingText;
 };

@@ -30,6 +30,11 @@ void openLineup(const Team& team, int displayIndex, Node* parent)
     window->setGuestMode(true);
     window->setPartners(team);
     window->setShowPartner(displayIndex);
+    // A second answer shows its team in place of the first, rather than over it.
+    for (const RefPtr<Node>& child : std::vector(parent->children())) {
+        if (const auto* shown = engine::as<QOR_FormationLayerMain>(child.get()); shown && shown->getGuestMode())
+            child->removeFromParent();
+    }
     parent->addChild(window);
 }
 

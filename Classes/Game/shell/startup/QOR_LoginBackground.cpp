@@ -37,10 +37,14 @@ void QOR_LoginBackground::onFinishedInitialize()
     // Not before this scene runs: the check puts its overlay on the running one.
     runAfter(0, [this] { sendMainVersionCheck(); });
 
+    // Either may lack its layout, which has been logged; the rest of the scene goes on without it.
     m_updateView = emplaceChild<QOR_LayerResourceUpdate>();
-    m_updateView->setClickCallback([this] { onClickUpdateLayer(); });
+    if (m_updateView)
+        m_updateView->setClickCallback([this] { onClickUpdateLayer(); });
 
     m_login = make<QOR_LayerLogin>();
+    if (!m_login)
+        return;
     pushWindow(m_login, kLoginZ, kLoginTag);
     m_login->setVisible(false);
 }
@@ -60,9 +64,11 @@ void QOR_LoginBackground::sendMainVersionCheck()
 
 void QOR_LoginBackground::enterLogin()
 {
-    m_updateView->setVisible(false);
+    if (m_updateView)
+        m_updateView->setVisible(false);
     QOR_Singleton<QOR_UpdateSystem>::destroyInstance();
-    m_login->setVisible(true);
+    if (m_login)
+        m_login->setVisible(true);
 }
 
 void QOR_LoginBackground::onClickUpdateLayer()
@@ -83,7 +89,8 @@ void QOR_LoginBackground::onError(Error error)
 void QOR_LoginBackground::showUpdateStatus()
 {
     m_updatePending = m_lastError == Error::Network;
-    m_updateView->showRetry(true);
+    if (m_updateView)
+        m_updateView->showRetry(true);
 }
 
 void QOR_LoginBackground::showUpdateErrorMsg() const
@@ -98,6 +105,8 @@ void QOR_LoginBackground::showUpdateErrorMsg() const
 
 void QOR_LoginBackground::onProgress(int percent)
 {
+    if (!m_updateView)
+        return;
     m_updateView->showRetry(false);
     m_updateView->setUpdateDetail(text::Downloading);
     m_updateView->setUpdatePercent(percent);
@@ -134,5 +143,6 @@ void QOR_LoginBackground::onUpdateNetError()
 {
     showMessage(text::CheckFailed);
     // The toast fades, and nothing else will ever happen on this scene.
-    m_updateView->setUpdateDetail(text::CheckFailed);
+    if (m_updateView)
+        m_updateView->setUpdateDetail(text::CheckFailed);
 }

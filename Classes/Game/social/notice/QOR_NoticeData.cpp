@@ -1,5 +1,6 @@
 #include "Game/social/notice/QOR_NoticeData.h"
 
+#include "Game/commerce/activity/QOR_FunctionActivity.h"
 #include "Game/commerce/sign/QOR_FunctionSign.h"
 #include "Game/commerce/sign/SignIds.h"
 #include "Game/core/function/QOR_FunctionManager.h"
@@ -49,6 +50,14 @@ void QOR_NoticeData::recvMessageNotice(QOR_MsgBuffer& reply)
             m_text = std::move(text);
         noteEntry(index++, id);
     });
+
+    // The rest is the activities' list and details, and a count of no use to the client.
+    QOR_FunctionActivity* activities = findFunction<QOR_FunctionActivity>();
+    if (!activities)
+        return;
+    activities->RecvActivityGetList(reply);
+    reply.forEach([&] { activities->RecvActivityInfoGet(reply); });
+    reply.skip<u16>();
 }
 
 void QOR_NoticeData::noteEntry(int index, u32 id)

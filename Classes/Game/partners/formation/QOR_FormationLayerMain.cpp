@@ -278,7 +278,9 @@ void QOR_FormationLayerMain::resetPartner()
     m_pNodeBattleType->addChild(QOR_CardLayerMain::getBattleTypeSprite(kind->getBattleType()));
     if (!m_stars)
         m_stars = m_pNodeStar->emplaceChild<QOR_NodeStar>();
-    m_stars->setStars(kind->getStar());
+    // Null when the stars' layout cannot be read.
+    if (m_stars)
+        m_stars->setStars(kind->getStar());
     instance<QOR_IconDecorationData>().setTextColor(m_pLabelRoleName, kind->getStar());
     m_pSpriteUpgradeLevel->setPicture(
         fmt::format("jj_letter_big_{}.png", QOR_PartnerData::getStepByCardId(int(partner->getTypeId()))));

@@ -15,9 +15,9 @@ constexpr MessageId kVersionReply = 12302;
 
 /// Answers each reply with a further request, so that a pilot that stops waiting early is caught.
 struct Chatterbox : QOR_MsgDeliver {
-    Chatterbox() { msgRegister(kVersionReply); }
+    Chatterbox() { onReply(kVersionReply, &Chatterbox::onVersionReply); }
 
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override
+    void onVersionReply()
     {
         if (++replies < 20)
             sendRequest(kVersion, std::string("1"));

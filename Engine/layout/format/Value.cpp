@@ -107,8 +107,12 @@ std::optional<int> parseWord(std::string_view text, std::string_view words)
 
 std::optional<Vec2> parseAnchor(std::string_view text)
 {
-    if (const auto index = parseWord(text, kAnchors))
-        return Vec2(*index % 3, *index / 3) / 2;
+    // Three anchors a row, from 0 to 1 in halves.
+    if (const auto index = parseWord(text, kAnchors)) {
+        const int column = *index % 3;
+        const int row = *index / 3;
+        return Vec2(column, row) / 2;
+    }
     return parsePair(text);
 }
 

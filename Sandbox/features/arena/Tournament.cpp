@@ -168,6 +168,7 @@ Draw makeDraw(Player& player, bool ownSeat)
     for (int group = 1; group <= kGroups; ++group) {
         const std::vector<Seat>& seats = draw.groups[std::size_t(group - 1)];
         std::vector<const Seat*> standing;
+        standing.reserve(seats.size());
         for (const Seat& seat : seats)
             standing.push_back(&seat);
         std::vector<Match> matches;

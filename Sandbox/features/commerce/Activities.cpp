@@ -3,11 +3,13 @@
 #include "Sandbox/features/commerce/Activities.h"
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Agenda.h"
 #include "Sandbox/world/ItemIds.h"
 #include "Sandbox/world/Items.h"
 #include "Sandbox/world/World.h"
 
 #include <algorithm>
+#include <set>
 
 namespace sandbox {
 namespace {
@@ -22,6 +24,7 @@ enum : MessageId {
     ClaimReply = 11921,
     DrawUpdate = 11940,
     ValueUpdate = 11941,
+    ListChanged = 11968,
 };
 }
 
@@ -263,6 +266,15 @@ Activities::Activities(Player& player)
          begin,
          now + kFlashSeconds},
     };
+
+    // An activity that ends leaves the list, and the client is told that the list has changed.
+    std::set<u32> ends;
+    for (const auto& activity : list) {
+        if (activity.end > now)
+            ends.insert(activity.end);
+    }
+    for (const u32 at : ends)
+        later(player.world(), at - now, [&player] { player.send(msg::ListChanged); });
 }
 
 Activities::Activity* Activities::find(u16 id)

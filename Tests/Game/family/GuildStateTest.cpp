@@ -50,7 +50,7 @@ std::vector<u32> roleIds(const QOR_FamilyInfoData& family)
 
 class GuildState : public TableTest {
 protected:
-    void deliver(MessageId id, QOR_MsgBuffer buffer) { family.onMsgDeliver(id, buffer); }
+    void deliver(MessageId id, QOR_MsgBuffer buffer) { family.deliver(id, buffer); }
     void joinWith(const std::vector<Member>& members)
     {
         std::vector<u8> reply{0};

@@ -5,6 +5,7 @@
 #include "Game/arena/ladder/QOR_PvpRewardChoose.h"
 #include "Game/arena/ladder/QOR_PvpUpRankReward.h"
 #include "Game/battle/replay/QOR_BattleLayerMain.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/net/Requests.h"
@@ -24,7 +25,7 @@ using testing::ElementsAreArray;
 
 QOR_FunctionPvp& controller()
 {
-    return *QOR_FunctionPvp::getInstance();
+    return *findFunction<QOR_FunctionPvp>();
 }
 
 /// The rival who holds that rank while the veteran is below it.
@@ -35,7 +36,7 @@ std::string rivalAt(int rank)
 
 void fightAndFinish(Pilot& player, const std::string& rival, bool win)
 {
-    player.sandbox().adjustWorld([win](sandbox::World& world) { sandbox::decideNextFight(world, win); });
+    player.decideNextFight(win);
     player.tap("onFightClicked", {.row = rival});
     player.finishBattle();
 }
@@ -46,8 +47,7 @@ void pushLadder(Pilot& player, u16 ownRank, const std::vector<u16>& ranks)
     for (const u16 rank : ranks)
         rows.emplace_back().put(u32{500u + rank}, true, u8{9}, u8{0}, "Seat " + std::to_string(rank), u64{1}, rank,
                                 u32{0});
-    player.sandbox().push(10802, ownRank, rows);
-    player.settle();
+    player.push(10802, ownRank, rows);
 }
 
 Writer report(u8 type, std::string_view name = "Ann")
@@ -192,16 +192,14 @@ TEST(Arena, WithoutChallengesItOffersMoreAndCountsDownToTheNext)
     player.tap("OnScrambleClick");
     player.expectNoText("No reports yet");
 
-    player.sandbox().push(10116, u8{0}, serverTime() + 90);
-    player.settle();
+    player.push(10116, u8{0}, serverTime() + 90);
     player.expectText("Refill timer 01:");
     player.tap("onFightClicked");
     player.expectText("5 arena");
     player.shot("no_challenges");
     EXPECT_TRUE(player.sandbox().requests(10804).empty());
 
-    player.sandbox().push(10116, u8{0}, serverTime() - 1);
-    player.settle();
+    player.push(10116, u8{0}, serverTime() - 1);
     player.expectText("Refill timer 00:00");
     player.expectText("Challenges 0/15");
 }
@@ -261,8 +259,7 @@ TEST(Arena, EachKindOfReportsKeepsItsOwnListAndUnreadCount)
 {
     Pilot player(Start::Veteran);
     const auto after = [&](MessageId id, const auto&... fields) {
-        player.sandbox().push(id, fields...);
-        player.settle();
+        player.push(id, fields...);
         return std::array<std::size_t, 4>{controller().getPvpReports().size(), controller().getPvpUnReadNum(),
                                           controller().getRuleReports().size(), controller().getRuleUnReadNum()};
     };

@@ -58,8 +58,7 @@ TEST(Rankings, AListReplacesItsOwnPageAtTheNextTurnUnlessItIsEmpty)
     server.push(13702, u8{0}, u8{1}, std::vector{row(0, 1, "Own entry"), row(1, 2, "Highest")});
     server.push(13702, u8{0}, u8{1}, u16{0});
     server.push(13702, u8{4}, u8{1}, std::vector{row(0, 1, "Own entry"), row(1, 2, "Stray")});
-    server.push(13702, u8{1}, u8{1}, std::vector{row(7, 1, "Own entry")});
-    player.settle();
+    player.push(13702, u8{1}, u8{1}, std::vector{row(7, 1, "Own entry")});
     EXPECT_TRUE(player.canTap("onIconClicked"));
 
     player.tap("onLevelClicked");
@@ -77,8 +76,7 @@ TEST(Rankings, TheOwnRowIsNoFriendAndLeadsToTheTeam)
     player.open(FunctionType::Ranking);
     const Writer own = row(1, player.sandbox().role().id, "Myself");
     player.sandbox().push(13702, u8{2}, u8{1}, std::vector{own, own});
-    player.sandbox().push(11709, u8{6});
-    player.settle();
+    player.push(11709, u8{6});
     player.expectText("You are friends already");
     player.wait(3);
 

@@ -7,13 +7,13 @@
 #include "Game/battle/replay/QOR_BattleInfo.h"
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 #include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
-#include "Sandbox/world/Fight.h"
 #include "Sandbox/world/Reward.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -56,11 +56,6 @@ public:
     {
         if (canTap("onPlotOverClicked"))
             tap("onPlotOverClicked");
-    }
-
-    void decideNextFight(bool won)
-    {
-        sandbox().adjustWorld([won](sandbox::World& world) { sandbox::decideNextFight(world, won); });
     }
 
     void leaveVictory()
@@ -257,7 +252,7 @@ TEST(Campaign, OnlyAWonFirstFightIsReportedAsCompleted)
 TEST(Campaign, TheFightThatPerfectsAChapterMarksItAndLeavesTheFrontierAlone)
 {
     Campaigner player(Start::Veteran);
-    const auto& function = *QOR_FunctionAbsolved::getInstance();
+    const auto& function = *findFunction<QOR_FunctionAbsolved>();
     EXPECT_FALSE(function.isPerfectPassChapterID(10104));
     player.openChapter("Bramble Den");
     player.challenge("Bramble's Bed");
@@ -279,7 +274,7 @@ TEST(Campaign, APagesLastStageLeadsToTheNextPage)
     player.tap("onCloseClick");
     player.expectText("Sunscar Dunes");
     EXPECT_EQ(frontier(), 1020101u);
-    EXPECT_TRUE(QOR_FunctionAbsolved::getInstance()->isPerfectPassChapterID(10104));
+    EXPECT_TRUE(findFunction<QOR_FunctionAbsolved>()->isPerfectPassChapterID(10104));
     player.shot("campaign_map_new_page");
 }
 
@@ -322,9 +317,7 @@ TEST(Campaign, AFightThatNeverStartsGivesBackTheHeaderAndTheTutorial)
     player.wait(QOR_ResWindow::kReplySeconds + 1);
     expectReleased();
 
-    player.sandbox().adjust(
-        [](sandbox::Player& p) { EXPECT_TRUE(p.spend(sandbox::Stamina::Energy, p.role.energy.value - 4)); });
-    player.settle();
+    player.adjust([](sandbox::Player& p) { EXPECT_TRUE(p.spend(sandbox::Stamina::Energy, p.role.energy.value - 4)); });
     player.expectText("Energy 4/120");
     // The client's clock may lag the server's by a fraction of a second.
     player.wait(1);
@@ -423,10 +416,9 @@ TEST(Campaign, ASweepMergesRewardsByTypeAndIdAndMakesRoomForEveryIcon)
 TEST(Campaign, ALaterProgressReplyMovesTheFrontierButNeverLowersABestScore)
 {
     Campaigner player(Start::Veteran);
-    const auto& function = *QOR_FunctionAbsolved::getInstance();
-    player.sandbox().push(msg::ProgressReply, std::vector{std::tuple{u8{1}, 1020401u, 10204u, 5u}}, std::vector{10203u},
-                          std::vector{std::tuple{10203u, u8{13}, u8{5}}, std::tuple{10101u, u8{1}, u8{5}}});
-    player.settle();
+    const auto& function = *findFunction<QOR_FunctionAbsolved>();
+    player.push(msg::ProgressReply, std::vector{std::tuple{u8{1}, 1020401u, 10204u, 5u}}, std::vector{10203u},
+                std::vector{std::tuple{10203u, u8{13}, u8{5}}, std::tuple{10101u, u8{1}, u8{5}}});
     player.expectText("Sunken Temple");
     player.expectText("13/15");
     EXPECT_EQ(function.getChapterBestScoreInfo(10101)->getbestScore(), 15);

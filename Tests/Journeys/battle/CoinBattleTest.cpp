@@ -75,4 +75,11 @@ TEST_F(CoinBattle, NeedsAFightLeftAndARestedTeam)
     EXPECT_FALSE(findFunction<QOR_FunctionBattleCoin>()->checkList());
 }
 
+TEST(CoinBattleScreen, FitsATallOne)
+{
+    Pilot player(Start::Veteran, {.screen = {640, 1136}});
+    player.open(FunctionType::BattleCoin);
+    player.shot("coin_battle_tall");
+}
+
 } // namespace

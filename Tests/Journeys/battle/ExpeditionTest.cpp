@@ -8,6 +8,7 @@
 #include "Game/battle/expedition/QOR_CrusadeNodeEntrance.h"
 #include "Game/core/dialogs/QOR_LayerDialogMessage.h"
 #include "Game/core/dialogs/QOR_LayerFunctionRule.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/partners/formation/QOR_FormationLayerAdjust.h"
@@ -50,7 +51,7 @@ void tapStage(Pilot& player, int stage)
 
 void fightTo(Pilot& player, bool victory)
 {
-    player.sandbox().adjustWorld([victory](sandbox::World& world) { sandbox::decideNextFight(world, victory); });
+    player.decideNextFight(victory);
     player.tapText("Fight");
     player.finishBattle();
     player.tap("onCloseClick");
@@ -241,7 +242,7 @@ TEST(Expedition, TenKeysMarkTheEntranceAndOpenTheRoad)
         player.tapText("Back");
         player.tap("onCloseClicked");
         EXPECT_EQ(player.window<QOR_CrusadeNodeEntrance>().isActivated(), keys == 10);
-        EXPECT_EQ(QOR_FunctionCrusade::getInstance()->checkList(), keys == 10);
+        EXPECT_EQ(findFunction<QOR_FunctionCrusade>()->checkList(), keys == 10);
     }
 }
 

@@ -308,11 +308,10 @@ TEST_F(Replay, DoubleSpeedEndsWithTheBattleAndReturnsInTheNext)
 
 TEST_F(Replay, DoubleSpeedIsRefusedToABeginner)
 {
-    player.sandbox().adjust([](sandbox::Player& role) {
+    player.adjust([](sandbox::Player& role) {
         role.setVipLevel(0);
         role.setLevel(1);
     });
-    player.settle();
     begin(setupFor(evenFight(1)));
     player.tap("onSpeedUpClick");
     EXPECT_EQ(engine::loop::timeScale(), 1);
@@ -403,7 +402,7 @@ TEST_F(Replay, ACampaignVictoryShowsEightIconsAndTheAmountsBehindThem)
 TEST_F(Replay, TheRoadShowsReputationInPlaceOfExperience)
 {
     for (const u32 reputation : {0, 50}) {
-        const std::map<u16, u32> items{{currency::Exp, 120}, {currency::Berry, reputation}, {currency::Gold, 5}};
+        const std::map<u16, u32> items{{reward::Exp, 120}, {reward::Berry, reputation}, {reward::Gold, 5}};
         const auto proxy = std::make_shared<QOR_ResultTrainerProxy>();
         proxy->setMailReward(QOR_MsgBuffer(sandbox::encode(items, u16{0})).next<RefPtr<QOR_MailReward>>());
         showResult(true, proxy);

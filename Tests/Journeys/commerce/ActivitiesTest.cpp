@@ -1,5 +1,6 @@
 #include "Sandbox/features/commerce/Activities.h"
 
+#include "Engine/loop/Clock.h"
 #include "Engine/services/Settings.h"
 #include "Game/commerce/activity/QOR_ActivityLayerMain.h"
 #include "Game/commerce/activity/QOR_FunctionActivity.h"
@@ -135,6 +136,18 @@ TEST(Activities, APushRebuildsTheStripAndAnEndedActivityCloses)
     EXPECT_EQ(activities().getActivities().size(), 3u) << "the ended one is no longer listed";
     EXPECT_THAT(player.texts(), Not(Contains("Stone Trader")));
     player.shot("activities_rebuilt");
+}
+
+TEST(Activities, TheServerSaysSoWhenAnActivityEnds)
+{
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::Activity);
+    const auto before = player.sandbox().requests(activity::msg::List).size();
+    EXPECT_EQ(activities().getActivities().size(), 10u);
+    engine::clock::advance(91);
+    player.wait(1);
+    EXPECT_EQ(player.sandbox().requests(activity::msg::List).size(), before + 1) << "the open window asks again";
+    EXPECT_EQ(activities().getActivities().size(), 9u) << "the flash sale has ended";
 }
 
 TEST(Activities, DetailsOfUnknownActivitiesAreReadPastAndASecondDetailReplacesTheFirst)

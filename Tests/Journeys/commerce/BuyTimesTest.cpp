@@ -92,8 +92,7 @@ TEST(BuyTimes, TheServersRefusalsSuggestRechargingBelowTheTopVipLevel)
     Pilot player(Start::NewPlayer);
     for (const auto& refusal : cases) {
         player.sandbox().push(role::msg::VipLevel, refusal.vipLevel);
-        player.sandbox().push(role::msg::BuyTimesReply, refusal.result, refusal.kind);
-        player.settle();
+        player.push(role::msg::BuyTimesReply, refusal.result, refusal.kind);
         player.expectText(getMsg(refusal.text));
         if (refusal.dialog)
             player.tapText("Cancel");
@@ -113,8 +112,7 @@ TEST(BuyTimes, OwnedRestoreItemsStandAmongPlaceholdersWhileTheyHaveUsesLeft)
         shown.emplace_back(item->getTypeID(), item->getCount());
     EXPECT_EQ(shown, (decltype(shown){{30011, 0}, {30010, 4}, {30009, 0}}));
 
-    player.sandbox().push(item::msg::UsesLeftReply, std::map<u16, u8>{{5, 1}, {30010, 0}});
-    player.settle();
+    player.push(item::msg::UsesLeftReply, std::map<u16, u8>{{5, 1}, {30010, 0}});
     EXPECT_FALSE(recharge().getUsableItem(Purchase::Energy, items));
     EXPECT_EQ(recharge().getLeftTimesByType(Purchase::Energy), 13u);
 }

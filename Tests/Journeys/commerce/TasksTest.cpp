@@ -199,7 +199,7 @@ TEST(Tasks, PushesAndRepliesKeepTheListsAsTheServerSays)
     unknown.writeFields(u8{9}, u16{1});
     writeTask(unknown, 201, Status::Taken);
     const std::size_t afterKind = unknown.remaining() - 1;
-    controller.onMsgDeliver(task::msg::Change, unknown);
+    controller.deliver(task::msg::Change, unknown);
     EXPECT_EQ(unknown.remaining(), afterKind);
     EXPECT_EQ(statusOf(ListKind::Daily, 201), Status::InProgress);
 
@@ -208,7 +208,7 @@ TEST(Tasks, PushesAndRepliesKeepTheListsAsTheServerSays)
     daily.writeFields(u8(ListKind::Daily), u16{1});
     writeTask(daily, 203, Status::Finished);
     daily.writeFields(u16{0});
-    controller.onMsgDeliver(task::msg::Change, daily);
+    controller.deliver(task::msg::Change, daily);
     player.settle();
     EXPECT_FALSE(player.find<QOR_AchievementNodeDone>());
     EXPECT_EQ(statusOf(ListKind::Daily, 203), Status::Finished);
@@ -218,7 +218,7 @@ TEST(Tasks, PushesAndRepliesKeepTheListsAsTheServerSays)
     writeTask(feats, 304, Status::Finished);
     feats.writeFields(u16{1});
     writeTask(feats, 307, Status::InProgress);
-    controller.onMsgDeliver(task::msg::Change, feats);
+    controller.deliver(task::msg::Change, feats);
     player.settle();
     EXPECT_TRUE(player.find<QOR_AchievementNodeDone>());
     EXPECT_EQ(statusOf(ListKind::Achievement, 304), Status::Finished);
@@ -227,10 +227,10 @@ TEST(Tasks, PushesAndRepliesKeepTheListsAsTheServerSays)
     // A reward for a task that the list lacks changes nothing; one for a chest keeps the chests' order.
     QOR_MsgBuffer stranger;
     stranger.writeFields(u8(ListKind::Week), u32{999}, Status::Taken, u16{0});
-    controller.onMsgDeliver(task::msg::OperateReply, stranger);
+    controller.deliver(task::msg::OperateReply, stranger);
     QOR_MsgBuffer chest;
     chest.writeFields(u8(ListKind::ActiveBox), u32{402}, Status::Taken, u16{0});
-    controller.onMsgDeliver(task::msg::OperateReply, chest);
+    controller.deliver(task::msg::OperateReply, chest);
     std::vector<u32> chests;
     for (const auto& record : controller.getActiveTasks())
         chests.push_back(record->getTaskID());
@@ -240,7 +240,7 @@ TEST(Tasks, PushesAndRepliesKeepTheListsAsTheServerSays)
     // The full list replaces everything, also with nothing.
     QOR_MsgBuffer empty;
     empty.writeFields(u16{0}, u16{0}, u16{0}, u16{0}, u16{0}, u16{0});
-    controller.onMsgDeliver(task::msg::InfoReply, empty);
+    controller.deliver(task::msg::InfoReply, empty);
     for (const ListKind kind :
          {ListKind::Further, ListKind::Daily, ListKind::Achievement, ListKind::ActiveBox, ListKind::Week})
         EXPECT_TRUE(controller.getTasks(kind).empty());

@@ -53,8 +53,7 @@ int redPointsIn(Pilot& player, const Node& node)
 
 void changeItems(Pilot& player, const std::function<void(Items&)>& change)
 {
-    player.sandbox().adjust([&](sandbox::Player& p) { change(p.state<Items>()); });
-    player.settle();
+    player.adjust([&](sandbox::Player& p) { change(p.state<Items>()); });
 }
 
 TEST(Bag, EachPageHasWhatMattersMostOnTop)

@@ -102,11 +102,10 @@ TEST(Compose, EachRefusalSaysWhy)
     player.tap("onCancelClicked");
 
     // The coins arrive, but a piece in a slot goes.
-    player.sandbox().adjust([](sandbox::Player& p) {
+    player.adjust([](sandbox::Player& p) {
         p.gain(sandbox::Currency::Coin, 1);
         p.state<Items>().remove(p.state<Items>().findSpare(20301)->uid);
     });
-    player.settle();
     composeAndConfirm(player);
     player.expectText("cannot be composed");
     EXPECT_FALSE(player.find<QOR_ComposeLayerConfirm>());
@@ -143,7 +142,7 @@ TEST(Compose, CountdownsUseTheirLargestUnitAndTablesHaveEnds)
     for (const auto& [seconds, text] : cases) {
         QOR_MsgBuffer push;
         push.writeU32(serverTime() + seconds);
-        controller.onMsgDeliver(msg::EnableTimeReply, push);
+        controller.deliver(msg::EnableTimeReply, push);
         EXPECT_EQ(controller.getEnableTime(), text);
         EXPECT_FALSE(controller.isEnableTime());
     }

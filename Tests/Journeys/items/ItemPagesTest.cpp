@@ -1,5 +1,6 @@
 #include "Engine/services/Files.h"
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Preferences.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
@@ -40,19 +41,13 @@ QOR_ItemData& pieceOf(u16 templateId, bool worn = true)
 
 u64 partnerAt(int position)
 {
-    return QOR_FunctionFormation::getInstance()->getTeamMemberByPos(position)->getUid();
+    return findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(position)->getUid();
 }
 
 void openPage(Pilot& player, QOR_ItemData& piece, ItemPage page)
 {
     pushDetailWindow(QOR_ItemLayerDetail::createByItemData(piece, page));
     player.wait(0.3f);
-}
-
-void adjust(Pilot& player, const std::function<void(sandbox::Player&)>& change)
-{
-    player.sandbox().adjust(change);
-    player.settle();
 }
 
 void spendAllCoins(sandbox::Player& player)
@@ -226,7 +221,7 @@ TEST(Strengthen, TheButtonsReturnAfterARefusalOrNoReply)
     player.tap("onStrengthenClicked");
     player.wait(15.5f);
 
-    adjust(player, [uid = pieceOf(kEmberHelm).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
+    player.adjust([uid = pieceOf(kEmberHelm).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
     player.tap("onStrengthenClicked");
     player.expectText("The piece to strengthen is no longer yours.");
 }
@@ -301,7 +296,7 @@ TEST(Enhance, AWornMaterialIsAskedAboutAndTakenOff)
     player.tap("onEnhanceClicked");
     player.expectText("is wearing this material.");
     player.tap("onConfirmClicked");
-    EXPECT_FALSE(QOR_FunctionFormation::getInstance()->getTeamMemberByPos(4)->getEquipDataByPos(4));
+    EXPECT_FALSE(findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(4)->getEquipDataByPos(4));
     expectItemsInStep(player);
 }
 
@@ -321,7 +316,7 @@ TEST(Enhance, SurvivesALostReplyAndTheLossOfItsItems)
 
     player.tap("onChangeMaterialClicked");
     player.shot("enhance_materials_short");
-    adjust(player, [worn = pieceOf(kEmberBlade).getUid()](sandbox::Player& p) {
+    player.adjust([worn = pieceOf(kEmberBlade).getUid()](sandbox::Player& p) {
         p.state<Items>().remove(worn);
         ASSERT_TRUE(p.state<Items>().consume(kEmberBlade));
     });
@@ -345,7 +340,7 @@ TEST(Exchange, TakesAPieceFromAnotherPartner)
     EXPECT_TRUE(player.find<QOR_ItemLayerMain>()) << "the worn piece itself is refused";
 
     // Its row outlives a piece that a push has removed.
-    adjust(player, [uid = pieceOf(kBow).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
+    player.adjust([uid = pieceOf(kBow).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });
     player.tap("onExchangeClicked", {.row = "Ranger's Bow+2"});
     player.expectText("That piece cannot be put on.");
     player.wait(3);

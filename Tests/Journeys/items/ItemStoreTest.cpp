@@ -1,3 +1,4 @@
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Lookup.h"
 #include "Game/core/reward/QOR_RewardData.h"
 #include "Game/core/role/QOR_RoleData.h"
@@ -23,7 +24,7 @@ QOR_ItemDataCenter& store()
 
 QOR_TeamPartner& slot(int position)
 {
-    return *QOR_FunctionFormation::getInstance()->getTeamMemberByPos(position);
+    return *findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(position);
 }
 
 RefPtr<QOR_ItemData> spareWeapon()
@@ -38,14 +39,13 @@ TEST(ItemStore, HoldsWhatTheServerHoldsAndFollowsItsPushes)
     expectItemsInStep(player);
 
     const u32 coin = instance<QOR_RoleData>().getCoin();
-    player.sandbox().adjust([](sandbox::Player& p) {
+    player.adjust([](sandbox::Player& p) {
         sandbox::grant(p,
                        {.coin = 5, .items = {{kApple, 2}, {20202, 2}, {30011, 3}, {30007, 6}}, .partners = {{2010}}});
         auto& items = p.state<sandbox::Items>();
         EXPECT_TRUE(items.consume(30203) && items.consume(30001, 7) && !items.consume(30004, 6));
         items.setRank(*items.findSpare(kDawnblades), 3);
     });
-    player.settle();
 
     expectItemsInStep(player);
     expectPartnersInStep(player);
@@ -62,8 +62,7 @@ TEST(ItemStore, UnknownTemplatesAndUidsAreSkippedAndABagReplyReplacesEverything)
                 std::vector<sandbox::Item>{{.uid = 1, .templateId = 9}, {.uid = 2, .templateId = kApple}});
     server.push(msg::Counts, std::map<u64, u16>{{1, 8}, {2, 0}});
     server.push(msg::RankChanged, u64{1}, u8{4});
-    server.push(msg::Removed, std::vector<u64>{1});
-    player.settle();
+    player.push(msg::Removed, std::vector<u64>{1});
 
     EXPECT_THAT(store().getEquips(), IsEmpty());
     ASSERT_EQ(store().getTreasures().size(), 1u);
@@ -94,8 +93,7 @@ TEST(ItemStore, StrengtheningListsTheLevelsGainedAtEachStep)
     Pilot player(Start::Veteran);
     const auto weapon = spareWeapon();
     const auto reply = [&](MessageId id, const auto&... fields) {
-        player.sandbox().push(id, fields...);
-        player.settle();
+        player.push(id, fields...);
         return store().getEnhanceLevelList();
     };
     weapon->setLevel(4);
@@ -114,8 +112,7 @@ TEST(ItemStore, EnhancingUsesUpTheMaterialEvenAWornOne)
     const auto weapon = spareWeapon();
     const u64 material = slot(1).getEquipDataByPos(kWeaponPos)->getUid();
 
-    player.sandbox().push(msg::EnhanceReply, u8{1}, weapon->getUid(), material, u8{12}, u8{1});
-    player.settle();
+    player.push(msg::EnhanceReply, u8{1}, weapon->getUid(), material, u8{12}, u8{1});
 
     EXPECT_EQ(weapon->getLevel(), 12);
     EXPECT_EQ(weapon->getName(), "Twin Dawnblades+1");

@@ -1,3 +1,4 @@
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/detail/QOR_ItemLayerMain.h"
@@ -27,7 +28,7 @@ constexpr u32 kRivalId = 0x01020304;
 
 QOR_FunctionFormation& team()
 {
-    return *QOR_FunctionFormation::getInstance();
+    return *findFunction<QOR_FunctionFormation>();
 }
 
 QOR_FormationLayerMain& openTeam(Pilot& player)
@@ -329,6 +330,7 @@ TEST(Formation, TheEquipmentChooserPutsAPieceOn)
     const auto chooser = team().createSelectEquipWindow(ItemType::Weapon);
     chooser->setSourcePos(kWeaponPos);
     chooser->setTargetUid(screen.getShownSlot()->getUid());
+    chooser->setEquippedCallBack([&screen] { screen.dirtyWindow(); });
     screen.pushWindow(chooser);
     player.shot("formation_choose_equipment");
 

@@ -41,8 +41,7 @@ TEST(HandBook, ShowsBothTabsByStar)
 TEST(HandBook, OnlyACollectedEntryOpens)
 {
     Pilot player(Start::NewPlayer);
-    player.sandbox().push(handbook::msg::Collected, Kind::Partner, std::vector{kDawnblades});
-    player.settle();
+    player.push(handbook::msg::Collected, Kind::Partner, std::vector{kDawnblades});
     player.open(FunctionType::HandBook);
     player.tap("onDetailClicked");
     EXPECT_EQ(player.find<QOR_CardLayerMain>(), nullptr);
@@ -51,11 +50,10 @@ TEST(HandBook, OnlyACollectedEntryOpens)
     EXPECT_EQ(player.find<QOR_ItemLayerMain>(), nullptr) << "it was announced as a partner";
     player.tap("onCloseClicked");
 
-    player.sandbox().adjust([](sandbox::Player& p) {
+    player.adjust([](sandbox::Player& p) {
         sandbox::addPartner(p, kStarsong);
         p.state<sandbox::Items>().add(kDawnblades);
     });
-    player.settle();
     player.open(FunctionType::HandBook);
     player.shot("hand_book");
     player.tap("onDetailClicked");
@@ -72,8 +70,7 @@ TEST(HandBook, AHiddenEntryStaysHiddenWhenItIsCollected)
 {
     Pilot player(Start::Veteran);
     findFunction<QOR_FunctionHandBook>()->getPartnerByStar(7).at(1)->setStatus(QOR_BookData::Status::Hidden);
-    player.sandbox().push(handbook::msg::Collected, Kind::Partner, std::vector{kStarsong, kAeonwing});
-    player.settle();
+    player.push(handbook::msg::Collected, Kind::Partner, std::vector{kStarsong, kAeonwing});
     player.open(FunctionType::HandBook);
     player.expectText("Starsong");
     player.expectNoText("Aeonwing");

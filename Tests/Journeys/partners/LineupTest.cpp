@@ -1,3 +1,4 @@
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Sandbox/world/Items.h"
@@ -15,7 +16,7 @@ constexpr u16 kWeapon = 20204;
 
 Formation& team()
 {
-    return *Formation::getInstance();
+    return *findFunction<Formation>();
 }
 
 u64 uidAt(int pos)
@@ -108,8 +109,7 @@ TEST(Lineup, ANewTeamListBenchesThoseItLeavesOutAndSurvivesBadRecords)
                                                       ownSlot(0, uidAt(4)), ownSlot(4, 99)});
     player.sandbox().push(msg::FightPower, std::map<u8, u64>{{0, 1}, {1, 2}, {3, 500}, {4, 3}, {9, 4}});
     player.sandbox().push(msg::StandUpReply, u8{1}, u8{7}, uidAt(5));
-    player.sandbox().push(msg::MoveReply, u8{1}, u8{3}, u8{0});
-    player.settle();
+    player.push(msg::MoveReply, u8{1}, u8{3}, u8{0});
 
     EXPECT_EQ(uidAt(3), kept);
     EXPECT_EQ(team().getPartnerCount(), 2);

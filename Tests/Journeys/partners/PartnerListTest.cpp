@@ -54,17 +54,14 @@ TEST(PartnerList, KeepsItsRowsUntilAReplyOrAStarUpgradeRefreshesIt)
 {
     Pilot player(Start::Veteran);
     player.open(FunctionType::Partner);
-    player.sandbox().adjust(
+    player.adjust(
         [](sandbox::Player& p) { sandbox::removePartners(p, {p.state<sandbox::Partners>().owned.rbegin()->first}); });
-    player.settle();
     player.scrollTo("Lv.1 Tusker");
 
-    player.sandbox().push(partner::msg::LevelUpReply, u8{1});
-    player.settle();
+    player.push(partner::msg::LevelUpReply, u8{1});
     player.expectText("Total 33");
 
-    player.sandbox().adjust([](sandbox::Player& p) { sandbox::addPartner(p, 1010); });
-    player.settle();
+    player.adjust([](sandbox::Player& p) { sandbox::addPartner(p, 1010); });
     engine::events::dispatch(partnerlist::event::StarUpgraded);
     player.expectText("Total 34");
 }

@@ -34,7 +34,7 @@ TEST(PartnerStore, HoldsWhatTheServerHoldsAndFollowsItsPushes)
     EXPECT_GE(store().getPartnerArray().size(), 30u);
     expectPartnersInStep(player);
 
-    player.sandbox().adjust([](sandbox::Player& p) {
+    player.adjust([](sandbox::Player& p) {
         sandbox::removePartners(p, {p.state<sandbox::Partners>().owned.rbegin()->first});
         sandbox::gainPartnerExperience(p, sandbox::addPartner(p, 2010), 5);
         sandbox::gainPartnerExperience(p, *sandbox::findPartner(p, p.state<sandbox::Partners>().team[0]), 20'000);
@@ -44,7 +44,6 @@ TEST(PartnerStore, HoldsWhatTheServerHoldsAndFollowsItsPushes)
         changed.starcost = 777;
         sandbox::updatePartner(p, changed);
     });
-    player.settle();
     expectPartnersInStep(player);
     EXPECT_EQ(store().getPartnerArray().back()->getName(), "Emberwyrm+1");
 }
@@ -58,8 +57,7 @@ TEST(PartnerStore, ListsReplaceOrAppendAndOnlyASuccessfulEvolveConsumes)
     server.push(msg::Gained, std::vector{card(4, 4040)});
     server.push(msg::Gained, u16{0});
     server.push(msg::Changed, u64{99}, u16{1});
-    server.push(msg::EvolveReply, u8{2}, u64{1}, std::vector<u64>{2});
-    player.settle();
+    player.push(msg::EvolveReply, u8{2}, u64{1}, std::vector<u64>{2});
     EXPECT_THAT(uids(store().getPartnerArray()), ElementsAre(1, 2, 3, 4));
     // The records came without values.
     EXPECT_EQ(store().getPartnerDataByUid(1)->getMaxHp(), 2 * findPartnerTemplate(4040)->getMaxHp());
@@ -73,8 +71,7 @@ TEST(PartnerStore, ListsReplaceOrAppendAndOnlyASuccessfulEvolveConsumes)
     EXPECT_EQ(std::tuple(attributes[2]->getType(), attributes[2]->getValue()), std::tuple(7, 256.f));
     EXPECT_EQ(attributes.back()->getValue(), float(evolved.getMaxHp()));
 
-    server.push(msg::EvolveReply, u8{1}, u64{1}, std::vector<u64>{2, 4});
-    player.settle();
+    player.push(msg::EvolveReply, u8{1}, u64{1}, std::vector<u64>{2, 4});
     EXPECT_THAT(uids(store().getPartnerArray()), ElementsAre(1, 3));
     EXPECT_THAT(attributes, IsEmpty());
 }
@@ -82,9 +79,8 @@ TEST(PartnerStore, ListsReplaceOrAppendAndOnlyASuccessfulEvolveConsumes)
 TEST(PartnerStore, MaterialsAreUntrainedCardsOffTheTeamWithUpgradedOnesLast)
 {
     Pilot player(Start::NewPlayer);
-    player.sandbox().push(msg::ListReply, std::vector{card(1, 4040), card(2, 14040), card(3, 4040), card(4, 4040, 2),
-                                                      card(5, 4040, 1, 1), card(6, 4040), card(7, 5010), card(8, 999)});
-    player.settle();
+    player.push(msg::ListReply, std::vector{card(1, 4040), card(2, 14040), card(3, 4040), card(4, 4040, 2),
+                                            card(5, 4040, 1, 1), card(6, 4040), card(7, 5010), card(8, 999)});
     store().getPartnerDataByUid(6)->setIsInTeam(true);
     const QOR_PartnerData& target = *store().getPartnerDataByUid(1);
 

@@ -1,4 +1,5 @@
 #include "Game/core/config/QOR_XmlFile.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
@@ -51,11 +52,10 @@ void openForLeader(Pilot& player, std::string_view button)
 
 void setStock(Pilot& player, u16 templateId, u16 count)
 {
-    player.sandbox().adjust([=](sandbox::Player& p) {
+    player.adjust([=](sandbox::Player& p) {
         auto& items = p.state<sandbox::Items>();
         items.setCount(*items.findSpare(templateId), count);
     });
-    player.settle();
 }
 
 void expectCelebration(Pilot& player, Effect type)
@@ -69,7 +69,7 @@ void expectInStep(Pilot& player)
 {
     expectPartnersInStep(player);
     const u64 power = player.sandbox().inspect(sandbox::fightPower);
-    EXPECT_EQ(QOR_FunctionFormation::getInstance()->getFightPower(), power);
+    EXPECT_EQ(findFunction<QOR_FunctionFormation>()->getFightPower(), power);
     player.expectText(std::to_string(power));
 }
 
@@ -217,8 +217,7 @@ TEST(Evolve, TellsMaterialsApartByTheWholeUidAndSkipsAnEmptyRewardView)
     Pilot player(Start::Veteran, owning({{kVulpa, 30, 14}, {kCrumb}}));
     sandbox::Partner twin = sandbox::makePartner(kCrumb);
     twin.uid = kTwinUid;
-    player.sandbox().push(partner::msg::Added, twin);
-    player.settle();
+    player.push(partner::msg::Added, twin);
 
     openForLeader(player, "onEnhanceClicked");
     player.tap("onAddMeterial");
@@ -280,13 +279,12 @@ TEST(StarUp, ReplacesTheTeamMemberUntilItsLastForm)
     player.tap("onUpgradeClicked");
     EXPECT_EQ(player.sandbox().requests(10477).back(), (Bytes{0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3}));
     expectCelebration(player, Effect::StarUpgrade);
-    EXPECT_EQ(QOR_FunctionFormation::getInstance()->getTeamMemberByPos(1)->getPartnerData()->getTypeId(), 14040u);
+    EXPECT_EQ(findFunction<QOR_FunctionFormation>()->getTeamMemberByPos(1)->getPartnerData()->getTypeId(), 14040u);
     expectInStep(player);
 
     player.tap("onUpgradeClicked");
     player.expectText("You need more untrained copies");
-    player.sandbox().adjust([](sandbox::Player& p) { sandbox::addPartner(p, kVulpa); });
-    player.settle();
+    player.adjust([](sandbox::Player& p) { sandbox::addPartner(p, kVulpa); });
     player.tap("onUpgradeClicked");
     expectCelebration(player, Effect::StarUpgrade);
     player.expectText("no further star upgrade");

@@ -8,7 +8,7 @@
 
 namespace {
 
-namespace msg = troop::msg;
+namespace msg = troops::msg;
 using sandbox::Currency;
 using UpgradeNode = QOR_LayerTacticalDeploymentTroopsUpgradeNode;
 
@@ -21,16 +21,13 @@ u64 gold(Pilot& player)
 
 void keepOnly(Pilot& player, Currency currency, u32 amount)
 {
-    player.sandbox().adjust(
-        [=](sandbox::Player& p) { EXPECT_TRUE(p.pay(currency, u32(p.balance(currency)) - amount)); });
-    player.settle();
+    player.adjust([=](sandbox::Player& p) { EXPECT_TRUE(p.pay(currency, u32(p.balance(currency)) - amount)); });
 }
 
 /// Makes Arrowhead the only troop, with an upgrade that ends in so many seconds.
 void pushUpgradeEndingIn(Pilot& player, int seconds)
 {
-    player.sandbox().push(msg::ListReply, u16{1}, kArrowhead, u8{12}, u8{0}, u32(serverTime() + seconds));
-    player.settle();
+    player.push(msg::ListReply, u16{1}, kArrowhead, u8{12}, u8{0}, u32(serverTime() + seconds));
 }
 
 } // namespace
@@ -140,7 +137,6 @@ TEST(Troops, OpenWithLevelTen)
     Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.setLevel(9); }});
     const auto& troops = findFunction<QOR_FunctionTacticalDeploymentTroops>()->getTroops();
     EXPECT_FALSE(troops.at(0)->getOpen());
-    player.sandbox().adjust([](sandbox::Player& p) { p.setLevel(10); });
-    player.settle();
+    player.adjust([](sandbox::Player& p) { p.setLevel(10); });
     EXPECT_TRUE(troops.at(0)->getOpen());
 }

@@ -45,8 +45,7 @@ TEST(ChannelLogin, TheStoreLogsInByItselfAndHearsOfTheRole)
     EXPECT_THAT(reports.at(Report::Login), Contains(Pair("IsNewAccount", "1")));
     EXPECT_THAT(reports.at(Report::RoleCreated), Contains(Pair("RoleName", player.sandbox().role().name)));
     EXPECT_THAT(reports.at(Report::RoleInfo), Contains(Pair("ServerName", "Starfall")));
-    player.sandbox().adjust([](sandbox::Player& role) { role.setLevel(2); });
-    player.settle();
+    player.adjust([](sandbox::Player& role) { role.setLevel(2); });
     EXPECT_THAT(reports.at(Report::LevelUp), Contains(Pair("Level", "2")));
 }
 

@@ -53,8 +53,7 @@ Vec2 place(QOR_Function& feature, Vec2 point)
 
 void setLevel(Pilot& player, int level)
 {
-    player.sandbox().adjust([level](sandbox::Player& p) { p.setLevel(u16(level)); });
-    player.settle();
+    player.adjust([level](sandbox::Player& p) { p.setLevel(u16(level)); });
 }
 
 TEST(Entrances, ALockedOneGivesItsReason)

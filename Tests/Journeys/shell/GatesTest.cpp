@@ -39,8 +39,7 @@ TEST(Gates, OpenByLevelOrEarlierByVipLevel)
                                         "Opens at level 300.", "Opens at level 12."));
 
     player.sandbox().push(role::msg::VipLevel, u8{3});
-    player.sandbox().adjust([](sandbox::Player& p) { p.setLevel(11); });
-    player.settle();
+    player.adjust([](sandbox::Player& p) { p.setLevel(11); });
     EXPECT_THAT(refusals(), ElementsAre("", "", "Opens at level 31, or with VIP 4.", "", "", "Opens at level 300.",
                                         "Opens at level 12."));
 }

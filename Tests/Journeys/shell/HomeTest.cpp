@@ -73,7 +73,7 @@ TEST(Home, EveryFeatureWithAPlaceOpensAndTheMenuLeadsBack)
     Pilot player(Start::Veteran);
     const auto& registry = *QOR_FunctionManager::getInstance();
     std::vector types{Formation, Absolved, StoreHouse, World, Shop, Partner, StoreHouseEquip, Compose, Toy, Family};
-    types.insert(types.end(), worldmap::kFunctions.begin(), worldmap::kFunctions.end());
+    types.insert(types.end(), world::kFunctions.begin(), world::kFunctions.end());
     std::erase_if(types, [&](FunctionType type) { return !registry.getFunctionByType(type); });
 
     for (const FunctionType type : types) {
@@ -217,9 +217,8 @@ TEST(Home, AYoungRoleWithEnergyIsPromptedToFight)
     player.wait(2);
     EXPECT_TRUE(player.sees(kPrompt));
 
-    player.sandbox().adjust([](sandbox::Player& role) {
+    player.adjust([](sandbox::Player& role) {
         EXPECT_TRUE(role.spend(sandbox::Stamina::Energy, sandbox::u16(role.role.energy.value - 4)));
     });
-    player.settle();
     EXPECT_FALSE(player.sees(kPrompt));
 }

@@ -232,8 +232,7 @@ TEST(Login, ADroppedLinkLogsInAgainWithoutLeavingTheScene)
 TEST(Login, AKickLeadsBackToTheLoginPanel)
 {
     Pilot player(Start::Veteran);
-    player.sandbox().push(net::msg::Kick, u8{1});
-    player.settle();
+    player.push(net::msg::Kick, u8{1});
     player.shot("kicked");
     player.tap("onConfirmClicked2");
     player.window<QOR_LayerLogin>();

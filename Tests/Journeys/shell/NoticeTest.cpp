@@ -43,7 +43,7 @@ TEST(Notice, TheSecondEntryIsShownAndFurtherOnesAreReadPast)
     auto reply = bufferOf(u8(1), std::vector<u32>{40, 41, 90}, u16(3), u32(41), "a"s, "first"s, u32(45), "b"s,
                           "second"s, u32(99), "c"s, "third"s);
     auto& data = instance<QOR_NoticeData>();
-    data.onMsgDeliver(notice::msg::ListReply, reply);
+    data.deliver(notice::msg::ListReply, reply);
     EXPECT_EQ(data.getNotice(), "second");
     EXPECT_EQ(data.getNoticeID(), 45u);
     EXPECT_EQ(reply.remaining(), 0u);
@@ -59,8 +59,7 @@ TEST(Broadcasts, CrossTheBarOneAfterAnotherAndOneWithoutTextHoldsNoneUp)
     server.push(broadcast::msg::Literal, "Maintenance tonight"s);
     server.push(broadcast::msg::Template, u16(999));
     server.push(broadcast::msg::PartnerGained, "Nobody"s, u16(0), u16(1), u32(987654));
-    server.push(broadcast::msg::FilledTemplate, u16(3), u16(3), u8(246), "Ash"s, u8(245), u8(1), u8(242), u16(7));
-    player.settle();
+    player.push(broadcast::msg::FilledTemplate, u16(3), u16(3), u8(246), "Ash"s, u8(245), u8(1), u8(242), u16(7));
 
     player.wait(4);
     player.expectText("Maintenance tonight");
@@ -80,7 +79,7 @@ TEST(Broadcasts, NameWhatAPlayerFoundAndWhere)
     Pilot player(Start::Veteran, {.screen = {640, 1136}});
     const auto textOf = [](MessageId id, QOR_MsgBuffer message) {
         auto& queue = instance<QOR_SystemRemoteMsg>();
-        queue.onMsgDeliver(id, message);
+        queue.deliver(id, message);
         const auto queued = queue.popFront();
         return queued ? queued->getDisplayString() : "";
     };
@@ -93,8 +92,7 @@ TEST(Broadcasts, NameWhatAPlayerFoundAndWhere)
     EXPECT_THAT(textOf(broadcast::msg::ItemGained, bufferOf("Ash"s, u16(30001), u8(1), u8(0), u16(1))),
                 MatchesRegex(".ff6300.Ash. has obtained .+Evolution Stone.*"));
 
-    player.sandbox().push(broadcast::msg::PartnerGained, "Ash"s, u16(0), u16(1), u32(1010));
-    player.settle();
+    player.push(broadcast::msg::PartnerGained, "Ash"s, u16(0), u16(1), u32(1010));
     player.wait(3);
     player.expectText("has been joined by");
     player.shotNow("broadcast_1136");
@@ -106,7 +104,7 @@ TEST(Broadcasts, AFullQueueIgnoresFurtherOnes)
     auto& queue = instance<QOR_SystemRemoteMsg>();
     for (int number = 1; number <= 52; ++number) {
         auto message = bufferOf(std::to_string(number));
-        queue.onMsgDeliver(broadcast::msg::Literal, message);
+        queue.deliver(broadcast::msg::Literal, message);
     }
     std::string last;
     while (const auto message = queue.popFront())

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace msg = profile::msg;
+namespace msg = settings::msg;
 
 void rename(Pilot& player, std::string_view name)
 {
@@ -36,14 +36,13 @@ TEST(RoleHeader, FollowsThePushes)
 {
     Pilot player(Start::NewPlayer);
     player.shot("home_new_player");
-    player.sandbox().adjust([](sandbox::Player& role) {
+    player.adjust([](sandbox::Player& role) {
         role.gain(sandbox::Currency::Coin, 4321);
         role.recharge(700);
         role.gain(sandbox::Currency::Gold, 77);
         role.restore(sandbox::Stamina::Energy, 13);
         role.gainExperience(3);
     });
-    player.settle();
 
     const sandbox::Role role = player.sandbox().role();
     player.expectText(std::to_string(role.coin));

@@ -15,7 +15,7 @@ using Place = SampleFeature<QOR_WorldNodeFunction>;
 
 void installAllPlaces()
 {
-    for (const FunctionType type : worldmap::kFunctions)
+    for (const FunctionType type : world::kFunctions)
         Place::install(type);
 }
 

@@ -35,8 +35,7 @@ void sendPage(Pilot& player, Page page, const std::vector<u64>& mails, u16 newCo
     std::vector<sandbox::Writer> records;
     for (const u64 uid : mails)
         records.emplace_back().put(uid, "Title", "", u32{1}, groups, u16{2});
-    player.sandbox().push(msg::ListReply, page, ListResult::Listed, records, newCount);
-    player.settle();
+    player.push(msg::ListReply, page, ListResult::Listed, records, newCount);
 }
 
 TEST(Mailbox, PagesJoinAtTheirEndWithoutRepeatsAndOnlyASuccessRemovesAMail)
@@ -48,8 +47,7 @@ TEST(Mailbox, PagesJoinAtTheirEndWithoutRepeatsAndOnlyASuccessRemovesAMail)
     sendPage(player, Page::Older, {4, 3}, 1);
     sendPage(player, Page::Older, {3, 2}, 2);
     sendPage(player, Page::Newer, {6, 5, 4}, 3);
-    server.push(msg::ListReply, Page::Older, u8{2}, u16{0}, u16{9});
-    player.settle();
+    player.push(msg::ListReply, Page::Older, u8{2}, u16{0}, u16{9});
     ASSERT_THAT(uids(), ElementsAre(6, 5, 4, 3, 2));
     EXPECT_EQ(mailbox().getReadCount(), 3);
 

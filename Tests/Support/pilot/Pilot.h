@@ -66,12 +66,16 @@ public:
         m_sandbox.push(id, fields...);
         settle();
     }
+    /// Changes the role in the sandbox, as the server would of itself, and settles.
+    void adjust(const std::function<void(sandbox::Player&)>& change);
     /// Whether the player wins the next fight that the sandbox plays.
     void decideNextFight(bool win);
 
     /// Sees the battle that has just begun through to its result window, skipping where that is allowed. Leave a
     /// victory with "onOkClicked" and a defeat with "onCenterClicked".
     void finishBattle(Where where = Where::current());
+    /// `finishBattle`, then leaves the result window that way and lets the scene change.
+    void leaveBattle(bool won, Where where = Where::current());
 
     /// The topmost window of this class, given a moment to appear. Without one the test ends here, as a failure.
     template <class Window>

@@ -10,6 +10,19 @@ constexpr float kBattleLimit = 600;
 
 } // namespace
 
+void Pilot::adjust(const std::function<void(sandbox::Player&)>& change)
+{
+    m_sandbox.adjust(change);
+    settle();
+}
+
+void Pilot::leaveBattle(bool won, Where where)
+{
+    finishBattle(where);
+    tap(won ? "onOkClicked" : "onCenterClicked", {}, where);
+    wait(1.5f);
+}
+
 void Pilot::decideNextFight(bool win)
 {
     m_sandbox.adjustWorld([win](sandbox::World& world) { sandbox::decideNextFight(world, win); });

@@ -31,7 +31,9 @@ Pixel Gradient::at(float share) const
     return stops[index].towards(stops[std::min(index + 1, last)], position - float(index));
 }
 
-Image::Image(Extent extent) : m_extent(extent), m_pixels(takeBuffer(std::size_t(extent.width * extent.height))) {}
+Image::Image(Extent extent)
+    : m_extent(extent), m_pixels(takeBuffer(std::size_t(extent.width) * std::size_t(extent.height)))
+{}
 
 Image::Image(const Image& other) : Image(other.m_extent)
 {

@@ -50,6 +50,7 @@ Image paintFill(Extent extent, const Gradient& fill)
 {
     const int steps = fill.across ? extent.width : extent.height;
     std::vector<Pixel> ramp;
+    ramp.reserve(std::size_t(std::max(steps, 0)));
     for (int step = 0; step < steps; ++step)
         ramp.push_back(fill.at((float(step) + 0.5F) / float(steps)));
     Image image(extent);

@@ -5,7 +5,7 @@
 
 QOR_RaceChampion::QOR_RaceChampion()
 {
-    msgRegister(champion::msg::Reply);
+    onReply(champion::msg::Reply, &QOR_RaceChampion::onChampion);
 }
 
 void QOR_RaceChampion::send_race_champion()
@@ -13,7 +13,7 @@ void QOR_RaceChampion::send_race_champion()
     sendRequest(champion::msg::Ask);
 }
 
-void QOR_RaceChampion::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_RaceChampion::onChampion(QOR_MsgBuffer& buffer)
 {
     buffer.readFields(m_champion);
 }

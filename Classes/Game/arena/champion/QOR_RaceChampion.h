@@ -9,12 +9,12 @@ public:
     QOR_RaceChampion();
 
     void onLoading() override { send_race_champion(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     static void send_race_champion();
     /// Null before the reply, and when there is no champion.
     RefPtr<QOR_RaceChampionData> getChampionData() const;
 
 private:
+    void onChampion(QOR_MsgBuffer& buffer);
     RefPtr<QOR_RaceChampionData> m_champion;
 };

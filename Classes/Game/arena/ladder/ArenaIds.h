@@ -2,15 +2,23 @@
 
 #include "Game/core/Types.h"
 
-namespace arena {
+namespace ladder {
 
 /// The challenges of a player who has used none.
 inline constexpr u8 kFullChallenges = 15;
 
 enum class ReportKind : u8 { Arena = 4, Rule = 5 };
 
-/// The result byte that means success in `msg::FightReply` and `msg::ReplayReply`.
-inline constexpr u8 kAccepted = 1;
+enum class FightResult : u8 {
+    Fought = 1,
+    RankChanged = 2,
+    NoChallengesLeft = 3,
+    OpponentBusy = 4,
+    OwnRow = 5,
+    EmptyTeam = 6
+};
+/// Anything else means that the record is gone.
+enum class ReplayResult : u8 { Found = 1 };
 
 namespace msg {
 inline constexpr MessageId Ladder = 10801;
@@ -41,4 +49,4 @@ inline constexpr TextId OwnRow = 10764;
 inline constexpr TextId EmptyTeam = 10765;
 } // namespace text
 
-} // namespace arena
+} // namespace ladder

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-using namespace arena;
+using namespace ladder;
 
 namespace {
 
@@ -32,12 +32,11 @@ bool isInReach(u16 ownRank, int ownIndex, int index)
 
 QOR_FunctionPvp::QOR_FunctionPvp() : QOR_Function(kType)
 {
-    msgRegister(msg::LadderReply, msg::FightReply, msg::ReportsReply, msg::NewReports, msg::UnreadReports);
-}
-
-QOR_FunctionPvp* QOR_FunctionPvp::getInstance()
-{
-    return findFunction<QOR_FunctionPvp>();
+    onReply(msg::LadderReply, &QOR_FunctionPvp::RecvPvpList);
+    onReply(msg::FightReply, &QOR_FunctionPvp::RecvPvpFight);
+    onReply(msg::ReportsReply, &QOR_FunctionPvp::RecvHistGetList);
+    onReply(msg::NewReports, &QOR_FunctionPvp::onNewReports);
+    onReply(msg::UnreadReports, &QOR_FunctionPvp::RecvHistUnReadNum);
 }
 
 RefPtr<Node> QOR_FunctionPvp::createMainWindow(const std::any&)
@@ -80,15 +79,9 @@ void QOR_FunctionPvp::SendHistReplay(u64 uid, ReportKind kind)
     sendRequest(msg::Replay, uid, kind);
 }
 
-void QOR_FunctionPvp::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionPvp::onNewReports(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::LadderReply: return RecvPvpList(buffer);
-    case msg::FightReply: return RecvPvpFight(buffer);
-    case msg::ReportsReply: return RecvHistGetList(buffer);
-    case msg::NewReports: return RecvHistNew(buffer, m_arenaReports.list);
-    case msg::UnreadReports: return RecvHistUnReadNum(buffer);
-    }
+    RecvHistNew(buffer, m_arenaReports.list);
 }
 
 void QOR_FunctionPvp::RecvPvpList(QOR_MsgBuffer& buffer)
@@ -111,7 +104,7 @@ void QOR_FunctionPvp::markOpponents()
 
 void QOR_FunctionPvp::RecvPvpFight(QOR_MsgBuffer& buffer)
 {
-    if (buffer.next<u8>() == kAccepted)
+    if (buffer.next<FightResult>() == FightResult::Fought)
         buffer.readFields(m_myRank);
 }
 

@@ -13,11 +13,7 @@ public:
 
     QOR_FunctionPvp();
 
-    /// Null while the registry has none.
-    static QOR_FunctionPvp* getInstance();
-
     void onLoading() override { SendPvpList(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     /// Whether no challenge has been used.
@@ -37,8 +33,8 @@ public:
     static void SendPvpList();
     static void SendPvpFight(u32 roleId, u16 rank);
     static void SendPvpRewardChoose();
-    static void SendHistGetList(arena::ReportKind kind);
-    static void SendHistReplay(u64 uid, arena::ReportKind kind);
+    static void SendHistGetList(ladder::ReportKind kind);
+    static void SendHistReplay(u64 uid, ladder::ReportKind kind);
 
 private:
     struct Reports {
@@ -48,6 +44,7 @@ private:
 
     static constexpr u16 kUnknownRank = 10'000;
 
+    void onNewReports(QOR_MsgBuffer& buffer);
     void RecvPvpList(QOR_MsgBuffer& buffer);
     void RecvPvpFight(QOR_MsgBuffer& buffer);
     void RecvHistGetList(QOR_MsgBuffer& buffer);
@@ -56,7 +53,7 @@ private:
 
     void markOpponents();
     /// Null for an unknown kind.
-    Reports* reportsOf(arena::ReportKind kind);
+    Reports* reportsOf(ladder::ReportKind kind);
 
     u16 m_myRank = kUnknownRank;
     RefList<QOR_RankPvpData> m_ladder;

@@ -26,7 +26,7 @@ void QOR_HistData::readMsgBuffer(QOR_MsgBuffer& buffer)
 std::string QOR_HistData::ageText(u32 now) const
 {
     const u32 days = now > m_time ? (now - m_time) / kSecondsPerDay : 0;
-    return formatSafely(days == 0 ? getMsg(arena::text::Today) : fillMsg(arena::text::DaysAgo, days));
+    return formatSafely(days == 0 ? getMsg(ladder::text::Today) : fillMsg(ladder::text::DaysAgo, days));
 }
 
 std::string QOR_HistData::sentence() const

@@ -28,7 +28,7 @@
 
 #include <algorithm>
 
-using namespace arena;
+using namespace ladder;
 
 namespace {
 
@@ -44,23 +44,29 @@ RefPtr<QOR_BattleData> readBattle(QOR_MsgBuffer& buffer)
 
 } // namespace
 
-QOR_PvpLayerMain::QOR_PvpLayerMain() : QOR_FunctionWindowOf("res/pvp_layer_list.ccbi", Modal::FullScreen)
+QOR_PvpLayerMain::QOR_PvpLayerMain() : FeatureWindow("res/pvp_layer_list.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pContainer, m_pSpBackground, m_pLabelRestCount, m_pLabelRestRecovery, m_pBtnFriend, m_pBtnEnergy,
              m_pNodeMailNum, m_pLabelMailNum, m_pNodeNoReports);
     QOR_TAP(onShowInfo, onIngotShopClick, OnScrambleClick, OnReportClick, onBtnFreshClick);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::World); });
-    msgRegister(msg::FightReply, msg::ReplayReply, msg::ReportsReply, msg::NewReports, msg::LadderReply,
-                msg::UnreadReports, role::msg::BuyTimesReply, item::msg::UsesLeftReply);
+    onReply(msg::FightReply, &QOR_PvpLayerMain::RecvPvpFight);
+    onReply(msg::ReplayReply, &QOR_PvpLayerMain::RecvHistReplay);
+    onReply(msg::ReportsReply, &QOR_PvpLayerMain::RecvHistGetList);
+    onReply(msg::NewReports, &QOR_PvpLayerMain::onNewReports);
+    onReply(msg::LadderReply, &QOR_PvpLayerMain::RecvPvpList);
+    onReply(msg::UnreadReports, &QOR_PvpLayerMain::onUnreadReports);
+    onReply(role::msg::BuyTimesReply, &QOR_PvpLayerMain::onUsesChanged);
+    onReply(item::msg::UsesLeftReply, &QOR_PvpLayerMain::onUsesChanged);
 }
 
 void QOR_PvpLayerMain::onFinishedInitialize()
 {
-    m_ladderSource.setRows(controller()->getLadder());
+    m_ladderSource.setRows(controller().getLadder());
     m_ladderSource.setReverse(true);
     m_ladderSource.setUnitSize(QOR_PvpRankNode::getUnitSize());
     m_ladderSource.setCreateUnit(std::bind_front(&QOR_PvpLayerMain::createRankNode, this));
-    m_reportSource.setRows(controller()->getPvpReports());
+    m_reportSource.setRows(controller().getPvpReports());
     m_reportSource.setUnitSize(QOR_PvpReportNode::getUnitSize());
     m_reportSource.setCreateUnit(&QOR_PvpLayerMain::createReportNode);
 
@@ -79,19 +85,19 @@ void QOR_PvpLayerMain::onFinishedInitialize()
 // Under a battle the window must not answer the lineups that the comparison asks for.
 void QOR_PvpLayerMain::onEnter()
 {
-    QOR_FunctionWindowOf::onEnter();
-    msgRegister(formation::msg::ViewOtherReply);
+    FeatureWindow::onEnter();
+    onReply(formation::msg::ViewOtherReply, &QOR_PvpLayerMain::onViewOther);
 }
 
 void QOR_PvpLayerMain::onExit()
 {
-    QOR_FunctionWindowOf::onExit();
+    FeatureWindow::onExit();
     msgUnRegister(formation::msg::ViewOtherReply);
 }
 
 void QOR_PvpLayerMain::onResetWnd()
 {
-    const u16 unread = controller()->getPvpUnReadNum();
+    const u16 unread = controller().getPvpUnReadNum();
     m_pLabelMailNum->setText(std::to_string(unread));
     m_pNodeMailNum->setVisible(unread != 0);
     m_pBtnFriend->setEnabled(m_view != View::Ladder);
@@ -152,7 +158,7 @@ void QOR_PvpLayerMain::offsetRankList()
 
 void QOR_PvpLayerMain::showReports()
 {
-    controller()->setPvpUnReadNum(0);
+    controller().setPvpUnReadNum(0);
     m_view = View::Reports;
     onResetWnd();
     m_table->setSource(&m_reportSource);
@@ -186,7 +192,7 @@ void QOR_PvpLayerMain::OnReportClick()
 {
     if (m_view == View::Reports)
         return;
-    if (controller()->getPvpUnReadNum() == 0 && !m_reportSource.rows().empty())
+    if (controller().getPvpUnReadNum() == 0 && !m_reportSource.rows().empty())
         return showReports();
     showLoading();
     QOR_FunctionPvp::SendHistGetList(ReportKind::Arena);
@@ -212,13 +218,13 @@ void QOR_PvpLayerMain::onRankFightClicked(const QOR_RankPvpData& row)
     if (!row.getCanFight())
         return showMessage(text::OutOfReach);
     showLoading();
-    m_rankBeforeFight = controller()->getMyRank();
+    m_rankBeforeFight = controller().getMyRank();
     QOR_FunctionPvp::SendPvpFight(row.getRoleID(), row.getRoleRank());
 }
 
 void QOR_PvpLayerMain::onAdjustFormationClicked()
 {
-    if (QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance())
+    if (QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>())
         pushWindow(team->createTeamSetting());
 }
 
@@ -236,28 +242,33 @@ void QOR_PvpLayerMain::onReportClicked(const QOR_HistData& report)
     QOR_FunctionPvp::SendHistReplay(report.getHistUID(), ReportKind::Arena);
 }
 
-void QOR_PvpLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_PvpLayerMain::onUsesChanged()
 {
     removeLoading();
-    if (!controller())
-        return;
-    switch (id) {
-    case role::msg::BuyTimesReply:
-    case item::msg::UsesLeftReply: return dirtyWindow();
-    case formation::msg::ViewOtherReply:
-        if (const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
-            QOR_TeamLayerCompare::recv_team_view(buffer, 0, scene->getBattleLayer());
-        return;
-    case msg::LadderReply: return RecvPvpList();
-    case msg::FightReply: return RecvPvpFight(buffer);
-    case msg::ReportsReply: return RecvHistGetList();
-    case msg::ReplayReply: return RecvHistReplay(buffer);
-    case msg::UnreadReports: return onResetWnd();
-    }
+    dirtyWindow();
+}
+
+void QOR_PvpLayerMain::onNewReports()
+{
+    removeLoading();
+}
+
+void QOR_PvpLayerMain::onUnreadReports()
+{
+    removeLoading();
+    onResetWnd();
+}
+
+void QOR_PvpLayerMain::onViewOther(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    if (const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
+        QOR_TeamLayerCompare::recv_team_view(buffer, 0, scene->getBattleLayer());
 }
 
 void QOR_PvpLayerMain::RecvPvpList()
 {
+    removeLoading();
     if (m_view == View::Ladder)
         offsetRankList();
     if (m_pendingRefreshes > 0)
@@ -266,6 +277,7 @@ void QOR_PvpLayerMain::RecvPvpList()
 
 void QOR_PvpLayerMain::RecvHistGetList()
 {
+    removeLoading();
     if (m_pendingRefreshes == 0)
         return showReports();
     NSGameHelper::reloadTableViewNoChangePos(m_table);
@@ -275,12 +287,13 @@ void QOR_PvpLayerMain::RecvHistGetList()
 
 void QOR_PvpLayerMain::RecvPvpFight(QOR_MsgBuffer& buffer)
 {
-    static constexpr ResultText kRefusals[] = {{2, text::RankChanged},
-                                               {3, common::text::NoChallengesLeft},
-                                               {4, text::OpponentBusy},
-                                               {5, text::OwnRow},
-                                               {6, text::EmptyTeam}};
-    if (const u8 result = buffer.next<u8>(); result != kAccepted)
+    removeLoading();
+    static constexpr ResultText kRefusals[] = {{FightResult::RankChanged, text::RankChanged},
+                                               {FightResult::NoChallengesLeft, common::text::NoChallengesLeft},
+                                               {FightResult::OpponentBusy, text::OpponentBusy},
+                                               {FightResult::OwnRow, text::OwnRow},
+                                               {FightResult::EmptyTeam, text::EmptyTeam}};
+    if (const auto result = buffer.next<FightResult>(); result != FightResult::Fought)
         return showResult(result, kRefusals);
 
     const auto newRank = buffer.next<u16>();
@@ -290,7 +303,7 @@ void QOR_PvpLayerMain::RecvPvpFight(QOR_MsgBuffer& buffer)
         return;
     const auto proxy = std::make_shared<QOR_ResultArenaProxy>(record);
     proxy->setRepu(int(reputation));
-    proxy->setCurrentRank(controller()->getMyRank());
+    proxy->setCurrentRank(controller().getMyRank());
     proxy->setUpRank(m_rankBeforeFight - newRank);
     showBattle(QOR_BattleInfo::betweenOwners(record, BattleType::Arena), proxy);
 
@@ -313,7 +326,8 @@ void QOR_PvpLayerMain::oneUpdate()
 
 void QOR_PvpLayerMain::RecvHistReplay(QOR_MsgBuffer& buffer)
 {
-    if (buffer.next<u8>() != kAccepted)
+    removeLoading();
+    if (buffer.next<ReplayResult>() != ReplayResult::Found)
         return showMessage(text::NoReplay);
     if (const auto record = readBattle(buffer)) {
         showBattle(QOR_BattleInfo::betweenOwners(record, BattleType::Arena),

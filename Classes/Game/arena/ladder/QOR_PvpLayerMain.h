@@ -2,15 +2,14 @@
 
 #include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// The arena: one table that shows either the ladder or the battle reports, over the challenges that are left.
-class QOR_PvpLayerMain : public QOR_FunctionWindowOf<QOR_FunctionPvp> {
+class QOR_PvpLayerMain : public FeatureWindow<QOR_FunctionPvp> {
 public:
     QOR_PvpLayerMain();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     enum class View { Ladder, Reports };
@@ -45,10 +44,14 @@ private:
     static void onCompareProcess(u32 roleId);
     static void onReportClicked(const QOR_HistData& report);
 
+    void onUsesChanged();
+    void onNewReports();
+    void onUnreadReports();
+    void onViewOther(QOR_MsgBuffer& buffer);
     void RecvPvpList();
     void RecvPvpFight(QOR_MsgBuffer& buffer);
     void RecvHistGetList();
-    static void RecvHistReplay(QOR_MsgBuffer& buffer);
+    void RecvHistReplay(QOR_MsgBuffer& buffer);
 
     View m_view = View::Ladder;
     /// While above 0, a report list is taken for a refresh and does not switch the view. Each list counts it down.

@@ -4,7 +4,6 @@
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/reward/RewardViews.h"
-#include "Game/core/window/QOR_CustomWindow.h"
 
 QOR_PvpRewardChoose::QOR_PvpRewardChoose() : QOR_MsgWindow("res/pvp_rewardChoose.ccbi", Modal::FullScreen)
 {
@@ -13,7 +12,7 @@ QOR_PvpRewardChoose::QOR_PvpRewardChoose() : QOR_MsgWindow("res/pvp_rewardChoose
     bindMembers("m_pNodeDisplay{}", m_displayNodes);
     QOR_TAP(onBtnBoxClicked);
     bindClose("onBtnConfirm");
-    msgRegister(arena::msg::OpenBoxReply);
+    onReply(ladder::msg::OpenBoxReply, &QOR_PvpRewardChoose::onOpenBox);
 }
 
 void QOR_PvpRewardChoose::onFinishedInitialize()
@@ -33,7 +32,7 @@ void QOR_PvpRewardChoose::onBtnBoxClicked(Node& sender)
     startTimer(&QOR_PvpRewardChoose::showOutcome, Timing::after(kReplySeconds));
 }
 
-void QOR_PvpRewardChoose::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_PvpRewardChoose::onOpenBox(QOR_MsgBuffer& buffer)
 {
     constexpr u8 kOpened = 0;
     if (!m_chosen || std::exchange(m_answered, true))
@@ -46,13 +45,13 @@ void QOR_PvpRewardChoose::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
 
 void QOR_PvpRewardChoose::openChosenBox()
 {
-    const auto opening = QOR_CustomWindow::create("res/QV_ui_NewYear_Box_Open_00.ccbi");
-    if (!opening)
+    RefPtr<engine::Animator> timelines;
+    const auto opening = loadSingleCcb("res/QV_ui_NewYear_Box_Open_00.ccbi", nullptr, &timelines);
+    if (!opening || !timelines)
         return onAnimateDone();
     replaceClosedBox(*m_chosen, opening);
-    engine::Animator* timelines = opening->animator();
-    timelines->setOnFinished([this, timelines] {
-        timelines->setOnFinished({});
+    timelines->setOnFinished([this, played = timelines.get()] {
+        played->setOnFinished({});
         onAnimateDone();
     });
     timelines->play("Default Timeline");

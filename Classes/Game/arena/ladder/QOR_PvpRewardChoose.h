@@ -11,9 +11,8 @@ class QOR_PvpRewardChoose : public QOR_MsgWindow {
 public:
     QOR_PvpRewardChoose();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
+    void onOpenBox(QOR_MsgBuffer& buffer);
     static constexpr std::size_t kBoxCount = 3;
 
     void onFinishedInitialize() override;

@@ -12,6 +12,6 @@ QOR_PvpUpRankReward::QOR_PvpUpRankReward() : QOR_ResWindow("res/reward_layer_coi
 void QOR_PvpUpRankReward::setData(u32 rank, u32 places, u32 coin)
 {
     m_pLabelRank->setText(std::to_string(rank));
-    m_pLabelUpRank->setText(formatSafely(fillMsg(arena::text::PlacesGained, places), places));
+    m_pLabelUpRank->setText(formatSafely(fillMsg(ladder::text::PlacesGained, places), places));
     m_pLabelRewardCoin->setText(std::to_string(coin));
 }

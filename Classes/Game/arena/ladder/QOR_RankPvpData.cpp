@@ -1,6 +1,7 @@
 #include "Game/arena/ladder/QOR_RankPvpData.h"
 
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -15,7 +16,7 @@ RefPtr<QOR_RankPvpData> QOR_RankPvpData::createOwn(u16 rank)
     row->m_title = role.getTitle();
     row->m_name = role.getRoleName();
     row->m_rank = rank;
-    if (const QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance())
+    if (const QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>())
         row->m_fightPower = team->getFightPower();
     return row;
 }

@@ -8,7 +8,7 @@ using namespace ranking;
 
 QOR_FunctionRanking::QOR_FunctionRanking() : QOR_Function(kType)
 {
-    msgRegister(msg::ListReply);
+    onReply(msg::ListReply, &QOR_FunctionRanking::onList);
 }
 
 RefPtr<Node> QOR_FunctionRanking::createMainWindow(const std::any&)
@@ -33,7 +33,7 @@ void QOR_FunctionRanking::send_rank_info_for_all()
         send_rank_info(type);
 }
 
-void QOR_FunctionRanking::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_FunctionRanking::onList(QOR_MsgBuffer& buffer)
 {
     static constexpr Page kPageOfType[] = {Page::Level, Page::Power, Page::Arena, Page::Dungeon};
     const auto type = buffer.next<u8>();

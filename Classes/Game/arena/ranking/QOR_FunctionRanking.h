@@ -14,7 +14,6 @@ public:
     QOR_FunctionRanking();
 
     void onLoading() override { send_rank_info_for_all(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
 
@@ -26,6 +25,7 @@ public:
     static void send_rank_info_for_all();
 
 private:
+    void onList(QOR_MsgBuffer& buffer);
     struct List {
         RefPtr<QOR_RankingData> own = make<QOR_RankingData>();
         RefList<QOR_RankingData> rows;

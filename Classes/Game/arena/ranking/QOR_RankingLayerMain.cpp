@@ -11,7 +11,7 @@
 
 using namespace ranking;
 
-QOR_RankingLayerMain::QOR_RankingLayerMain() : QOR_FunctionWindowOf("res/rank_layer_main.ccbi")
+QOR_RankingLayerMain::QOR_RankingLayerMain() : FeatureWindow("res/rank_layer_main.ccbi")
 {
     QOR_BIND(m_pNodeContainer, m_pNodeTip, m_pNodeIcon, m_pLabelRoleName, m_pLabelRank, m_pLabelPower, m_pLabelPower1,
              m_pLabelLevel, m_pLabelTotalStarNum);
@@ -20,7 +20,8 @@ QOR_RankingLayerMain::QOR_RankingLayerMain() : QOR_FunctionWindowOf("res/rank_la
     addPage<QOR_RankingDataSourceArena>(Page::Arena, "m_pMenuArena", "onArenaClicked", "m_pNodeInfo3");
     addPage<QOR_RankingDataSourceDungeon>(Page::Dungeon, "m_pMenuDungeon", "onDungeonClicked", "m_pNodeInfo4");
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
-    msgRegister(formation::msg::ViewOtherReply, msg::AddFriendReply);
+    onReply(formation::msg::ViewOtherReply, &QOR_RankingLayerMain::onViewOther);
+    onReply(msg::AddFriendReply, &QOR_RankingLayerMain::onAddFriend);
 }
 
 template <class Source>
@@ -63,7 +64,7 @@ void QOR_RankingLayerMain::updatePageStatus()
 void QOR_RankingLayerMain::resetData()
 {
     QOR_RankingDataSource& source = *partsOf(m_page).source;
-    source.setDataVector(controller()->getRankingDataByType(m_page));
+    source.setDataVector(controller().getRankingDataByType(m_page));
     m_table->setSource(&source);
 }
 
@@ -73,27 +74,29 @@ void QOR_RankingLayerMain::showOwnLine()
     NSGameHelper::setRoleIcon(m_pNodeIcon, true, role.getHead(), role.getTitle());
     m_pLabelRoleName->setText(role.getRoleName());
 
-    const QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance();
+    const QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>();
     const std::string power = std::to_string(team ? team->getFightPower() : 0);
     m_pLabelPower->setText(power);
     m_pLabelPower1->setText(power);
 
-    const u8 place = controller()->getOwnEntry(m_page).getRoleRank();
+    const u8 place = controller().getOwnEntry(m_page).getRoleRank();
     m_pLabelRank->setText(place != 0 ? std::to_string(place) : getMsg(text::Unranked));
 
-    const QOR_RankingData& own = controller()->getOwnEntry(Page::Power);
+    const QOR_RankingData& own = controller().getOwnEntry(Page::Power);
     m_pLabelLevel->setText(std::to_string(own.getRoleLevel()));
     m_pLabelTotalStarNum->setText(std::to_string(own.getDungeonStarNum()));
 }
 
-void QOR_RankingLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RankingLayerMain::onAddFriend(QOR_MsgBuffer& buffer)
 {
     static constexpr ResultText kFriendResults[] = {
         {1, text::FriendAsked},  {2, text::NoSuchPlayer},   {3, text::OwnFriendsFull},   {4, text::TheirFriendsFull},
         {5, text::AlreadyAsked}, {6, text::AlreadyFriends}, {7, text::TheirRequestsFull}};
-    if (id == msg::AddFriendReply)
-        return showResult(buffer.next<u8>(), kFriendResults);
+    showResult(buffer.next<u8>(), kFriendResults);
+}
 
+void QOR_RankingLayerMain::onViewOther(QOR_MsgBuffer& buffer)
+{
     removeLoading();
     if (const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
         QOR_TeamLayerCompare::recv_team_view(buffer, 0, scene->getBattleLayer());

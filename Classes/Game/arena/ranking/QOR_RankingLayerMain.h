@@ -2,18 +2,20 @@
 
 #include "Game/arena/ranking/QOR_FunctionRanking.h"
 #include "Game/arena/ranking/QOR_RankingDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// The four ranking lists, one at a time, over the player's own line. A list that arrives while the window is
 /// open shows at the next change of page.
-class QOR_RankingLayerMain : public QOR_FunctionWindowOf<QOR_FunctionRanking> {
+class QOR_RankingLayerMain : public FeatureWindow<QOR_FunctionRanking> {
 public:
     QOR_RankingLayerMain();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
+    void onAddFriend(QOR_MsgBuffer& buffer);
+    void onViewOther(QOR_MsgBuffer& buffer);
+
     struct PageParts {
         std::unique_ptr<QOR_RankingDataSource> source;
         RefPtr<MenuItem> tab;

@@ -54,7 +54,7 @@ constexpr std::string_view kClearanceKey = "Clearance";
 
 bool hasDailyFightsLeft()
 {
-    const auto* controller = QOR_FunctionBattleDaily::getInstance();
+    const auto* controller = findFunction<QOR_FunctionBattleDaily>();
     return controller && controller->hasFightsLeft();
 }
 
@@ -101,7 +101,7 @@ void showStageBattle(const QOR_DungeonTemplate& stage, const StageOutcome& outco
 
 } // namespace
 
-QOR_AbsolvedLayerMain::QOR_AbsolvedLayerMain() : QOR_FunctionWindowOf("res/pve_main_layer.ccbi", Modal::FullScreen)
+QOR_AbsolvedLayerMain::QOR_AbsolvedLayerMain() : FeatureWindow("res/pve_main_layer.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pBtnNormal, m_pBtnHard, m_pBtnGod, m_pBtnBattleDaily, m_pDailyRedPoint, m_pNodeContainer, m_pTTFEnergy,
              m_pTTFNextEnergyTime);
@@ -109,8 +109,12 @@ QOR_AbsolvedLayerMain::QOR_AbsolvedLayerMain() : QOR_FunctionWindowOf("res/pve_m
     bindTap("onHardClicked", [this] { onTabClicked(Difficulty::Hard); });
     bindTap("onGodClicked", [this] { onTabClicked(Difficulty::God); });
     bindTap("onBattleDailyClicked", [this] { onTabClicked(Difficulty::Daily); });
-    msgRegister(msg::FightReply, msg::ClaimBoxReply, msg::ProgressReply, msg::SweepReply, role::msg::Level,
-                msg::ChapterReply);
+    onReply(msg::FightReply, &QOR_AbsolvedLayerMain::RecvBattleChanllenge);
+    onReply(msg::ClaimBoxReply, &QOR_AbsolvedLayerMain::RecvBattlePerfectReward);
+    onReply(msg::ProgressReply, &QOR_AbsolvedLayerMain::onProgress);
+    onReply(msg::SweepReply, &QOR_AbsolvedLayerMain::RecvBattleDungeonRaids);
+    onReply(role::msg::Level, &QOR_AbsolvedLayerMain::removeLoading);
+    onReply(msg::ChapterReply, &QOR_AbsolvedLayerMain::onChapter);
 }
 
 QOR_AbsolvedLayerMain::~QOR_AbsolvedLayerMain() = default;
@@ -123,7 +127,7 @@ QOR_AbsolvedLayerMain* QOR_AbsolvedLayerMain::current()
 
 QOR_BattleProgress* QOR_AbsolvedLayerMain::shownProgress()
 {
-    const QOR_FunctionAbsolved* function = QOR_FunctionAbsolved::getInstance();
+    const QOR_FunctionAbsolved* function = findFunction<QOR_FunctionAbsolved>();
     return function ? function->getBattleProgress(m_nDifficulty) : nullptr;
 }
 
@@ -155,7 +159,7 @@ void QOR_AbsolvedLayerMain::onEnter()
 {
     // A story may have hidden it before the battle; the base would then hide it again when this window goes.
     showRoleHeader(true);
-    QOR_FunctionWindowOf::onEnter();
+    FeatureWindow::onEnter();
     showMsg();
 }
 
@@ -165,23 +169,23 @@ void QOR_AbsolvedLayerMain::onTransitionFinished()
         refreshChapterDetail();
 }
 
-void QOR_AbsolvedLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_AbsolvedLayerMain::onProgress()
 {
     removeLoading();
-    switch (id) {
-    case msg::ProgressReply: return onResetWnd();
-    case msg::ChapterReply: return enterChapter();
-    case msg::FightReply: return RecvBattleChanllenge(buffer);
-    case msg::ClaimBoxReply: return RecvBattlePerfectReward(buffer);
-    case msg::SweepReply: return RecvBattleDungeonRaids(buffer);
-    }
+    onResetWnd();
+}
+
+void QOR_AbsolvedLayerMain::onChapter()
+{
+    removeLoading();
+    enterChapter();
 }
 
 // The map and its tabs
 
 void QOR_AbsolvedLayerMain::onResetWnd()
 {
-    QOR_ChapterDataSourceEx* pages = controller()->getDataSource(m_nDifficulty);
+    QOR_ChapterDataSourceEx* pages = controller().getDataSource(m_nDifficulty);
     if (!pages)
         return showMessage(text::NoSuchList);
     m_progress = shownProgress();
@@ -248,7 +252,7 @@ void QOR_AbsolvedLayerMain::onTabClicked(Difficulty tab)
 void QOR_AbsolvedLayerMain::showList(Difficulty list)
 {
     // The map would keep its chapters, and their fights would be sent under the wrong difficulty.
-    if (!controller()->getDataSource(list))
+    if (!controller().getDataSource(list))
         return showMessage(text::NoSuchList);
     m_nDifficulty = list;
     onResetWnd();
@@ -367,6 +371,7 @@ void QOR_AbsolvedLayerMain::onSendPerfectReward(QOR_ChapterData& chapter, u8 sta
 
 void QOR_AbsolvedLayerMain::RecvBattlePerfectReward(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     static constexpr ResultText kOutcomes[] = {
         {kSuccess, text::BoxOpened}, {2, text::BoxNeedsStars}, {3, text::BoxOpenedBefore}};
     const u8 result = reply.next<u8>();
@@ -394,6 +399,7 @@ void QOR_AbsolvedLayerMain::onSweepClicked(QOR_DungeonTemplate& stage)
 
 void QOR_AbsolvedLayerMain::RecvBattleDungeonRaids(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     static constexpr ResultText kRefusals[] = {{2, text::NoTimesLeft},
                                                {3, text::SweepNeedsEnergy},
                                                {4, text::SweepNeedsStars},
@@ -462,6 +468,7 @@ void QOR_AbsolvedLayerMain::abandonChallenge()
 
 void QOR_AbsolvedLayerMain::RecvBattleChanllenge(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     static constexpr ResultText kRefusals[] = {
         {2, text::FightNeedsEnergy}, {3, text::NoTimesLeft}, {4, text::FightLocked}, {5, text::FightRefused}};
     if (const u8 result = reply.next<u8>(); result != kSuccess || !m_stage || !m_progress) {
@@ -522,7 +529,7 @@ void QOR_AbsolvedLayerMain::queueVictoryStory()
 void QOR_AbsolvedLayerMain::checkPerfectReward()
 {
     if (chapterRecord().getBattleStar() == kMostStars)
-        controller()->addPerfectChapterID(m_chapter->getChapterId());
+        controller().addPerfectChapterID(m_chapter->getChapterId());
 }
 
 // The frontier

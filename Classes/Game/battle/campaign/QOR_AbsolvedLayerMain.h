@@ -2,7 +2,7 @@
 
 #include "Game/battle/campaign/CampaignIds.h"
 #include "Game/battle/campaign/QOR_AbsolvedCallBackProcess.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class TutorialPause;
 
 /// The campaign's map under its tabs, and the hub of the campaign: it opens the other windows, runs the fights,
 /// sweeps and star boxes, and holds popups back until the player has returned from a battle.
-class QOR_AbsolvedLayerMain : public QOR_FunctionWindowOf<QOR_FunctionAbsolved> {
+class QOR_AbsolvedLayerMain : public FeatureWindow<QOR_FunctionAbsolved> {
 public:
     using Difficulty = campaign::Difficulty;
 
@@ -35,7 +35,6 @@ public:
     bool isChapterDetailShow() const;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     /// When a stage's story is told.
@@ -58,6 +57,8 @@ private:
     // A chapter.
     void onChapterClicked(QOR_ChapterData& chapter);
     void onChapterClicked2(QOR_ChapterData& chapter);
+    void onProgress();
+    void onChapter();
     void enterChapter();
     void refreshChapterDetail();
     void onDungeonClicked(QOR_DungeonTemplate& stage);

@@ -8,7 +8,9 @@
 
 QOR_AbsolvedNodeEntrance::QOR_AbsolvedNodeEntrance()
 {
-    msgRegister(role::msg::BuyTimesReply, role::msg::Level, role::msg::Energy);
+    onReply(role::msg::BuyTimesReply, &QOR_AbsolvedNodeEntrance::onResetWnd);
+    onReply(role::msg::Level, &QOR_AbsolvedNodeEntrance::onResetWnd);
+    onReply(role::msg::Energy, &QOR_AbsolvedNodeEntrance::onResetWnd);
 }
 
 void QOR_AbsolvedNodeEntrance::onFinishedInitialize()

@@ -9,7 +9,6 @@ public:
 
     void onResetWnd() override;
     void onEntranceClicked() override;
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { onResetWnd(); }
 
 private:
     void onFinishedInitialize() override;

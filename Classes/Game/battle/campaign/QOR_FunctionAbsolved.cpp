@@ -14,15 +14,11 @@ QOR_FunctionAbsolved::QOR_FunctionAbsolved() : QOR_Function(kType)
         if (QOR_ChapterPageList* pages = instance<QOR_AbsolvedConfigure>().queryChapterPageList(list))
             m_sources[list] = std::make_unique<QOR_ChapterDataSourceEx>(pages);
     }
-    msgRegister(campaign::msg::ProgressReply, campaign::msg::ChapterReply);
+    onReply(campaign::msg::ProgressReply, &QOR_FunctionAbsolved::RecvBattleProgress);
+    onReply(campaign::msg::ChapterReply, &QOR_FunctionAbsolved::RecvBattleInfo);
 }
 
 QOR_FunctionAbsolved::~QOR_FunctionAbsolved() = default;
-
-QOR_FunctionAbsolved* QOR_FunctionAbsolved::getInstance()
-{
-    return findFunction<QOR_FunctionAbsolved>();
-}
 
 RefPtr<Node> QOR_FunctionAbsolved::createMainWindow(const std::any& param)
 {
@@ -76,14 +72,6 @@ QOR_ChapterDataSourceEx* QOR_FunctionAbsolved::getDataSource(Difficulty list) co
 {
     const auto found = m_sources.find(list);
     return found != m_sources.end() ? found->second.get() : nullptr;
-}
-
-void QOR_FunctionAbsolved::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == campaign::msg::ProgressReply)
-        RecvBattleProgress(buffer);
-    else if (id == campaign::msg::ChapterReply)
-        RecvBattleInfo(buffer);
 }
 
 void QOR_FunctionAbsolved::RecvBattleProgress(QOR_MsgBuffer& reply)

@@ -20,14 +20,10 @@ public:
     QOR_FunctionAbsolved();
     ~QOR_FunctionAbsolved() override;
 
-    /// Null outside the game.
-    static QOR_FunctionAbsolved* getInstance();
-
     /// An `int` of 2 opens the hard chapters and any other the normal ones; without one the last tab opens.
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override { SendBattleProgress(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     static void SendBattleProgress();
     static void SendBattleInfo(Difficulty list, u32 chapterId);

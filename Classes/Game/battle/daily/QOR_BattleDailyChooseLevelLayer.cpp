@@ -7,6 +7,7 @@
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/battle/result/StageOutcome.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/reward/QOR_RewardInfo.h"
@@ -21,7 +22,7 @@ constexpr u8 kSuccess = 0;
 
 const QOR_FunctionBattleDaily& controller()
 {
-    return *QOR_FunctionBattleDaily::getInstance();
+    return *findFunction<QOR_FunctionBattleDaily>();
 }
 
 /// These VIP levels see the reset button before they may use it.
@@ -38,7 +39,9 @@ QOR_BattleDailyChooseLevelLayer::QOR_BattleDailyChooseLevelLayer(int type)
     QOR_BIND(m_pLabelTimes, m_pLabelEnergy, m_pNodeContainer, m_pBtnReset);
     QOR_TAP(onResetClicked);
     bindClose("onCloseClicked");
-    msgRegister(daily::msg::FightReply, daily::msg::ResetReply, daily::msg::InfoReply);
+    onReply(daily::msg::FightReply, &QOR_BattleDailyChooseLevelLayer::onFightReply);
+    onReply(daily::msg::ResetReply, &QOR_BattleDailyChooseLevelLayer::onResetReply);
+    onReply(daily::msg::InfoReply, &QOR_BattleDailyChooseLevelLayer::onResetWnd);
 }
 
 void QOR_BattleDailyChooseLevelLayer::onFinishedInitialize()
@@ -93,15 +96,6 @@ void QOR_BattleDailyChooseLevelLayer::onResetClicked()
         QOR_FunctionBattleDaily::send_battle_daily_reset(type);
         QOR_FunctionBattleDaily::send_battle_daily_info();
     });
-}
-
-void QOR_BattleDailyChooseLevelLayer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    switch (id) {
-    case daily::msg::InfoReply: return onResetWnd();
-    case daily::msg::ResetReply: return onResetReply(buffer);
-    case daily::msg::FightReply: return onFightReply(buffer);
-    }
 }
 
 void QOR_BattleDailyChooseLevelLayer::onResetReply(QOR_MsgBuffer& reply)

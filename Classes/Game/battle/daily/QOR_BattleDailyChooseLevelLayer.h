@@ -16,7 +16,6 @@ public:
     }
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;

@@ -3,7 +3,7 @@
 #include "Game/battle/daily/QOR_BattleDailyTypeNode.h"
 #include "Game/core/helper/Fitting.h"
 
-QOR_BattleDailyMain::QOR_BattleDailyMain() : QOR_FunctionWindow("res/battle_daily_layer_main.ccbi", Modal::FullScreen)
+QOR_BattleDailyMain::QOR_BattleDailyMain() : FeatureWindow("res/battle_daily_layer_main.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pNodeList);
 }
@@ -18,7 +18,7 @@ void QOR_BattleDailyMain::onFinishedInitialize()
 
 void QOR_BattleDailyMain::onEnter()
 {
-    QOR_FunctionWindow::onEnter();
+    FeatureWindow::onEnter();
     // The layout is a whole page, wherever its holder begins.
     setPosition(parent()->toLocal({}));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+
+class QOR_FunctionBattleDaily;
 
 /// The list of the daily battle's types: a tab of the campaign, or a page of its own.
-class QOR_BattleDailyMain : public QOR_FunctionWindow {
+class QOR_BattleDailyMain : public FeatureWindow<QOR_FunctionBattleDaily> {
 public:
     QOR_BattleDailyMain();
 

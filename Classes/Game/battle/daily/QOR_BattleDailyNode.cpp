@@ -2,6 +2,7 @@
 
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/role/RoleLevel.h"
@@ -52,7 +53,7 @@ void QOR_BattleDailyNode::onResetWnd()
 
 void QOR_BattleDailyNode::onChallenageClicked()
 {
-    const auto& controller = *QOR_FunctionBattleDaily::getInstance();
+    const auto& controller = *findFunction<QOR_FunctionBattleDaily>();
     if (controller.getCountByType(m_type) == 0)
         return showMessage(common::text::NoChallengesLeft);
     if (instance<QOR_RoleData>().getEnergy() < controller.getEnergyByType(m_type))

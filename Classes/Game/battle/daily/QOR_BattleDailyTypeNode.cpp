@@ -2,6 +2,7 @@
 
 #include "Game/battle/daily/QOR_BattleDailyChooseLevelLayer.h"
 #include "Game/battle/daily/QOR_FunctionBattleDaily.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 
@@ -31,7 +32,7 @@ void QOR_BattleDailyTypeNode::onFinishedInitialize()
 {
     NSGameHelper::setMenuItemImage4AllState(m_pMenuItem, kBanners[m_type].open);
     m_pMenuItem->setPicture(MenuItem::State::Disabled, NSGameHelper::createSpriteFrame(kBanners[m_type].closed));
-    const auto* controller = QOR_FunctionBattleDaily::getInstance();
+    const auto* controller = findFunction<QOR_FunctionBattleDaily>();
     m_pMenuItem->setEnabled(controller && controller->isDailyDungeonOpen(m_type));
 }
 

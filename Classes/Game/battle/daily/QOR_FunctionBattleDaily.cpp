@@ -24,12 +24,7 @@ int weekdayToday()
 
 QOR_FunctionBattleDaily::QOR_FunctionBattleDaily() : QOR_Function(kType)
 {
-    msgRegister(daily::msg::InfoReply);
-}
-
-QOR_FunctionBattleDaily* QOR_FunctionBattleDaily::getInstance()
-{
-    return findFunction<QOR_FunctionBattleDaily>();
+    onReply(daily::msg::InfoReply, &QOR_FunctionBattleDaily::onInfo);
 }
 
 void QOR_FunctionBattleDaily::send_battle_daily_info()
@@ -57,7 +52,7 @@ RefPtr<engine::Node> QOR_FunctionBattleDaily::createEntrance()
     return makeWindow<QOR_BattleDailyEntrance>();
 }
 
-void QOR_FunctionBattleDaily::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_FunctionBattleDaily::onInfo(QOR_MsgBuffer& buffer)
 {
     buffer.forEach([&] {
         const std::size_t type = buffer.next<u8>();

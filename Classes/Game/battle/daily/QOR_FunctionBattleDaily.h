@@ -14,16 +14,12 @@ public:
 
     QOR_FunctionBattleDaily();
 
-    /// Null while nobody is logged in.
-    static QOR_FunctionBattleDaily* getInstance();
-
     static void send_battle_daily_info();
     static void send_battle_daily_fight(int type, u32 dungeonId);
     static void send_battle_daily_reset(int type);
 
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// Whether the role has the level and today, in the local zone, is one of the type's days.
     bool isDailyDungeonOpen(int type) const;
@@ -39,6 +35,8 @@ public:
     u8 getResetCountByType(int type) const { return stateOf(type).resetCount; }
 
 private:
+    void onInfo(QOR_MsgBuffer& buffer);
+
     struct TypeState {
         RefList<QOR_BattleDailyInfo> levels;
         /// 1 is Monday, 7 Sunday and 0 no day.

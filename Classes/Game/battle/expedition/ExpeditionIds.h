@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Game/core/Types.h"
+#include "Game/battle/expedition/QOR_CrusadeCardIofoProtocol.h"
+#include "Game/battle/expedition/QOR_CrusadeCardlistProtocol.h"
+#include "Game/core/reward/RewardViews.h"
 
 namespace expedition {
 
@@ -91,6 +93,74 @@ enum class StageType { Battle = 0, Box = 1, Choice = 2 };
 enum class StageKind : u8 { Unknown = 0, Battle = 1, Box = 2, Choice = 3 };
 /// What is taken at a stage: its box, or one of the three options of a choice.
 enum class Prize : u8 { Box = 0, Bonus = 1, FirstReward = 2, SecondReward = 3 };
+
+enum class FightResult : u8 { Fought = 1, WrongStage = 2, RoadClosed = 3, TeamFallen = 4, NoRival = 5, TeamEmpty = 6 };
+enum class RewardResult : u8 {
+    Taken = 0,
+    WrongStage = 1,
+    NothingToTake = 2,
+    NotOnOffer = 3,
+    RoadClosed = 4,
+    BagFull = 5
+};
+enum class ResetResult : u8 {
+    Restarted = 0,
+    AlreadyAtStart = 1,
+    NoRestartsLeft = 2,
+    LevelTooLow = 3,
+    Unpaid = 4,
+    Failed = 5
+};
+enum class RebirthResult : u8 { Reborn = 0, Needless = 1, Unpaid = 2, NoRebirthsLeft = 3, RoadClosed = 4 };
+enum class OpenResult : u8 { Opened = 0, AlreadyOpen = 1, TooFewKeys = 2, LevelTooLow = 3, Failed = 4 };
+enum class SetSkipResult : u8 { Saved = 0, VipTooLow = 1, Unavailable = 2 };
+enum class SkipFightResult : u8 { Skipped = 0, Unpaid = 1, NotAllowed = 2, Unskippable = 3 };
+enum class CollectResult : u8 {
+    Collected = 0,
+    NothingToCollect = 1,
+    CollectedAll = 2,
+    Unavailable = 3,
+    EnergyFull = 4
+};
+
+/// A reply that says no more than how its request went. Without its result it is none of the result's values.
+template <class Result>
+struct Outcome {
+    static constexpr auto kMissing = Result(0xff);
+
+    Result result = kMissing;
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
+    bool is(Result expected) const { return result == expected; }
+};
+
+/// A prize taken.
+struct RewardReply {
+    RewardResult result = Outcome<RewardResult>::kMissing;
+    Prize prize{};
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result, prize); }
+};
+
+/// A rebirth, and what it has paid.
+struct RebirthReply {
+    RebirthResult result = Outcome<RebirthResult>::kMissing;
+    RewardList rewards;
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        buffer.readFields(result);
+        rewards = readRewardViews(buffer);
+    }
+};
+
+/// The player who guards the current stage, and the lineup.
+struct OpponentReply {
+    RefPtr<QOR_CrusadeCardIofoProtocol> opponent = make<QOR_CrusadeCardIofoProtocol>();
+    RefList<QOR_CrusadeCardlistProtocol> cards;
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        buffer.readFields(opponent);
+        cards = buffer.readList<QOR_CrusadeCardlistProtocol>();
+    }
+};
 
 inline constexpr int kPageCount = 3;
 inline constexpr int kStagesPerPage = 16;

@@ -46,7 +46,8 @@ QOR_CrusadeLayerCardInfo::QOR_CrusadeLayerCardInfo() : CrusadePopup("res/crusade
     QOR_BIND(m_pHeadNode, m_pHeadIcon, m_pRoleName, m_pFamilyName, m_pFightPower, m_pLabelLevel, m_pCrusadeLevel);
     bindMembers("m_pNode_{}", m_slots);
     QOR_TAP(onCommitClicked, onSkipClicked);
-    msgRegister(msg::OpponentReply, msg::SkipFightReply);
+    onReply(msg::OpponentReply, &QOR_CrusadeLayerCardInfo::onOpponent);
+    onReply(msg::SkipFightReply, &QOR_CrusadeLayerCardInfo::onSkipReply);
 }
 
 RefPtr<QOR_CrusadeLayerCardInfo> QOR_CrusadeLayerCardInfo::create(const QOR_CrusadeChapterData& chapter)
@@ -64,16 +65,11 @@ void QOR_CrusadeLayerCardInfo::setChapterData(const QOR_CrusadeChapterData& chap
         m_pRoleName->setText(stage->getRoleName());
 }
 
-void QOR_CrusadeLayerCardInfo::onMsgDeliver(MessageId id, QOR_MsgBuffer&)
+void QOR_CrusadeLayerCardInfo::onOpponent(const OpponentReply& reply)
 {
     removeLoading();
-    const QOR_FunctionCrusade* controller = QOR_FunctionCrusade::getInstance();
-    if (!controller)
-        return;
-    if (id == msg::SkipFightReply)
-        return onSkipReply(controller->getSkipFightReply());
-    showOpponent(controller->getOpponent());
-    showLineup(controller->getOpponentCards());
+    showOpponent(*reply.opponent);
+    showLineup(reply.cards);
 }
 
 void QOR_CrusadeLayerCardInfo::showOpponent(const QOR_CrusadeCardIofoProtocol& opponent)
@@ -94,12 +90,15 @@ void QOR_CrusadeLayerCardInfo::showLineup(const RefList<QOR_CrusadeCardlistProto
     }
 }
 
-void QOR_CrusadeLayerCardInfo::onSkipReply(const QOR_CrusadeSkipBattleProtocol& reply)
+void QOR_CrusadeLayerCardInfo::onSkipReply(const Outcome<SkipFightResult>& reply)
 {
-    static constexpr ResultText kTexts[] = {
-        {0, text::Skipped}, {1, text::SkipUnpaid}, {2, text::SkipNotAllowed}, {3, text::StageUnskippable}};
-    showResult(reply.getResult(), kTexts);
-    if (reply.succeeded())
+    static constexpr ResultText kTexts[] = {{SkipFightResult::Skipped, text::Skipped},
+                                            {SkipFightResult::Unpaid, text::SkipUnpaid},
+                                            {SkipFightResult::NotAllowed, text::SkipNotAllowed},
+                                            {SkipFightResult::Unskippable, text::StageUnskippable}};
+    removeLoading();
+    showResult(reply.result, kTexts);
+    if (reply.is(SkipFightResult::Skipped))
         popWindow();
 }
 

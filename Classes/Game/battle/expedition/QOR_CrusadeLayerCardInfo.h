@@ -9,13 +9,12 @@ public:
 
     static RefPtr<QOR_CrusadeLayerCardInfo> create(const QOR_CrusadeChapterData& chapter);
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
     void setChapterData(const QOR_CrusadeChapterData& chapter);
     void showOpponent(const QOR_CrusadeCardIofoProtocol& opponent);
     void showLineup(const RefList<QOR_CrusadeCardlistProtocol>& cards);
-    void onSkipReply(const QOR_CrusadeSkipBattleProtocol& reply);
+    void onOpponent(const expedition::OpponentReply& reply);
+    void onSkipReply(const expedition::Outcome<expedition::SkipFightResult>& reply);
 
     void onCommitClicked();
     void onSkipClicked();

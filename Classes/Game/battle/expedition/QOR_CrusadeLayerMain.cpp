@@ -22,12 +22,17 @@
 
 using namespace expedition;
 
-QOR_CrusadeLayerMain::QOR_CrusadeLayerMain() : QOR_FunctionWindowOf("res/crusade_main_layer.ccbi")
+QOR_CrusadeLayerMain::QOR_CrusadeLayerMain() : FeatureWindow("res/crusade_main_layer.ccbi")
 {
     QOR_BIND(m_pNodeContainer, m_pRestartBtn, m_pTTFResetTime, m_pTTFTodayCount, m_pBornAmition);
     QOR_TAP(onCloseClicked, onHelpClicked, onRestartCliceked, onRebornCliceked, onAdjustFormationClicked,
             onSetSkipClicked);
-    msgRegister(msg::FightReply, msg::ListReply, msg::ResetReply, msg::RewardReply, msg::OpenReply, msg::RebirthReply);
+    onReply(msg::FightReply, &QOR_CrusadeLayerMain::onFightReply);
+    onReply(msg::ListReply, &QOR_CrusadeLayerMain::onListReply);
+    onReply(msg::ResetReply, &QOR_CrusadeLayerMain::onResetReply);
+    onReply(msg::RewardReply, &QOR_CrusadeLayerMain::onRewardReply);
+    onReply(msg::OpenReply, &QOR_CrusadeLayerMain::onOpenReply);
+    onReply(msg::RebirthReply, &QOR_CrusadeLayerMain::onRebirthReply);
 }
 
 void QOR_CrusadeLayerMain::onFinishedInitialize()
@@ -44,7 +49,7 @@ void QOR_CrusadeLayerMain::onFinishedInitialize()
 
 void QOR_CrusadeLayerMain::onEnter()
 {
-    QOR_FunctionWindowOf::onEnter();
+    FeatureWindow::onEnter();
     const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
     if (m_fightReturned && today && today->getIsAlive()) {
         m_fightReturned = false;
@@ -57,7 +62,7 @@ void QOR_CrusadeLayerMain::onResetWnd()
     const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
     if (!today)
         return;
-    QOR_CrusadeChapterDataSourceEx* source = controller()->getDataSource();
+    QOR_CrusadeChapterDataSourceEx* source = controller().getDataSource();
     if (!source)
         return showMessage("远征的xml数据为空!!!");
     if (today->getIsFirst())
@@ -67,7 +72,7 @@ void QOR_CrusadeLayerMain::onResetWnd()
         m_table->reload();
     } else {
         source->setUnitSize(QOR_CrusadeNodePage::getUnitSize());
-        source->setCreateUnit(createCrusadePageUnit);
+        source->setCreateUnit(std::bind_front(&QOR_CrusadeLayerMain::createCrusadePageUnit, this));
         source->setMaxCount(kPageCount);
         m_table = addTableView(*m_pNodeContainer, *source);
         m_table->setBounces(false);
@@ -81,14 +86,17 @@ void QOR_CrusadeLayerMain::onResetWnd()
 
 RefPtr<Node> QOR_CrusadeLayerMain::createCrusadePageUnit(const RefPtr<QOR_CrusadePageData>& page, int)
 {
-    return QOR_CrusadeNodePage::create(page);
+    return QOR_CrusadeNodePage::create(
+        page, {.push = guarded([this](const RefPtr<Node>& popup) { pushWindow(popup); }),
+               .showOpponent = guarded([this](QOR_CrusadeChapterData* chapter) { showOpponent(chapter); }),
+               .offerRebirth = openBornLayer});
 }
 
 void QOR_CrusadeLayerMain::ContentOffset(int battleNumber)
 {
     const auto stagesBefore = std::size_t(std::clamp(battleNumber, 1, kLastStage) - 1);
     const std::size_t page = stagesBefore / kStagesPerPage;
-    const QOR_CrusadeChapterDataSourceEx& source = *controller()->getDataSource();
+    const QOR_CrusadeChapterDataSourceEx& source = *controller().getDataSource();
     const Size unit = source.getUnitSize();
 
     float height = float(page) * unit.height;
@@ -104,7 +112,7 @@ void QOR_CrusadeLayerMain::showOpponent(QOR_CrusadeChapterData* chapter)
     const QOR_CrusadeServerChapterData* stage = today ? today->currentStage() : nullptr;
     if (!chapter || !stage)
         return;
-    controller()->setCurChapterData(chapter);
+    controller().setCurChapterData(chapter);
     QOR_FunctionCrusade::SendCrusadeCardInfo(stage->getRoleID());
     pushWindow(QOR_CrusadeLayerCardInfo::create(*chapter));
     showLoading();
@@ -118,24 +126,11 @@ void QOR_CrusadeLayerMain::openBornLayer()
     }
 }
 
-void QOR_CrusadeLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+// The controller has read the list.
+void QOR_CrusadeLayerMain::onListReply()
 {
     removeLoading();
-    if (!controller())
-        return;
-    switch (id) {
-    case msg::ListReply: return onListReply(buffer);
-    case msg::FightReply: return onFightReply(buffer);
-    case msg::RewardReply: return onRewardReply(buffer);
-    case msg::ResetReply: return onResetReply(buffer);
-    case msg::RebirthReply: return onRebirthReply(buffer);
-    case msg::OpenReply: return onOpenReply();
-    }
-}
-
-void QOR_CrusadeLayerMain::onListReply(QOR_MsgBuffer& reply)
-{
-    if (controller()->recvCrusadeList(reply))
+    if (const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today(); today && today->getResult() == 0)
         return onResetWnd();
     showMessage(text::ListFailed);
     enterFunction(FunctionType::World);
@@ -143,20 +138,20 @@ void QOR_CrusadeLayerMain::onListReply(QOR_MsgBuffer& reply)
 
 void QOR_CrusadeLayerMain::onFightReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, text::FightWrongStage},
-                                               {3, text::FightRoadClosed},
-                                               {4, text::TeamFallen},
-                                               {5, text::NoRival},
-                                               {6, text::TeamEmpty}};
-    constexpr u8 kFought = 1;
-    if (const u8 result = reply.next<u8>(); result != kFought)
+    static constexpr ResultText kRefusals[] = {{FightResult::WrongStage, text::FightWrongStage},
+                                               {FightResult::RoadClosed, text::FightRoadClosed},
+                                               {FightResult::TeamFallen, text::TeamFallen},
+                                               {FightResult::NoRival, text::NoRival},
+                                               {FightResult::TeamEmpty, text::TeamEmpty}};
+    removeLoading();
+    if (const auto result = reply.next<FightResult>(); result != FightResult::Fought)
         return showResult(result, kRefusals);
     const auto record = readOptional<QOR_BattleData>(reply);
     if (!record)
         return;
 
     m_fightReturned = true;
-    if (const auto* chapter = controller()->getCurChapterData(); chapter && !chapter->getBattleBG().empty())
+    if (const auto* chapter = controller().getCurChapterData(); chapter && !chapter->getBattleBG().empty())
         record->setBattleBG(chapter->getBattleBG());
     if (const auto scene = showBattle(QOR_BattleInfo::betweenOwners(record, BattleType::Campaign),
                                       std::make_shared<QOR_ResultRecordProxy>(record)))
@@ -168,58 +163,60 @@ void QOR_CrusadeLayerMain::onFightReply(QOR_MsgBuffer& reply)
     }
 }
 
-void QOR_CrusadeLayerMain::onRewardReply(QOR_MsgBuffer& reply)
+void QOR_CrusadeLayerMain::onRewardReply(const RewardReply& reply)
 {
-    static constexpr ResultText kRefusals[] = {{1, text::RewardWrongStage},
-                                               {2, text::NothingToTake},
-                                               {3, text::NotOnOffer},
-                                               {4, text::RewardRoadClosed},
-                                               {5, text::BagFull}};
-    if (CrusadeResult result; !result.readMsgBuffer(reply))
-        return showResult(result.getResult(), kRefusals);
+    static constexpr ResultText kRefusals[] = {{RewardResult::WrongStage, text::RewardWrongStage},
+                                               {RewardResult::NothingToTake, text::NothingToTake},
+                                               {RewardResult::NotOnOffer, text::NotOnOffer},
+                                               {RewardResult::RoadClosed, text::RewardRoadClosed},
+                                               {RewardResult::BagFull, text::BagFull}};
+    removeLoading();
+    if (reply.result != RewardResult::Taken)
+        return showResult(reply.result, kRefusals);
 
     const QOR_CrusadeListProtocol* today = QOR_FunctionCrusade::today();
     const QOR_CrusadeServerChapterData* stage = today ? today->currentStage() : nullptr;
     if (!stage)
         return;
-    if (const auto prize = reply.next<Prize>(); prize == Prize::Bonus)
+    if (reply.prize == Prize::Bonus)
         showMessage(fillMsg(text::Bonus, stage->getAttrAdd()));
-    else if (prize != Prize::Box || stage->getAttrAdd() == 0)
-        pushWindow(QOR_LayerIconRewardMore::create(stage->rewardsFor(prize)));
+    else if (reply.prize != Prize::Box || stage->getAttrAdd() == 0)
+        pushWindow(QOR_LayerIconRewardMore::create(stage->rewardsFor(reply.prize)));
 }
 
-void QOR_CrusadeLayerMain::onResetReply(QOR_MsgBuffer& reply)
+void QOR_CrusadeLayerMain::onResetReply(const Outcome<ResetResult>& reply)
 {
-    static constexpr ResultText kTexts[] = {{0, text::Restarted},      {1, text::AlreadyAtStart},
-                                            {2, text::NoRestartsLeft}, {3, text::RestartLevelTooLow},
-                                            {4, text::RestartUnpaid},  {5, text::RestartFailed}};
-    controller()->recvCrusadeReset(reply);
-    showResult(controller()->getResetReply().getResult(), kTexts);
+    static constexpr ResultText kTexts[] = {
+        {ResetResult::Restarted, text::Restarted},           {ResetResult::AlreadyAtStart, text::AlreadyAtStart},
+        {ResetResult::NoRestartsLeft, text::NoRestartsLeft}, {ResetResult::LevelTooLow, text::RestartLevelTooLow},
+        {ResetResult::Unpaid, text::RestartUnpaid},          {ResetResult::Failed, text::RestartFailed}};
+    removeLoading();
+    showResult(reply.result, kTexts);
 }
 
-void QOR_CrusadeLayerMain::onRebirthReply(QOR_MsgBuffer& reply)
+void QOR_CrusadeLayerMain::onRebirthReply(const RebirthReply& reply)
 {
-    static constexpr ResultText kTexts[] = {{0, text::Reborn},
-                                            {1, text::RebirthNeedless},
-                                            {2, text::RebirthUnpaid},
-                                            {3, text::NoRebirthsLeft},
-                                            {4, text::RebirthRoadClosed}};
-    reply.skip<u8>();
-    pushWindow(QOR_LayerIconRewardMore::create(readRewardViews(reply)));
-    showResult(controller()->getBornReply().getResult(), kTexts);
+    static constexpr ResultText kTexts[] = {{RebirthResult::Reborn, text::Reborn},
+                                            {RebirthResult::Needless, text::RebirthNeedless},
+                                            {RebirthResult::Unpaid, text::RebirthUnpaid},
+                                            {RebirthResult::NoRebirthsLeft, text::NoRebirthsLeft},
+                                            {RebirthResult::RoadClosed, text::RebirthRoadClosed}};
+    removeLoading();
+    pushWindow(QOR_LayerIconRewardMore::create(reply.rewards));
+    showResult(reply.result, kTexts);
 }
 
-void QOR_CrusadeLayerMain::onOpenReply()
+void QOR_CrusadeLayerMain::onOpenReply(const Outcome<OpenResult>& reply)
 {
-    static constexpr ResultText kTexts[] = {{0, text::Opened},
-                                            {1, text::AlreadyOpen},
-                                            {2, text::TooFewKeys},
-                                            {3, text::OpenLevelTooLow},
-                                            {4, text::OpenFailed}};
-    const QOR_CrusadeOpenProtocol& reply = controller()->getOpenReply();
-    if (const auto* source = controller()->getDataSource(); source && reply.succeeded())
+    static constexpr ResultText kTexts[] = {{OpenResult::Opened, text::Opened},
+                                            {OpenResult::AlreadyOpen, text::AlreadyOpen},
+                                            {OpenResult::TooFewKeys, text::TooFewKeys},
+                                            {OpenResult::LevelTooLow, text::OpenLevelTooLow},
+                                            {OpenResult::Failed, text::OpenFailed}};
+    removeLoading();
+    if (const auto* source = controller().getDataSource(); source && reply.is(OpenResult::Opened))
         showOpponent(source->getPageList().getChapter(0, 0));
-    showResult(reply.getResult(), kTexts);
+    showResult(reply.result, kTexts);
 }
 
 void QOR_CrusadeLayerMain::onCloseClicked()
@@ -234,7 +231,7 @@ void QOR_CrusadeLayerMain::onHelpClicked()
 
 void QOR_CrusadeLayerMain::onAdjustFormationClicked()
 {
-    if (auto* formation = QOR_FunctionFormation::getInstance())
+    if (auto* formation = findFunction<QOR_FunctionFormation>())
         pushWindow(formation->createTeamSetting());
 }
 

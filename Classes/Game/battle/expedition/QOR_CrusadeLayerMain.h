@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/battle/expedition/ExpeditionIds.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_CrusadeChapterData;
 class QOR_CrusadePageData;
@@ -8,12 +9,11 @@ class QOR_FunctionCrusade;
 
 /// The expedition's map, on which the road runs upwards over three pages. It asks for the day's state once; the
 /// server sends it anew after every change.
-class QOR_CrusadeLayerMain : public QOR_FunctionWindowOf<QOR_FunctionCrusade> {
+class QOR_CrusadeLayerMain : public FeatureWindow<QOR_FunctionCrusade> {
 public:
     QOR_CrusadeLayerMain();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// Offers a fallen lineup its rebirth.
     static void openBornLayer();
@@ -24,16 +24,16 @@ private:
     void onFinishedInitialize() override;
     void onEnter() override;
 
-    static RefPtr<Node> createCrusadePageUnit(const RefPtr<QOR_CrusadePageData>& page, int index);
+    RefPtr<Node> createCrusadePageUnit(const RefPtr<QOR_CrusadePageData>& page, int index);
     /// Scrolls that stage to the middle of the view.
     void ContentOffset(int battleNumber);
 
-    void onListReply(QOR_MsgBuffer& reply);
+    void onListReply();
     void onFightReply(QOR_MsgBuffer& reply);
-    void onRewardReply(QOR_MsgBuffer& reply);
-    void onResetReply(QOR_MsgBuffer& reply);
-    void onRebirthReply(QOR_MsgBuffer& reply);
-    void onOpenReply();
+    void onRewardReply(const expedition::RewardReply& reply);
+    void onResetReply(const expedition::Outcome<expedition::ResetResult>& reply);
+    void onRebirthReply(const expedition::RebirthReply& reply);
+    void onOpenReply(const expedition::Outcome<expedition::OpenResult>& reply);
 
     void onCloseClicked();
     void onHelpClicked();

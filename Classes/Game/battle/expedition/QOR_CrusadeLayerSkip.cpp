@@ -11,7 +11,8 @@ QOR_CrusadeLayerSkip::QOR_CrusadeLayerSkip() : CrusadePopup("res/crusade_skip_se
 {
     QOR_BIND(m_pSprNo, m_pSprYes, m_pLabelSet, m_pSprContion, m_pBtnGet);
     QOR_TAP(onChooseYes, onChooseNO, onCommitClicked);
-    msgRegister(msg::SetSkipReply, msg::CollectSkipReply);
+    onReply(msg::SetSkipReply, &QOR_CrusadeLayerSkip::onSetSkip);
+    onReply(msg::CollectSkipReply, &QOR_CrusadeLayerSkip::onCollect);
 }
 
 bool QOR_CrusadeLayerSkip::hasSkipVip() const
@@ -42,28 +43,27 @@ void QOR_CrusadeLayerSkip::showEarnings()
     earnings->setPosition({room.width / 2, room.height / 2});
 }
 
-void QOR_CrusadeLayerSkip::onMsgDeliver(MessageId id, QOR_MsgBuffer&)
+void QOR_CrusadeLayerSkip::onSetSkip(const Outcome<SetSkipResult>& reply)
 {
-    static constexpr ResultText kSetTexts[] = {{0, text::SkipSaved}, {1, text::VipTooLow}, {2, text::SkipUnavailable}};
-    static constexpr ResultText kCollectTexts[] = {{0, text::Collected},
-                                                   {1, text::NothingToCollect},
-                                                   {2, text::CollectedAll},
-                                                   {3, text::SkipUnavailable},
-                                                   {4, text::EnergyFull}};
+    static constexpr ResultText kTexts[] = {{SetSkipResult::Saved, text::SkipSaved},
+                                            {SetSkipResult::VipTooLow, text::VipTooLow},
+                                            {SetSkipResult::Unavailable, text::SkipUnavailable}};
     removeLoading();
-    const QOR_FunctionCrusade* controller = QOR_FunctionCrusade::getInstance();
-    if (!controller)
-        return;
-    if (id == msg::SetSkipReply)
-        showOutcome(controller->getSetSkipReply(), kSetTexts);
-    else
-        showOutcome(controller->getCollectReply(), kCollectTexts);
+    showResult(reply.result, kTexts);
+    if (reply.is(SetSkipResult::Saved))
+        onResetWnd();
 }
 
-void QOR_CrusadeLayerSkip::showOutcome(const CrusadeResult& reply, std::span<const ResultText> texts)
+void QOR_CrusadeLayerSkip::onCollect(const Outcome<CollectResult>& reply)
 {
-    showResult(reply.getResult(), texts);
-    if (reply.succeeded())
+    static constexpr ResultText kTexts[] = {{CollectResult::Collected, text::Collected},
+                                            {CollectResult::NothingToCollect, text::NothingToCollect},
+                                            {CollectResult::CollectedAll, text::CollectedAll},
+                                            {CollectResult::Unavailable, text::SkipUnavailable},
+                                            {CollectResult::EnergyFull, text::EnergyFull}};
+    removeLoading();
+    showResult(reply.result, kTexts);
+    if (reply.is(CollectResult::Collected))
         onResetWnd();
 }
 

@@ -10,12 +10,12 @@ public:
     static RefPtr<QOR_CrusadeLayerSkip> create() { return make<QOR_CrusadeLayerSkip>(); }
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     bool hasSkipVip() const;
     void showEarnings();
-    void showOutcome(const CrusadeResult& reply, std::span<const ResultText> texts);
+    void onSetSkip(const expedition::Outcome<expedition::SetSkipResult>& reply);
+    void onCollect(const expedition::Outcome<expedition::CollectResult>& reply);
 
     void onChooseYes();
     void onChooseNO();

@@ -3,7 +3,6 @@
 #include "Engine/gfx/Picture.h"
 #include "Engine/layout/Animator.h"
 #include "Game/battle/expedition/QOR_CrusadeConfigure.h"
-#include "Game/battle/expedition/QOR_CrusadeLayerMain.h"
 #include "Game/battle/expedition/QOR_CrusadeLayerOpen.h"
 #include "Game/battle/expedition/QOR_CrusadeLayerRewardMore.h"
 #include "Game/core/helper/Holders.h"
@@ -21,11 +20,14 @@ QOR_CrusadeNodeChapter::QOR_CrusadeNodeChapter() : CenteredWidget("res/crusade_n
 
 QOR_CrusadeNodeChapter::~QOR_CrusadeNodeChapter() = default;
 
-RefPtr<QOR_CrusadeNodeChapter> QOR_CrusadeNodeChapter::create(const RefPtr<QOR_CrusadeChapterData>& chapter)
+RefPtr<QOR_CrusadeNodeChapter> QOR_CrusadeNodeChapter::create(const RefPtr<QOR_CrusadeChapterData>& chapter,
+                                                              WindowCalls window)
 {
     const auto node = make<QOR_CrusadeNodeChapter>();
-    if (node)
-        node->setChapterData(chapter);
+    if (!node)
+        return nullptr;
+    node->m_window = std::move(window);
+    node->setChapterData(chapter);
     return node;
 }
 
@@ -133,26 +135,16 @@ bool QOR_CrusadeNodeChapter::answersTap(TextId whenPassed) const
     return getCrusadeBattleID() == current;
 }
 
-QOR_CrusadeLayerMain* QOR_CrusadeNodeChapter::mainWindow() const
-{
-    for (Node* node = parent(); node; node = node->parent()) {
-        if (auto* window = engine::as<QOR_CrusadeLayerMain>(node))
-            return window;
-    }
-    return nullptr;
-}
-
 void QOR_CrusadeNodeChapter::onChapterClicked()
 {
-    QOR_CrusadeLayerMain* window = mainWindow();
-    if (!window || !answersTap(text::AlreadyBeaten))
+    if (!m_window.push || !answersTap(text::AlreadyBeaten))
         return;
     if (!m_today->getOpen())
-        window->pushWindow(QOR_CrusadeLayerOpen::create());
+        m_window.push(QOR_CrusadeLayerOpen::create());
     else if (m_today->getIsAlive())
-        QOR_CrusadeLayerMain::openBornLayer();
+        m_window.offerRebirth();
     else
-        window->showOpponent(m_chapter);
+        m_window.showOpponent(m_chapter);
 }
 
 void QOR_CrusadeNodeChapter::onRewardClicked()
@@ -163,18 +155,19 @@ void QOR_CrusadeNodeChapter::onRewardClicked()
     if (m_stage->getPassed() != 0)
         return showMessage(text::AlreadyClaimed);
 
-    const engine::Layout box = engine::readLayout("res/QV_UI_tx_Expedition_box.ccbi");
-    if (!box.root)
+    RefPtr<engine::Animator> timelines;
+    const auto box = loadSingleCcb("res/QV_UI_tx_Expedition_box.ccbi", nullptr, &timelines);
+    if (!box || !timelines)
         return;
     m_pRewardIcon->setVisible(false);
-    refill(*m_pBoxAmiation, box.root);
-    m_boxOpening = box.animator;
+    refill(*m_pBoxAmiation, box);
+    m_boxOpening = timelines;
     m_boxOpening->setOnFinished(
         [battleId = m_today->getCurBattleID()] { QOR_FunctionCrusade::sendCrusadeReward(battleId, Prize::Box); });
 }
 
 void QOR_CrusadeNodeChapter::onRewardMoreClicked()
 {
-    if (QOR_CrusadeLayerMain* window = mainWindow(); window && answersTap(text::AlreadyClaimed))
-        window->pushWindow(QOR_CrusadeLayerRewardMore::create(*m_stage));
+    if (m_window.push && answersTap(text::AlreadyClaimed))
+        m_window.push(QOR_CrusadeLayerRewardMore::create(*m_stage));
 }

@@ -4,17 +4,23 @@
 #include "Game/core/icons/CenteredWidget.h"
 
 class QOR_CrusadeChapterData;
-class QOR_CrusadeLayerMain;
 class QOR_CrusadeListProtocol;
 class QOR_CrusadeServerChapterData;
 
 /// A stage on the expedition's map: an opponent, a box or a choice. It is built anew whenever the road changes.
 class QOR_CrusadeNodeChapter : public CenteredWidget {
 public:
+    /// What a tap on a stage asks of the map's window. Without them the stage takes no taps.
+    struct WindowCalls {
+        std::function<void(const RefPtr<Node>& popup)> push;
+        std::function<void(QOR_CrusadeChapterData* chapter)> showOpponent;
+        std::function<void()> offerRebirth;
+    };
+
     QOR_CrusadeNodeChapter();
     ~QOR_CrusadeNodeChapter() override;
 
-    static RefPtr<QOR_CrusadeNodeChapter> create(const RefPtr<QOR_CrusadeChapterData>& chapter);
+    static RefPtr<QOR_CrusadeNodeChapter> create(const RefPtr<QOR_CrusadeChapterData>& chapter, WindowCalls window);
 
     /// The stage's battle number.
     int getCrusadeBattleID() const;
@@ -36,12 +42,12 @@ private:
 
     /// Whether this is the stage to play. One that lies behind the player says so with `whenPassed`.
     bool answersTap(TextId whenPassed) const;
-    QOR_CrusadeLayerMain* mainWindow() const;
     void onChapterClicked();
     void onRewardClicked();
     void onRewardMoreClicked();
 
     RefPtr<QOR_CrusadeChapterData> m_chapter;
+    WindowCalls m_window;
     /// Without these two the node takes no taps.
     RefPtr<QOR_CrusadeListProtocol> m_today;
     RefPtr<QOR_CrusadeServerChapterData> m_stage;

@@ -17,11 +17,12 @@ void QOR_CrusadeNodePage::onFinishedInitialize()
     setSize(m_pSpriteBG->size());
 }
 
-RefPtr<QOR_CrusadeNodePage> QOR_CrusadeNodePage::create(const RefPtr<QOR_CrusadePageData>& page)
+RefPtr<QOR_CrusadeNodePage> QOR_CrusadeNodePage::create(const RefPtr<QOR_CrusadePageData>& page,
+                                                        const QOR_CrusadeNodeChapter::WindowCalls& window)
 {
     const auto node = make<QOR_CrusadeNodePage>();
     if (node && page)
-        node->setPageData(*page);
+        node->setPageData(*page, window);
     return node;
 }
 
@@ -33,14 +34,15 @@ Size QOR_CrusadeNodePage::getUnitSize()
     return {picture.width, picture.height - kOverlap};
 }
 
-void QOR_CrusadeNodePage::setPageData(const QOR_CrusadePageData& page)
+void QOR_CrusadeNodePage::setPageData(const QOR_CrusadePageData& page,
+                                      const QOR_CrusadeNodeChapter::WindowCalls& window)
 {
     NSGameHelper::setSpriteFrame(m_pSpriteBG, page.getBackground());
 
     // Earlier stages lie above later ones.
     int z = 100;
     for (const auto& chapter : page.getChapters()) {
-        if (const auto stage = QOR_CrusadeNodeChapter::create(chapter)) {
+        if (const auto stage = QOR_CrusadeNodeChapter::create(chapter, window)) {
             stage->setPosition(chapter->positionOn(getUnitSize()));
             m_stages->addChild(stage, z, z);
             --z;

@@ -14,22 +14,16 @@ namespace msg = expedition::msg;
 
 QOR_FunctionCrusade::QOR_FunctionCrusade() : QOR_Function(kType)
 {
-    msgRegister(msg::OpponentReply, msg::OpenReply, msg::RebirthReply, msg::SetSkipReply, msg::CollectSkipReply,
-                msg::SkipFightReply);
+    onReply(msg::ListReply, &QOR_FunctionCrusade::onList);
     if (auto* pageList = instance<QOR_CrusadeConfigure>().queryChapterPageList())
         m_dataSource = std::make_unique<QOR_CrusadeChapterDataSourceEx>(pageList);
 }
 
 QOR_FunctionCrusade::~QOR_FunctionCrusade() = default;
 
-QOR_FunctionCrusade* QOR_FunctionCrusade::getInstance()
-{
-    return findFunction<QOR_FunctionCrusade>();
-}
-
 QOR_CrusadeListProtocol* QOR_FunctionCrusade::today()
 {
-    const QOR_FunctionCrusade* self = getInstance();
+    const QOR_FunctionCrusade* self = findFunction<QOR_FunctionCrusade>();
     return self ? self->m_list.get() : nullptr;
 }
 
@@ -55,30 +49,11 @@ void QOR_FunctionCrusade::setCurChapterData(QOR_CrusadeChapterData* chapter)
     m_currentChapter = chapter;
 }
 
-void QOR_FunctionCrusade::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    switch (id) {
-    case msg::RebirthReply: return recvCrusadeBorn(buffer);
-    case msg::OpenReply: return recvCrusadeOpen(buffer);
-    case msg::OpponentReply: return recvCrusadeRoleInfo(buffer);
-    case msg::SetSkipReply: return recvCrusadeSetSkip(buffer);
-    case msg::SkipFightReply: return recvCrusadeSkipFight(buffer);
-    case msg::CollectSkipReply: return recvCrusadeGetSkip(buffer);
-    }
-}
-
-bool QOR_FunctionCrusade::recvCrusadeList(QOR_MsgBuffer& buffer)
+void QOR_FunctionCrusade::onList(QOR_MsgBuffer& buffer)
 {
     if (!m_list)
         m_list = make<QOR_CrusadeListProtocol>();
     m_list->readMsgBuffer(buffer);
-    return m_list->getResult() == 0;
-}
-
-void QOR_FunctionCrusade::recvCrusadeRoleInfo(QOR_MsgBuffer& buffer)
-{
-    buffer.readFields(m_opponent);
-    m_opponentCards = buffer.readList<QOR_CrusadeCardlistProtocol>();
 }
 
 void QOR_FunctionCrusade::SendCrusadeList()

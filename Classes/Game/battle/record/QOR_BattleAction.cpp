@@ -27,9 +27,10 @@ void QOR_BattleAction::readMsgBuffer(QOR_MsgBuffer& buffer)
 void QOR_BattleAction::print(std::ostream& out) const
 {
     out << fmt::format("m_nPetPos={}\tm_nActionId={}\tm_nTargetPos=[", m_position, m_actionId);
-    for (const int target : m_targets) {
+    // Positions are signed: the other side's are below 0.
+    for (const i8 target : m_targets) {
         if (target != 0)
-            out << target << ',';
+            out << int(target) << ',';
     }
     out << fmt::format("]\tm_nAddSp={}\tm_nAddHp={}\tm_nState={}\n", m_addSp, m_addHp, m_state);
 }

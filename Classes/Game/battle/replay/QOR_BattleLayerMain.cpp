@@ -102,7 +102,7 @@ void QOR_BattleLayerMain::installPlayers(const RefList<QOR_BattleActor>& actors)
 
 void QOR_BattleLayerMain::installOnePlayer(const RefPtr<QOR_BattleActor>& actor)
 {
-    const int position = actor->getPetPos();
+    const i8 position = actor->getPetPos();
     const int index = std::abs(position) - 1;
     if (index < 0 || index >= battle::kSideSize)
         return;
@@ -159,8 +159,8 @@ void QOR_BattleLayerMain::excuteAction(const QOR_BattleAction& action)
     if (!fighter)
         return;
     std::vector<Vec2> targetPoints;
-    for (const int position : action.getTargets()) {
-        if (const QOR_BattleFighter* target = getPlayerByPos(position))
+    for (const i8 position : action.getTargets()) {
+        if (const QOR_BattleFighter* target = getPlayerByPos(int(position)))
             targetPoints.push_back(target->worldPosition());
     }
     fighter->excuteAction(action, targetPoints);

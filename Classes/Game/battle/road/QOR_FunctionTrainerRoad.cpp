@@ -8,7 +8,11 @@ namespace msg = road::msg;
 
 QOR_FunctionTrainerRoad::QOR_FunctionTrainerRoad() : QOR_Function(kType)
 {
-    msgRegister(msg::InfoReply, msg::ResetReply, msg::FightReply, msg::ExtraFightReply, msg::BoxReply);
+    onReply(msg::InfoReply, &QOR_FunctionTrainerRoad::onInfo);
+    onReply(msg::ResetReply, &QOR_FunctionTrainerRoad::onReset);
+    onReply(msg::FightReply, &QOR_FunctionTrainerRoad::onFight);
+    onReply(msg::ExtraFightReply, &QOR_FunctionTrainerRoad::onExtraFight);
+    onReply(msg::BoxReply, &QOR_FunctionTrainerRoad::onBox);
 }
 
 void QOR_FunctionTrainerRoad::send_road_info()
@@ -57,34 +61,40 @@ RefPtr<engine::Node> QOR_FunctionTrainerRoad::createEntrance()
     return makeWindow<QOR_TrainerRoadWorldEntrance>();
 }
 
-void QOR_FunctionTrainerRoad::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionTrainerRoad::onInfo(QOR_MsgBuffer& buffer)
 {
-    if (id == msg::InfoReply)
-        buffer.readFields(m_resetTimes, m_currentId, m_status, m_extraId);
-    else if (buffer.next<u8>() == road::kSuccess)
-        onSuccess(id, buffer);
+    buffer.readFields(m_resetTimes, m_currentId, m_status, m_extraId);
 }
 
-void QOR_FunctionTrainerRoad::onSuccess(MessageId id, QOR_MsgBuffer& reply)
+void QOR_FunctionTrainerRoad::onReset(QOR_MsgBuffer& reply)
 {
-    switch (id) {
-    case msg::ResetReply:
-        moveTo(road::kFirstStageId);
+    if (reply.next<road::ResetResult>() != road::ResetResult::Reset)
+        return;
+    moveTo(road::kFirstStageId);
+    dropExtraStage();
+    if (m_resetTimes > 0)
+        --m_resetTimes;
+}
+
+void QOR_FunctionTrainerRoad::onFight(QOR_MsgBuffer& reply)
+{
+    if (reply.next<road::FightResult>() != road::FightResult::Fought)
+        return;
+    if (reply.next<bool>())
+        m_status = ERoadDungeonStatus::Passed;
+    reply.readFields(m_extraId);
+}
+
+void QOR_FunctionTrainerRoad::onExtraFight(QOR_MsgBuffer& reply)
+{
+    if (reply.next<road::FightResult>() == road::FightResult::Fought && reply.next<bool>())
         dropExtraStage();
-        if (m_resetTimes > 0)
-            --m_resetTimes;
-        break;
-    case msg::FightReply:
-        if (reply.next<bool>())
-            m_status = ERoadDungeonStatus::Passed;
-        reply.readFields(m_extraId);
-        break;
-    case msg::ExtraFightReply:
-        if (reply.next<bool>())
-            dropExtraStage();
-        break;
-    case msg::BoxReply: moveTo(m_currentId + 1); break;
-    }
+}
+
+void QOR_FunctionTrainerRoad::onBox(QOR_MsgBuffer& reply)
+{
+    if (reply.next<road::BoxResult>() == road::BoxResult::Opened)
+        moveTo(m_currentId + 1);
 }
 
 void QOR_FunctionTrainerRoad::moveTo(int stageId)

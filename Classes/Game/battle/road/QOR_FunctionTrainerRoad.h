@@ -22,7 +22,6 @@ public:
     RefPtr<engine::Node> createEntrance() override;
     bool checkList() override { return m_resetTimes != 0; }
     void onLoading() override { send_road_info(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// The resets that are left.
     u8 getResetTimes() const { return m_resetTimes; }
@@ -37,7 +36,11 @@ public:
     const std::string& getLastFightName() const { return m_lastFightName; }
 
 private:
-    void onSuccess(MessageId id, QOR_MsgBuffer& reply);
+    void onInfo(QOR_MsgBuffer& buffer);
+    void onReset(QOR_MsgBuffer& reply);
+    void onFight(QOR_MsgBuffer& reply);
+    void onExtraFight(QOR_MsgBuffer& reply);
+    void onBox(QOR_MsgBuffer& reply);
     void moveTo(int stageId);
     void dropExtraStage();
 

@@ -25,7 +25,8 @@ QOR_LayerAutomaticTrainer::QOR_LayerAutomaticTrainer()
     QOR_BIND(m_pNodeScroll, m_pLabelCoin, m_pLabelReputation, m_pLabelCount, m_pBtnMiddle);
     QOR_TAP(onCommitClicked);
     bindTap("onCloseClick", [this] { onCommitClicked(); });
-    msgRegister(msg::RunProgress, msg::RunEnded);
+    onReply(msg::RunProgress, &QOR_LayerAutomaticTrainer::onProgress);
+    onReply(msg::RunEnded, &QOR_LayerAutomaticTrainer::onRunEnded);
 }
 
 void QOR_LayerAutomaticTrainer::send_road_auto_end()
@@ -68,14 +69,6 @@ void QOR_LayerAutomaticTrainer::onResetWnd()
     m_pLabelCount->setText(fmt::format("{}/{}", m_stagesReached, kStageCount));
 }
 
-void QOR_LayerAutomaticTrainer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::RunProgress)
-        onProgress(buffer);
-    else
-        onRunEnded(buffer);
-}
-
 void QOR_LayerAutomaticTrainer::onProgress(QOR_MsgBuffer& push)
 {
     const auto stageId = push.next<u8>();
@@ -102,9 +95,9 @@ void QOR_LayerAutomaticTrainer::onRunEnded(QOR_MsgBuffer& push)
 
 void QOR_LayerAutomaticTrainer::addReward(const RefPtr<QOR_RewardData>& reward)
 {
-    if (reward->getValue() == currency::Coin)
+    if (reward->getValue() == reward::Coin)
         m_coin += reward->getCount();
-    else if (reward->getValue() == currency::Berry)
+    else if (reward->getValue() == reward::Berry)
         m_reputation += reward->getCount();
     else
         mergeReward(m_rewards, reward);

@@ -13,7 +13,6 @@ public:
 
     void setCurID(int stageId);
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;

@@ -28,21 +28,28 @@ namespace {
 constexpr float kBoxLead = 300;
 constexpr float kScrollSeconds = 1;
 
-constexpr ResultText kResetResults[] = {{kSuccess, text::ResetDone}, {1, text::NoResetsLeft}};
-constexpr ResultText kFightRefusals[] = {{1, text::NotUnlocked}, {2, text::AlreadyBeaten}};
-constexpr ResultText kExtraFightRefusals[] = {{1, text::NotUnlocked}};
-constexpr ResultText kBoxRefusals[] = {{1, text::NotUnlocked}, {2, text::Claimed}};
+constexpr ResultText kResetResults[] = {{ResetResult::Reset, text::ResetDone},
+                                        {ResetResult::NoResetsLeft, text::NoResetsLeft}};
+constexpr ResultText kFightRefusals[] = {{FightResult::NotUnlocked, text::NotUnlocked},
+                                         {FightResult::AlreadyBeaten, text::AlreadyBeaten}};
+constexpr ResultText kExtraFightRefusals[] = {{FightResult::NotUnlocked, text::NotUnlocked}};
+constexpr ResultText kBoxRefusals[] = {{BoxResult::NotUnlocked, text::NotUnlocked},
+                                       {BoxResult::Claimed, text::Claimed}};
 
 } // namespace
 
 QOR_TrainerRoadLayerMain::QOR_TrainerRoadLayerMain()
-    : QOR_FunctionWindowOf("res/road_layer_background.ccbi", Modal::FullScreen)
+    : FeatureWindow("res/road_layer_background.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pResetTimes, m_pNodeMap, m_pNodeExt);
     QOR_TAP(onResetClicked, onExtClicked, onAdjustFormationClicked, onAutomaticClicked);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::World); });
-    msgRegister(msg::InfoReply, msg::ResetReply, msg::FightReply, msg::ExtraFightReply, msg::BoxReply,
-                msg::StartRunReply);
+    onReply(msg::InfoReply, &QOR_TrainerRoadLayerMain::onRoadChanged);
+    onReply(msg::ResetReply, &QOR_TrainerRoadLayerMain::onResetReply);
+    onReply(msg::FightReply, &QOR_TrainerRoadLayerMain::onFightReply);
+    onReply(msg::ExtraFightReply, &QOR_TrainerRoadLayerMain::onExtraFightReply);
+    onReply(msg::BoxReply, &QOR_TrainerRoadLayerMain::onBoxReply);
+    onReply(msg::StartRunReply, &QOR_TrainerRoadLayerMain::onStartRunReply);
 }
 
 QOR_TrainerRoadLayerMain::~QOR_TrainerRoadLayerMain() = default;
@@ -50,12 +57,12 @@ QOR_TrainerRoadLayerMain::~QOR_TrainerRoadLayerMain() = default;
 bool QOR_TrainerRoadLayerMain::init()
 {
     // Without its map, whose missing layout has been logged, the road cannot be shown.
-    return QOR_FunctionWindowOf::init() && m_map;
+    return FeatureWindow::init() && m_map;
 }
 
 void QOR_TrainerRoadLayerMain::onFinishedInitialize()
 {
-    m_map = make<QOR_TrainerRoadLayerMap>(controller());
+    m_map = make<QOR_TrainerRoadLayerMap>(&controller());
     if (!m_map)
         return;
     m_map->SetProcess({.onStage = [this](const QOR_TrainerRoadDungeon& stage) { RoadDungeonClicked(stage); },
@@ -70,8 +77,8 @@ void QOR_TrainerRoadLayerMain::onFinishedInitialize()
 void QOR_TrainerRoadLayerMain::onResetWnd()
 {
     m_map->onResetWnd();
-    NSGameHelper::setNumber(m_pResetTimes, controller()->getResetTimes());
-    m_pNodeExt->setVisible(controller()->getExtID() != 0);
+    NSGameHelper::setNumber(m_pResetTimes, controller().getResetTimes());
+    m_pNodeExt->setVisible(controller().getExtID() != 0);
     scrollToCurrentStage();
 }
 
@@ -81,7 +88,7 @@ void QOR_TrainerRoadLayerMain::scrollToCurrentStage()
     const Node* stage = m_map->getActivtedNode();
     if (!stage)
         return;
-    const float focus = stage->position().y + (controller()->getStatus() == ERoadDungeonStatus::Passed ? kBoxLead : 0);
+    const float focus = stage->position().y + (controller().getStatus() == ERoadDungeonStatus::Passed ? kBoxLead : 0);
     const float centring = m_view->size().height / 2 - focus;
     m_view->animateOffset({0, std::clamp(centring, m_view->minOffset().y, m_view->maxOffset().y)}, kScrollSeconds);
 }
@@ -90,7 +97,7 @@ void QOR_TrainerRoadLayerMain::RoadDungeonClicked(const QOR_TrainerRoadDungeon& 
 {
     showLoading();
     m_battleBackground = stage.getBattleBG();
-    controller()->send_road_fight(stage.getName());
+    controller().send_road_fight(stage.getName());
 }
 
 void QOR_TrainerRoadLayerMain::RoadBoxClicked()
@@ -101,7 +108,7 @@ void QOR_TrainerRoadLayerMain::RoadBoxClicked()
 
 void QOR_TrainerRoadLayerMain::onResetClicked()
 {
-    if (controller()->getCurID() == kFirstStageId && controller()->getStatus() == ERoadDungeonStatus::NotPassed)
+    if (controller().getCurID() == kFirstStageId && controller().getStatus() == ERoadDungeonStatus::NotPassed)
         return showMessage(text::NothingToReset);
     showMessage(text::ResetTitle, text::ResetQuestion, common::text::Cancel, common::text::Ok, {}, [] {
         showLoading();
@@ -112,7 +119,7 @@ void QOR_TrainerRoadLayerMain::onResetClicked()
 void QOR_TrainerRoadLayerMain::onExtClicked()
 {
     showLoading();
-    controller()->send_road_fight_ext(getMsg(text::ExtraOpponent));
+    controller().send_road_fight_ext(getMsg(text::ExtraOpponent));
 }
 
 void QOR_TrainerRoadLayerMain::onAdjustFormationClicked()
@@ -127,39 +134,38 @@ void QOR_TrainerRoadLayerMain::onAutomaticClicked()
     QOR_FunctionTrainerRoad::send_road_automatic();
 }
 
-void QOR_TrainerRoadLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_TrainerRoadLayerMain::onRoadChanged()
 {
     removeLoading();
-    if (id == msg::StartRunReply)
-        return onStartRunReply(buffer);
-
     onResetWnd();
-    switch (id) {
-    case msg::ResetReply: return showResult(buffer.next<u8>(), kResetResults);
-    case msg::FightReply: return onFightReply(buffer);
-    case msg::ExtraFightReply: return onExtraFightReply(buffer);
-    case msg::BoxReply: return onBoxReply(buffer);
-    }
+}
+
+void QOR_TrainerRoadLayerMain::onResetReply(QOR_MsgBuffer& reply)
+{
+    onRoadChanged();
+    showResult(reply.next<ResetResult>(), kResetResults);
 }
 
 void QOR_TrainerRoadLayerMain::onFightReply(QOR_MsgBuffer& reply)
 {
-    if (const auto result = reply.next<u8>(); result != kSuccess)
+    onRoadChanged();
+    if (const auto result = reply.next<FightResult>(); result != FightResult::Fought)
         return showResult(result, kFightRefusals);
     // The outcome and the extra stage, which the controller has read.
     reply.skip<u8, u8>();
     startBattle(reply);
 
     // The dialog waits on this scene until the battle is over.
-    if (controller()->getExtID() != 0 && controller()->getMysteryDisplayStatus()) {
-        controller()->setMysteryDisplayStatus(false);
+    if (controller().getExtID() != 0 && controller().getMysteryDisplayStatus()) {
+        controller().setMysteryDisplayStatus(false);
         showMessage(text::ExtraTitle, text::ExtraOffer, common::text::Ok);
     }
 }
 
 void QOR_TrainerRoadLayerMain::onExtraFightReply(QOR_MsgBuffer& reply)
 {
-    if (const auto result = reply.next<u8>(); result != kSuccess)
+    onRoadChanged();
+    if (const auto result = reply.next<FightResult>(); result != FightResult::Fought)
         return showResult(result, kExtraFightRefusals);
     reply.skip<u8>();
     startBattle(reply);
@@ -167,17 +173,19 @@ void QOR_TrainerRoadLayerMain::onExtraFightReply(QOR_MsgBuffer& reply)
 
 void QOR_TrainerRoadLayerMain::onBoxReply(QOR_MsgBuffer& reply)
 {
-    showResult(reply.next<u8>(), kBoxRefusals);
+    onRoadChanged();
+    showResult(reply.next<BoxResult>(), kBoxRefusals);
     if (const auto reward = readOptional<QOR_MailReward>(reply))
         pushWindow(QOR_LayerIconRewardMore::create(reward->getAllReward()));
 }
 
 void QOR_TrainerRoadLayerMain::onStartRunReply(QOR_MsgBuffer& reply)
 {
+    removeLoading();
     if (!reply.next<bool>())
         return showMessage(text::CannotRun);
     const auto run = make<QOR_LayerAutomaticTrainer>();
-    run->setCurID(controller()->getCurID());
+    run->setCurID(controller().getCurID());
     pushWindow(run);
 }
 
@@ -189,7 +197,7 @@ void QOR_TrainerRoadLayerMain::startBattle(QOR_MsgBuffer& reply)
     record->setBattleBG(m_battleBackground);
     const auto outcome = std::make_shared<QOR_ResultTrainerProxy>();
     outcome->setMailReward(readOptional<QOR_MailReward>(reply));
-    showBattle(make<QOR_BattleInfo>(record, BattleType::Campaign, controller()->getLastFightName(),
+    showBattle(make<QOR_BattleInfo>(record, BattleType::Campaign, controller().getLastFightName(),
                                     instance<QOR_RoleData>().getRoleName()),
                outcome);
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionTrainerRoad;
 class QOR_TrainerRoadDungeon;
 class QOR_TrainerRoadLayerMap;
 
 /// The trainer road's page: the scrolling map, the reset, the extra stage and the automatic run.
-class QOR_TrainerRoadLayerMain : public QOR_FunctionWindowOf<QOR_FunctionTrainerRoad> {
+class QOR_TrainerRoadLayerMain : public FeatureWindow<QOR_FunctionTrainerRoad> {
 public:
     QOR_TrainerRoadLayerMain();
     ~QOR_TrainerRoadLayerMain() override;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     bool init() override;
@@ -27,6 +26,8 @@ private:
     void onAdjustFormationClicked();
     void onAutomaticClicked();
 
+    void onRoadChanged();
+    void onResetReply(QOR_MsgBuffer& reply);
     void onFightReply(QOR_MsgBuffer& reply);
     void onExtraFightReply(QOR_MsgBuffer& reply);
     void onBoxReply(QOR_MsgBuffer& reply);

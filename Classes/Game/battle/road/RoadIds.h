@@ -11,8 +11,9 @@ namespace road {
 inline constexpr int kFirstStageId = 101;
 inline constexpr int kStageCount = 40;
 
-/// The result of a reset, a fight or a box.
-inline constexpr u8 kSuccess = 0;
+enum class ResetResult : u8 { Reset = 0, NoResetsLeft = 1 };
+enum class FightResult : u8 { Fought = 0, NotUnlocked = 1, AlreadyBeaten = 2 };
+enum class BoxResult : u8 { Opened = 0, NotUnlocked = 1, Claimed = 2 };
 
 namespace msg {
 inline constexpr MessageId Info = 14101;

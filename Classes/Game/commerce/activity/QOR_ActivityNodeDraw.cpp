@@ -148,9 +148,9 @@ u32 QOR_ActivityNodeDraw::getSelfNum(u32 templateId)
 {
     const auto& role = instance<QOR_RoleData>();
     switch (templateId) {
-    case currency::Coin: return role.getCoin();
-    case currency::Gold: return role.getGold() + role.getGoldBonus();
-    case currency::Berry: return role.getBadge();
+    case reward::Coin: return role.getCoin();
+    case reward::Gold: return role.getGold() + role.getGoldBonus();
+    case reward::Berry: return role.getBadge();
     default: break;
     }
     const QOR_ItemTemplate* kind = findItemTemplate(templateId);

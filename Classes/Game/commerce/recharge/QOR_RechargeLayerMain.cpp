@@ -10,7 +10,8 @@ QOR_RechargeLayerMain::QOR_RechargeLayerMain() : QOR_FunctionAblity("res/item_la
 {
     QOR_BIND(m_pLabelTitle, m_pLabelDescription, m_pNodeContainer);
     bindClose("onCloseClick");
-    msgRegister(role::msg::BuyTimesReply, item::msg::UseReply);
+    onReply(role::msg::BuyTimesReply, &QOR_RechargeLayerMain::onBuyTimesReply);
+    onReply(item::msg::UseReply, &QOR_RechargeLayerMain::onUseReply);
 }
 
 void QOR_RechargeLayerMain::onFinishedInitialize()
@@ -44,12 +45,16 @@ void QOR_RechargeLayerMain::onItemUseClicked(QOR_ItemData& item)
     QOR_ItemDataCenter::send_item_use(item.getUid(), 1);
 }
 
-void QOR_RechargeLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RechargeLayerMain::onBuyTimesReply()
 {
     removeLoading();
     dirtyWindow();
-    if (id == item::msg::UseReply)
-        recv_item_use(buffer);
+}
+
+void QOR_RechargeLayerMain::onUseReply(QOR_MsgBuffer& buffer)
+{
+    onBuyTimesReply();
+    recv_item_use(buffer);
 }
 
 void QOR_RechargeLayerMain::recv_item_use(QOR_MsgBuffer& reply)

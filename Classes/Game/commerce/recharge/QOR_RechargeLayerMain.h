@@ -19,9 +19,10 @@ public:
     void showRechargeItems(ItemList items, role::Purchase kind);
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
+    void onBuyTimesReply();
+    void onUseReply(QOR_MsgBuffer& buffer);
     void onFinishedInitialize() override;
     static void onItemUseClicked(QOR_ItemData& item);
     static void recv_item_use(QOR_MsgBuffer& reply);

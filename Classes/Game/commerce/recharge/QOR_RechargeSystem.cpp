@@ -96,7 +96,8 @@ bool showRestorePopup(Purchase kind, ItemList items, Node& parent)
 
 QOR_RechargeSystem::QOR_RechargeSystem()
 {
-    msgRegister(role::msg::BuyTimesReply, item::msg::UsesLeftReply);
+    onReply(role::msg::BuyTimesReply, &QOR_RechargeSystem::onBuyTimesReply);
+    onReply(item::msg::UsesLeftReply, &QOR_RechargeSystem::sc_item_use_info);
 }
 
 bool QOR_RechargeSystem::load()
@@ -118,10 +119,8 @@ void QOR_RechargeSystem::destroy()
     m_vipLevels.clear();
 }
 
-void QOR_RechargeSystem::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RechargeSystem::onBuyTimesReply(QOR_MsgBuffer& buffer)
 {
-    if (id == item::msg::UsesLeftReply)
-        return sc_item_use_info(buffer);
     QOR_ResWindow::removeLoading();
     sc_role_buy_energy(buffer);
 }

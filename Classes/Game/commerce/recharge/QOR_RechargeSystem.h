@@ -22,7 +22,6 @@ public:
 
     bool load() override;
     void destroy() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// What one purchase restores.
     u16 getEnergyRecoveryTimes() const { return m_energyRecovery; }
@@ -62,6 +61,7 @@ public:
     static void enterPayShop();
 
 private:
+    void onBuyTimesReply(QOR_MsgBuffer& buffer);
     struct Terms;
 
     Terms energyTerms() const;

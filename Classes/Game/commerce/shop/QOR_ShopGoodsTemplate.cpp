@@ -2,6 +2,7 @@
 
 #include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ bool QOR_ShopGoodsTemplate::vipCheck() const
 
 bool QOR_ShopGoodsTemplate::pvpCheck() const
 {
-    if (!QOR_FunctionPvp::getInstance())
+    if (!findFunction<QOR_FunctionPvp>())
         return false;
     return int{m_pvpLimit} >= int{instance<QOR_RoleData>().getBestPvpRank()};
 }

@@ -34,8 +34,8 @@ QOR_ShopLayerMain::QOR_ShopLayerMain() : FeatureWindow("res/main_layer_shops.ccb
     QOR_TAP(onPageClicked, onBtnChargeClick, onCloseClicked);
     for (const MessageId id :
          {role::msg::Energy, role::msg::BuyTimesReply, role::msg::Maxima, role::msg::Coin, role::msg::Gold,
-          role::msg::GoldBonus, kGoldNotice, profile::msg::RenameReply, role::msg::Badge, role::msg::Level,
-          role::msg::VipLevel, role::msg::Exp, profile::msg::ChangeHeadReply, formation::msg::FightPower,
+          role::msg::GoldBonus, kGoldNotice, settings::msg::RenameReply, role::msg::Badge, role::msg::Level,
+          role::msg::VipLevel, role::msg::Exp, settings::msg::ChangeHeadReply, formation::msg::FightPower,
           formation::msg::StandUpReply, partner::msg::Changed})
         onReply(id, &QOR_ShopLayerMain::updateCurrency);
 }

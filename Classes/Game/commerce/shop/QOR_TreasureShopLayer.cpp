@@ -78,8 +78,10 @@ void QOR_TreasureShopLayer::onResetWnd()
             continue;
         slot->setProcess(m_process);
         // The node's origin is its bottom-left corner; the place is its centre's.
+        // Two a row.
+        const auto row = i / 2;
         const Vec2 centre{float(i % 2) * (640 - 2 * margin) + margin + xOffset,
-                          firstY - float(i / 2) * (gap + unit.height)};
+                          firstY - float(row) * (gap + unit.height)};
         slot->setPosition({centre.x - unit.width / 2, centre.y - unit.height / 2});
         addChild(slot);
         m_slots.push_back(slot);

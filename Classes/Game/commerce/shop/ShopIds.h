@@ -94,7 +94,7 @@ inline constexpr TextId TreasureTaken = 10807;
 inline constexpr TextId NoSuchTreasure = 10808;
 inline constexpr TextId RefreshedWithToken = 10872;
 inline constexpr TextId RefreshedWithGold = 10873;
-inline constexpr TextId CannotRefresh = 13390;
+inline constexpr TextId CannotRefresh = 11002;
 } // namespace text
 
 /// The answer to a purchase of goods.

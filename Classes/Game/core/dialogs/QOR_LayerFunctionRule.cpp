@@ -1,7 +1,7 @@
 #include "Game/core/dialogs/QOR_LayerFunctionRule.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/helper/Fitting.h"
-#include "Game/shell/functions/QOR_FunctionConfigure.h"
 
 QOR_LayerFunctionRule::QOR_LayerFunctionRule(Modal modal) : QOR_ResWindow("res/functiong_layer_rule.ccbi", modal)
 {
@@ -28,10 +28,10 @@ void QOR_LayerFunctionRule::onFinishedInitialize()
 
 bool QOR_LayerFunctionRule::setRuleByFunctionType(FunctionType type)
 {
-    return NSGameHelper::showFromTop(*m_view, instance<QOR_FunctionConfigure>().createRuleNode(type, m_view->size()));
+    return NSGameHelper::showFromTop(*m_view, hooks::makeRules(type, m_view->size()));
 }
 
 bool QOR_LayerFunctionRule::setRuleByFunctionType(std::string_view key)
 {
-    return NSGameHelper::showFromTop(*m_view, instance<QOR_FunctionConfigure>().createRuleNode(key, m_view->size()));
+    return NSGameHelper::showFromTop(*m_view, hooks::makeRules(key, m_view->size()));
 }

@@ -1,10 +1,8 @@
 #include "Game/core/function/QOR_Function.h"
 
-#include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
+#include "Game/core/Hooks.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/text/Texts.h"
-#include "Game/shell/functions/QOR_FunctionConfigure.h"
-#include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
 
 namespace {
 
@@ -22,8 +20,7 @@ void record(QOR_ResultDetail* detail, ResultText outcome)
 
 bool QOR_Function::getIsOpened()
 {
-    const QOR_FunctionItem* item = instance<QOR_FunctionConfigure>().queryFunctionItemByType(m_type);
-    return !item || item->isLevelReached();
+    return hooks::isFeatureOpen(m_type);
 }
 
 RefPtr<Node> QOR_Function::enter(const std::any& param, QOR_ResultDetail* detail, bool replace)
@@ -41,6 +38,6 @@ RefPtr<Node> QOR_Function::enter(const std::any& param, QOR_ResultDetail* detail
 
 void QOR_Function::onRoleLevelUp(int level)
 {
-    if (QOR_SceneMain::getCurrentInstance() && level == instance<QOR_FunctionConfigure>().getFunctionLimitLevel(m_type))
-        QOR_AbsolvedLayerMain::announce(QOR_TutorialLayerFunction::create(m_type));
+    if (QOR_SceneMain::getCurrentInstance())
+        hooks::announceIfOpened(m_type, level);
 }

@@ -170,14 +170,6 @@ void QOR_FunctionManager::onDayPassed()
     broadcast(&QOR_Function::onDayPassed);
 }
 
-void QOR_FunctionManager::onMsgDeliver(MessageId id, QOR_MsgBuffer&)
-{
-    if (id == role::msg::Level)
-        onLevelUpdate(roleLevel());
-    else if (id == role::msg::VipLevel)
-        onVipLevelUpdate(instance<QOR_RoleData>().getVipLevel());
-}
-
 bool enterFunction(FunctionType type, const std::any& param, QOR_ResultDetail* detail, bool replace)
 {
     return QOR_FunctionManager::getInstance()->enterFunction(type, param, detail, replace);

@@ -46,7 +46,6 @@ public:
     void onLevelUpdate(int level);
     void onVipLevelUpdate(int level);
     void onDayPassed();
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     using Controllers = std::vector<std::unique_ptr<QOR_Function>>;

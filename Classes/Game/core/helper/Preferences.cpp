@@ -2,10 +2,10 @@
 
 #include "Engine/services/Files.h"
 #include "Engine/services/Settings.h"
+#include "Game/core/Hooks.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/tables/QOR_LocalConfig.h"
-#include "Game/shell/login/QOR_ServerList.h"
 
 #include <fmt/format.h>
 
@@ -14,16 +14,9 @@
 namespace NSGameHelper {
 namespace {
 
-std::optional<int> currentServerId()
-{
-    if (!QOR_ServerList::isAlive())
-        return std::nullopt;
-    return QOR_ServerList::getInstance()->getSelectedServerID();
-}
-
 std::optional<std::string> roleKey(std::string_view key)
 {
-    const auto server = currentServerId();
+    const auto server = hooks::chosenServer();
     if (!server)
         return std::nullopt;
     return fmt::format("{}_{}_{}", *server, i32(instance<QOR_RoleData>().getRoleID()), key);

@@ -1,12 +1,11 @@
 #include "Game/core/loader/QOR_DataCenter.h"
 
 #include "Engine/services/Host.h"
+#include "Game/core/Hooks.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/RoleIds.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/window/QOR_ResWindow.h"
-#include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
-#include "Game/social/notice/NoticeIds.h"
 
 namespace {
 
@@ -30,7 +29,8 @@ void QOR_DataCenter::onDestroy()
 void QOR_DataCenter::registerMsgs()
 {
     unregisterMsgs();
-    msgRegister(role::msg::InfoReply, notice::msg::ListReply);
+    onReply(role::msg::InfoReply, &QOR_DataCenter::onAwaitedReply);
+    onReply(hooks::noticesReply(), &QOR_DataCenter::onAwaitedReply);
 }
 
 void QOR_DataCenter::unregisterMsgs()
@@ -41,10 +41,10 @@ void QOR_DataCenter::unregisterMsgs()
 
 void QOR_DataCenter::send_message_notice()
 {
-    sendRequest(notice::msg::List, u32(0));
+    hooks::requestNotices();
 }
 
-void QOR_DataCenter::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_DataCenter::onAwaitedReply()
 {
     if (++m_replies >= kAwaitedReplies)
         onLoadingComplete();
@@ -58,5 +58,5 @@ void QOR_DataCenter::onLoadingComplete()
     const auto scene = QOR_SceneMain::scene(FunctionType::Home);
     scene->showGameNotice();
     engine::scenes::replace(scene);
-    scene->pushMsg(QOR_TutorialLayerFunction::createOwed());
+    scene->pushMsg(hooks::makeOwedTutorial());
 }

@@ -19,8 +19,6 @@ public:
     /// Deletes the per-account stores.
     static void destroyLoadingInstance();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
     // With `destroyLoadingInstance` in root/AccountStores.cpp, the one place that names all stores.
     void loadNetworkData();
@@ -29,6 +27,7 @@ private:
     void registerMsgs();
     void unregisterMsgs();
     static void send_message_notice();
+    void onAwaitedReply();
     void onLoadingComplete();
 
     int m_replies = 0;

@@ -147,7 +147,7 @@ void QOR_ClientSocket::dispatchResponseCallbacks()
     if (!m_responses.empty())
         engine::rest::hurry();
     // Nothing may follow this call: the receiver can destroy the socket.
-    response.callback.owner->onMsgDeliver(response.callback.id, response.buffer);
+    response.callback.owner->deliver(response.callback.id, response.buffer);
 }
 
 void QOR_ClientSocket::collectNews()

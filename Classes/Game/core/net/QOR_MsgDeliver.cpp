@@ -10,7 +10,7 @@ QOR_MsgDeliver::~QOR_MsgDeliver()
     removeAllProtocol();
 }
 
-void QOR_MsgDeliver::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_MsgDeliver::deliver(MessageId id, QOR_MsgBuffer& buffer)
 {
     const auto found = std::ranges::find(m_handlers, id, &std::pair<MessageId, Handler>::first);
     if (found == m_handlers.end()) {

@@ -15,6 +15,7 @@
 ///     onReply(mail::msg::ListReply, &MailWindow::onList);     // void onList(const mail::ListReply& reply)
 ///     onReply(mail::msg::DeleteReply, &MailWindow::onDelete); // void onDelete(QOR_MsgBuffer& buffer)
 ///     onReply(mail::msg::NewMail, &MailWindow::onNewMail);    // void onNewMail()
+///     onReply(mail::msg::ReadReply, &MailWindow::removeLoading);
 ///
 /// A record handler gets the payload read as that record (a `WireRecord`); a short payload leaves the tail of the
 /// record at its defaults.
@@ -29,9 +30,9 @@ public:
     virtual void onLoading() {}
     /// What was loaded is dropped.
     virtual void onDestroy() {}
-    /// A registered message has come. The buffer is this receiver's own and stands at the payload. By default it
-    /// runs the handler that `onReply` named.
-    virtual void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer);
+    /// Runs the handler named for the id, as the socket does when the message comes; the buffer is this receiver's
+    /// own and stands at the payload. An id without a handler is an error line.
+    void deliver(MessageId id, QOR_MsgBuffer& buffer);
 
     /// Also discards what has arrived for this id but is not yet delivered, and forgets its handler.
     void msgUnRegister(MessageId id);
@@ -51,6 +52,11 @@ protected:
     {
         addHandler(id, [self = receiverAs<Self>(), handler](QOR_MsgBuffer&) { (self->*handler)(); });
     }
+    /// A function of no receiver, as a window's `removeLoading`.
+    void onReply(MessageId id, void (*handler)())
+    {
+        addHandler(id, [handler](QOR_MsgBuffer&) { handler(); });
+    }
     template <class Self, class Result, WireRecord Record>
     void onReply(MessageId id, Result (Self::*handler)(const Record&))
     {
@@ -67,15 +73,6 @@ protected:
         });
     }
 
-    /// For a receiver that hears a message only in some states; prefer `onReply`, which also names the handler.
-    void msgRegister(MessageId id);
-    template <class... Ids>
-    void msgRegister(MessageId first, MessageId second, Ids... more)
-    {
-        for (const MessageId id : {first, second, MessageId(more)...})
-            msgRegister(id);
-    }
-
 private:
     /// This receiver as the class of a handler: its own, or another base of it, as a window's `dirtyWindow`.
     template <class Self>
@@ -90,6 +87,7 @@ private:
     using Handler = std::function<void(QOR_MsgBuffer&)>;
 
     void addHandler(MessageId id, Handler handler);
+    void msgRegister(MessageId id);
 
     std::vector<std::pair<MessageId, Handler>> m_handlers;
 };

@@ -85,7 +85,8 @@ void SocketHeartBit::send_account_heart()
         return;
     // Registering anew discards a stale reply. A kick that waits for delivery must survive.
     msgUnRegister(net::msg::HeartbeatReply);
-    msgRegister(net::msg::HeartbeatReply, net::msg::Kick);
+    onReply(net::msg::HeartbeatReply, &SocketHeartBit::onHeartbeatReply);
+    onReply(net::msg::Kick, &SocketHeartBit::onKick);
     m_socket.Send(QOR_SocketRequest(net::msg::Heartbeat), true);
 }
 
@@ -93,14 +94,6 @@ void SocketHeartBit::onReconnectClicked()
 {
     send_account_heart();
     m_reconnectCount = kAttemptsBeforeAsking - kAttemptsAfterAsking;
-}
-
-void SocketHeartBit::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == net::msg::HeartbeatReply)
-        onHeartbeatReply(buffer);
-    else if (id == net::msg::Kick)
-        onKick(buffer);
 }
 
 void SocketHeartBit::onHeartbeatReply(QOR_MsgBuffer& reply)

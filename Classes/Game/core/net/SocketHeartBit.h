@@ -17,8 +17,6 @@ public:
     int getReconnectCount() const { return m_reconnectCount; }
     void setReconnectCount(int count) { m_reconnectCount = count; }
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
     static constexpr float kInterval = 10;
 

@@ -40,22 +40,22 @@ RefPtr<QOR_RewardData> QOR_RewardData::create(RewardType type, u32 value, u32 co
 
 RefPtr<QOR_RewardData> QOR_RewardData::createCoin(u32 count)
 {
-    return create(RewardType::Item, currency::Coin, count);
+    return create(RewardType::Item, reward::Coin, count);
 }
 
 RefPtr<QOR_RewardData> QOR_RewardData::createBerry(u32 count)
 {
-    return create(RewardType::Item, currency::Berry, count);
+    return create(RewardType::Item, reward::Berry, count);
 }
 
 RefPtr<QOR_RewardData> QOR_RewardData::createExp(u32 count)
 {
-    return create(RewardType::Item, currency::Exp, count);
+    return create(RewardType::Item, reward::Exp, count);
 }
 
 RefPtr<QOR_RewardData> QOR_RewardData::createGold(u32 count)
 {
-    return create(RewardType::Item, currency::Gold, count);
+    return create(RewardType::Item, reward::Gold, count);
 }
 
 RefPtr<QOR_RewardData> QOR_RewardData::readItemView(QOR_MsgBuffer& buffer)

@@ -1,11 +1,11 @@
 #include "Game/core/reward/RewardPopup.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/core/reward/QOR_LayerIconUnitContainer.h"
 #include "Game/core/reward/QOR_LayerIconUnitContainerEx.h"
-#include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 namespace {
 
@@ -75,6 +75,6 @@ void RewardPopup::showGrid(const RefPtr<Node>& grid, bool isLow)
 
 void RewardPopup::onCommitClicked()
 {
-    instance<QOR_TutorialManager>().trigpetComplete();
+    hooks::tutorialStepDone();
     popWindow();
 }

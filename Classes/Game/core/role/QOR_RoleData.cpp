@@ -1,11 +1,10 @@
 #include "Game/core/role/QOR_RoleData.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/RoleIds.h"
 #include "Game/core/window/QOR_ResWindow.h"
-#include "Game/shell/account/QOR_UserManager.h"
-#include "Game/shell/payment/QOR_IAPOLManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,12 +21,30 @@ enum class PushSwitch : u8 { Arena = 1, NightMute = 2 };
 
 QOR_RoleData::QOR_RoleData()
 {
-    msgRegister(msg::InfoReply, msg::BuyTimesReply, msg::Level, msg::Exp, msg::Coin, msg::Badge, msg::Gold,
-                msg::GoldBonus, msg::VipLevel, msg::Energy, msg::DiscoveryTimes, msg::ArenaTimes, msg::Title,
-                msg::SettingsReply, msg::CoinPriceReply, msg::PayExtraReward, msg::PushSwitchReply, msg::Maxima,
-                msg::StorePayment, msg::ReceiptPayment, msg::BestArenaRank);
+    using Self = QOR_RoleData;
+    onReply(msg::InfoReply, &Self::onInfoReply);
+    onReply(msg::BuyTimesReply, &Self::recv_role_buy_energy);
+    onReply(msg::Level, &Self::onLevel);
+    onReply(msg::Exp, &Self::readInto<&Self::m_exp>);
+    onReply(msg::Coin, &Self::readInto<&Self::m_coin>);
+    onReply(msg::Badge, &Self::readInto<&Self::m_badge>);
+    onReply(msg::Gold, &Self::readInto<&Self::m_gold>);
+    onReply(msg::GoldBonus, &Self::readInto<&Self::m_goldBonus>);
+    onReply(msg::VipLevel, &Self::readInto<&Self::m_vipLevel>);
+    onReply(msg::Energy, &Self::onEnergy);
+    onReply(msg::DiscoveryTimes, &Self::onDiscoveryTimes);
+    onReply(msg::ArenaTimes, &Self::readInto<&Self::m_arenaTimes, &Self::m_nextArenaTime>);
+    onReply(msg::Title, &Self::readInto<&Self::m_title>);
+    onReply(msg::SettingsReply, &Self::readSettings);
+    onReply(msg::CoinPriceReply, &Self::readInto<&Self::m_coinPrice>);
+    onReply(msg::PayExtraReward, &Self::readInto<&Self::m_payExtReward>);
+    onReply(msg::PushSwitchReply, &Self::readPushSwitch);
+    onReply(msg::Maxima, &Self::onMaxima);
+    onReply(msg::StorePayment, &Self::onStorePayment);
+    onReply(msg::ReceiptPayment, &Self::onReceiptPayment);
+    onReply(msg::BestArenaRank, &Self::readInto<&Self::m_bestPvpRank>);
     for (const MessageId id : msg::ChannelPayments)
-        msgRegister(id);
+        onReply(id, &Self::onChannelPayment);
 }
 
 void QOR_RoleData::onLoading()
@@ -58,46 +75,35 @@ void QOR_RoleData::send_role_buy_coin_value()
     sendRequest(msg::CoinPrice);
 }
 
-void QOR_RoleData::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RoleData::onInfoReply(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::InfoReply:
-        readRecord(buffer);
-        QOR_UserManager::getInstance()->onRoleRecord();
-        break;
-    case msg::BuyTimesReply: recv_role_buy_energy(buffer); break;
-    case msg::Level:
-        buffer.readFields(m_level);
-        onRoleLevelUp();
-        QOR_UserManager::getInstance()->onUpgrade();
-        break;
-    case msg::Exp: buffer.readFields(m_exp); break;
-    case msg::Coin: buffer.readFields(m_coin); break;
-    case msg::Badge: buffer.readFields(m_badge); break;
-    case msg::Gold: buffer.readFields(m_gold); break;
-    case msg::GoldBonus: buffer.readFields(m_goldBonus); break;
-    case msg::VipLevel: buffer.readFields(m_vipLevel); break;
-    case msg::Energy:
-        m_preEnergy = m_energy;
-        buffer.readFields(m_energy, m_nextEnergyTime);
-        break;
-    case msg::DiscoveryTimes:
-        m_preDiscoveryTimes = m_discoveryTimes;
-        buffer.readFields(m_discoveryTimes, m_nextDiscoveryTime);
-        break;
-    case msg::ArenaTimes: buffer.readFields(m_arenaTimes, m_nextArenaTime); break;
-    case msg::Title: buffer.readFields(m_title); break;
-    case msg::SettingsReply: readSettings(buffer); break;
-    case msg::CoinPriceReply: buffer.readFields(m_coinPrice); break;
-    case msg::PayExtraReward: buffer.readFields(m_payExtReward); break;
-    case msg::PushSwitchReply: readPushSwitch(buffer); break;
-    case msg::Maxima:
-        m_preEnergy = m_energy;
-        buffer.readFields(m_energyMax, m_discoveryTimesMax);
-        break;
-    case msg::BestArenaRank: buffer.readFields(m_bestPvpRank); break;
-    default: readPayment(id, buffer);
-    }
+    readRecord(buffer);
+    hooks::roleRecorded();
+}
+
+void QOR_RoleData::onLevel(QOR_MsgBuffer& buffer)
+{
+    buffer.readFields(m_level);
+    onRoleLevelUp();
+    hooks::roleLevelledUp();
+}
+
+void QOR_RoleData::onEnergy(QOR_MsgBuffer& buffer)
+{
+    m_preEnergy = m_energy;
+    buffer.readFields(m_energy, m_nextEnergyTime);
+}
+
+void QOR_RoleData::onDiscoveryTimes(QOR_MsgBuffer& buffer)
+{
+    m_preDiscoveryTimes = m_discoveryTimes;
+    buffer.readFields(m_discoveryTimes, m_nextDiscoveryTime);
+}
+
+void QOR_RoleData::onMaxima(QOR_MsgBuffer& buffer)
+{
+    m_preEnergy = m_energy;
+    buffer.readFields(m_energyMax, m_discoveryTimesMax);
 }
 
 void QOR_RoleData::readRecord(QOR_MsgBuffer& record)
@@ -137,17 +143,25 @@ void QOR_RoleData::readPushSwitch(QOR_MsgBuffer& reply)
         m_nightMute = value == 1;
 }
 
-void QOR_RoleData::readPayment(MessageId id, QOR_MsgBuffer& push)
+void QOR_RoleData::onStorePayment(QOR_MsgBuffer& push)
 {
     u8 code = 0;
     std::string receipt;
-    if (id == msg::StorePayment || id == msg::ReceiptPayment)
-        push.readFields(code, receipt, m_goldTotalPaid);
-    else if (std::ranges::count(msg::ChannelPayments, id) > 0)
-        push.readFields(code, m_goldTotalPaid);
+    push.readFields(code, receipt, m_goldTotalPaid);
+    hooks::storePaymentJudged(code, receipt, push.next<u8>());
+}
 
-    if (id == msg::StorePayment)
-        QOR_IAPOLManager::getInstance()->recvrole_pay_ios(QOR_IAPOLManager::Verdict(code), receipt, push.next<u8>());
+void QOR_RoleData::onReceiptPayment(QOR_MsgBuffer& push)
+{
+    u8 code = 0;
+    std::string receipt;
+    push.readFields(code, receipt, m_goldTotalPaid);
+}
+
+void QOR_RoleData::onChannelPayment(QOR_MsgBuffer& push)
+{
+    u8 code = 0;
+    push.readFields(code, m_goldTotalPaid);
 }
 
 void QOR_RoleData::recv_role_buy_energy(QOR_MsgBuffer& reply)

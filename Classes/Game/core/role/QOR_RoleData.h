@@ -14,7 +14,6 @@ public:
     QOR_RoleData();
 
     void onLoading() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     static void send_role_info();
     static void send_invite_info();
@@ -88,7 +87,20 @@ private:
     void readRecord(QOR_MsgBuffer& record);
     void readSettings(QOR_MsgBuffer& reply);
     void readPushSwitch(QOR_MsgBuffer& reply);
-    void readPayment(MessageId id, QOR_MsgBuffer& push);
+    /// Reads the message into these members, in their order.
+    template <auto... Members>
+    void readInto(QOR_MsgBuffer& buffer)
+    {
+        buffer.readFields((this->*Members)...);
+    }
+    void onInfoReply(QOR_MsgBuffer& buffer);
+    void onLevel(QOR_MsgBuffer& buffer);
+    void onEnergy(QOR_MsgBuffer& buffer);
+    void onDiscoveryTimes(QOR_MsgBuffer& buffer);
+    void onMaxima(QOR_MsgBuffer& buffer);
+    void onStorePayment(QOR_MsgBuffer& push);
+    void onReceiptPayment(QOR_MsgBuffer& push);
+    void onChannelPayment(QOR_MsgBuffer& push);
     void recv_role_buy_energy(QOR_MsgBuffer& reply);
     void onRoleLevelUp();
 

@@ -1,13 +1,10 @@
 #include "Game/core/scene/QOR_SceneMain.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/scene/QOR_MsgQueue.h"
-#include "Game/shell/header/QOR_RoleHeaderLayer.h"
-#include "Game/shell/menu/QOR_LayerMainMenu.h"
-#include "Game/social/broadcast/QOR_LayerSystemMsg.h"
-#include "Game/social/notice/QOR_NoticeData.h"
 
 namespace {
 
@@ -63,9 +60,9 @@ bool QOR_SceneMain::init()
 
 void QOR_SceneMain::fillFixedLayers()
 {
-    m_mainMenuLayer->emplaceChild<QOR_LayerMainMenu>();
-    m_roleHeaderLayer->emplaceChild<QOR_RoleHeaderLayer>();
-    m_systemMsgLayer->emplaceChild<QOR_LayerSystemMsg>();
+    m_mainMenuLayer->addChild(hooks::makeMainMenu());
+    m_roleHeaderLayer->addChild(hooks::makeRoleHeader());
+    m_systemMsgLayer->addChild(hooks::makeBroadcastBar());
 }
 
 void QOR_SceneMain::onEnter()
@@ -74,7 +71,7 @@ void QOR_SceneMain::onEnter()
         pending != FunctionType::None)
         enterFunction(pending);
     if (std::exchange(m_noticePending, false))
-        pushDetailWindow(instance<QOR_NoticeData>().createMainWindow());
+        pushDetailWindow(hooks::makeNoticeWindow());
     instance<QOR_MainSceneMsgQueue>().onEnterScene();
     QOR_FunctionManager::removeUnusedResource();
     preloadCommonArt();

@@ -20,12 +20,3 @@ protected:
 private:
     engine::Weak<QOR_Function> m_controller;
 };
-
-/// A feature window with its controller's own type, which its header need only declare.
-template <class Controller>
-class QOR_FunctionWindowOf : public QOR_FunctionWindow {
-public:
-    using QOR_FunctionWindow::QOR_FunctionWindow;
-
-    Controller* controller() const { return dynamic_cast<Controller*>(getTargetFunction()); }
-};

@@ -42,9 +42,13 @@ RefPtr<Node> QOR_ResWindow::loadWindow(std::string_view path)
     return layout.root;
 }
 
-RefPtr<Node> QOR_ResWindow::loadSingleCcb(std::string_view path, QOR_ResWindow* owner)
+RefPtr<Node> QOR_ResWindow::loadSingleCcb(std::string_view path, QOR_ResWindow* owner,
+                                          RefPtr<engine::Animator>* timelines)
 {
-    return engine::readLayout(path, owner ? &owner->m_bindings : nullptr).root;
+    engine::Layout layout = engine::readLayout(path, owner ? &owner->m_bindings : nullptr);
+    if (timelines)
+        *timelines = layout.animator;
+    return layout.root;
 }
 
 void QOR_ResWindow::preLoad()

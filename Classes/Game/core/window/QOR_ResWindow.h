@@ -59,8 +59,10 @@ public:
     /// Makes `node` the root, and empties the old one.
     void resetTarget(const RefPtr<Node>& node);
 
-    /// The root of an effect's layout, or null. An owner gets the members and taps that it has bound.
-    static RefPtr<Node> loadSingleCcb(std::string_view path, QOR_ResWindow* owner = nullptr);
+    /// The root of an effect's layout, or null. An owner gets the members and taps that it has bound; `timelines`, when
+    /// given, the layout's timelines, which the root keeps.
+    static RefPtr<Node> loadSingleCcb(std::string_view path, QOR_ResWindow* owner = nullptr,
+                                      RefPtr<engine::Animator>* timelines = nullptr);
 
     // Feedback on the running scene. Wrap a callback that may outlive its target in `guarded`.
 

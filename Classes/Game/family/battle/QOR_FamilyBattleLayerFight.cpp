@@ -120,7 +120,9 @@ void QOR_FamilyBattleLayerFight::showControls(bool visible)
 
 Vec2 QOR_FamilyBattleLayerFight::sitePosition(std::size_t i, float height)
 {
-    return {kFirstColumn + float(i / 3) * kColumnStep, 0.5f * height - float(i % 3) * 0.19f * height};
+    // Three sites a column.
+    const std::size_t column = i / 3;
+    return {kFirstColumn + float(column) * kColumnStep, 0.5f * height - float(i % 3) * 0.19f * height};
 }
 
 float QOR_FamilyBattleLayerFight::contentWidth(std::size_t count)

@@ -38,10 +38,10 @@ bool QOR_ParsingReward::read(QOR_MsgBuffer& buffer)
             m_rewards.push_back(QOR_RewardData::create(RewardType::Item, id, amount));
         };
         switch (Kind(kind)) {
-        case Kind::Coin: item(currency::Coin, value); break;
-        case Kind::Gold: item(currency::Gold, value); break;
-        case Kind::Berry: item(currency::Berry, value); break;
-        case Kind::Exp: item(currency::Exp, value); break;
+        case Kind::Coin: item(reward::Coin, value); break;
+        case Kind::Gold: item(reward::Gold, value); break;
+        case Kind::Berry: item(reward::Berry, value); break;
+        case Kind::Exp: item(reward::Exp, value); break;
         case Kind::Token: item(kTokenItem, value); break;
         case Kind::Item: item(value >> 16, value & 0xFFFF); break;
         // A partner is a reward of the partner type, which the reward icons know.

@@ -4,7 +4,9 @@
 
 BagEntrance::BagEntrance()
 {
-    msgRegister(item::msg::Added, item::msg::Removed, item::msg::Counts);
+    onReply(item::msg::Added, &BagEntrance::onItemsChanged);
+    onReply(item::msg::Removed, &BagEntrance::onItemsChanged);
+    onReply(item::msg::Counts, &BagEntrance::onItemsChanged);
 }
 
 void BagEntrance::onFinishedInitialize()
@@ -20,7 +22,7 @@ void BagEntrance::onResetWnd()
     m_pNodeFlag1->setVisible(hasSomethingWaiting());
 }
 
-void BagEntrance::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void BagEntrance::onItemsChanged()
 {
     onResetWnd();
 }

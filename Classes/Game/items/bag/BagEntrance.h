@@ -6,7 +6,6 @@
 class BagEntrance : public QOR_FunctionEntrance {
 public:
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 protected:
     BagEntrance();
@@ -14,5 +13,7 @@ protected:
     void onFinishedInitialize() override;
 
 private:
+    void onItemsChanged();
+
     virtual bool hasSomethingWaiting() const = 0;
 };

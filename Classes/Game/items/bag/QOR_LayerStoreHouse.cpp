@@ -3,6 +3,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/NumberFormats.h"
+#include "Game/core/lists/UnitSource.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/core/reward/RewardViews.h"
 #include "Game/items/bag/BagIds.h"
@@ -48,7 +49,7 @@ void onEnhanceEquipCallBack(QOR_ItemData& piece)
 
 } // namespace
 
-QOR_LayerStoreHouse::QOR_LayerStoreHouse() : QOR_FunctionWindow("res/item_layer_debrislist.ccbi")
+QOR_LayerStoreHouse::QOR_LayerStoreHouse() : FeatureWindow("res/item_layer_debrislist.ccbi")
 {
     setHeaderVisible(false);
     QOR_BIND(m_pPageEquipBtn, m_pPageDebrisBtn, m_pPageItemBtn, m_pNodeDebrisNum, m_pNodeItemNum, m_pItemCount,
@@ -57,15 +58,20 @@ QOR_LayerStoreHouse::QOR_LayerStoreHouse() : QOR_FunctionWindow("res/item_layer_
     QOR_TAP(onItemDebrisClicked);
     QOR_TAP(onItemPageClicked);
     bindTap("onCloseClick", [] { enterFunction(FunctionType::Home); });
-    msgRegister(msg::UseReply, msg::OpenBoxReply, msg::EquipReply, msg::StrengthenReply, msg::AutoStrengthenReply,
-                msg::CombineReply, msg::EnhanceReply);
+    onReply(msg::UseReply, &QOR_LayerStoreHouse::onUseReply);
+    onReply(msg::OpenBoxReply, &QOR_LayerStoreHouse::onOpenBoxReply);
+    onReply(msg::EquipReply, &QOR_LayerStoreHouse::onEquipmentChanged);
+    onReply(msg::StrengthenReply, &QOR_LayerStoreHouse::onEquipmentChanged);
+    onReply(msg::AutoStrengthenReply, &QOR_LayerStoreHouse::onEquipmentChanged);
+    onReply(msg::CombineReply, &QOR_LayerStoreHouse::onCombineReply);
+    onReply(msg::EnhanceReply, &QOR_LayerStoreHouse::onEquipmentChanged);
 }
 
 void QOR_LayerStoreHouse::onFinishedInitialize()
 {
     NSGameHelper::adjustScrollNode(m_pScrollsize);
-    m_table = m_pScrollsize->emplaceChild<TableView>(nullptr, m_pScrollsize->size());
     initializeDataSource();
+    m_table = addTableView(*m_pScrollsize, sourceOf(Page::Items));
     showFirstPage();
 }
 
@@ -192,17 +198,28 @@ void QOR_LayerStoreHouse::onCombineCallBack(QOR_ItemData& debris)
     QOR_ItemDataCenter::send_item_combine(debris.getTypeID());
 }
 
-void QOR_LayerStoreHouse::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_LayerStoreHouse::onUseReply(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::UseReply: onUsed(buffer); break;
-    case msg::OpenBoxReply: onBoxesOpened(buffer); break;
-    case msg::CombineReply: onCombined(buffer); break;
-    default:
-        refreshEquip();
-        reloadTableViewNoChangePos(m_table);
-        break;
-    }
+    onUsed(buffer);
+    onResetWnd();
+}
+
+void QOR_LayerStoreHouse::onOpenBoxReply(QOR_MsgBuffer& buffer)
+{
+    onBoxesOpened(buffer);
+    onResetWnd();
+}
+
+void QOR_LayerStoreHouse::onCombineReply(QOR_MsgBuffer& buffer)
+{
+    onCombined(buffer);
+    onResetWnd();
+}
+
+void QOR_LayerStoreHouse::onEquipmentChanged()
+{
+    refreshEquip();
+    reloadTableViewNoChangePos(m_table);
     onResetWnd();
 }
 

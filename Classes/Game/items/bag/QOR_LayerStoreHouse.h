@@ -1,20 +1,21 @@
 #pragma once
 
 #include "Game/core/lists/QOR_SelectUnitDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/items/data/QOR_ItemData.h"
 #include "Game/items/list/QOR_ItemSelector.h"
 
 #include <array>
 
+class QOR_FunctionStoreHouse;
+
 /// The bag: all that the player owns, on three pages. From here items are used, boxes opened, debris combined and
 /// equipment improved. The lists are renewed with the reply to each of these, not with the pushes before it.
-class QOR_LayerStoreHouse : public QOR_FunctionWindow {
+class QOR_LayerStoreHouse : public FeatureWindow<QOR_FunctionStoreHouse> {
 public:
     QOR_LayerStoreHouse();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 protected:
     enum class Page { Equipment, Debris, Items };
@@ -44,6 +45,10 @@ private:
     static void onBoxOpen(QOR_ItemData& box, u16 count);
     static void onCombineCallBack(QOR_ItemData& debris);
 
+    void onUseReply(QOR_MsgBuffer& buffer);
+    void onOpenBoxReply(QOR_MsgBuffer& buffer);
+    void onCombineReply(QOR_MsgBuffer& buffer);
+    void onEquipmentChanged();
     void onUsed(QOR_MsgBuffer& reply);
     void onBoxesOpened(QOR_MsgBuffer& reply);
     void onCombined(QOR_MsgBuffer& reply);

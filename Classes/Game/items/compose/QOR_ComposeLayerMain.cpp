@@ -48,7 +48,7 @@ ItemList spareEquipment(u8 star)
 
 } // namespace
 
-QOR_ComposeLayerMain::QOR_ComposeLayerMain() : QOR_FunctionWindowOf("res/compose_layer_item.ccbi")
+QOR_ComposeLayerMain::QOR_ComposeLayerMain() : FeatureWindow("res/compose_layer_item.ccbi")
 {
     bindMembers("m_pNodeSource{}", m_slotNodes);
     QOR_BIND(m_pLabelTarget, m_pNodeActivated, m_pLabelNotifyContext, m_pLabelLeftTime, m_pNodeCost, m_pLabelCost,
@@ -58,14 +58,16 @@ QOR_ComposeLayerMain::QOR_ComposeLayerMain() : QOR_FunctionWindowOf("res/compose
     QOR_TAP(onRuleClicked);
     QOR_TAP(onComposeClicked);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
-    msgRegister(msg::ComposeReply, msg::PartnerResults, msg::EquipmentResults);
+    onReply(msg::ComposeReply, &QOR_ComposeLayerMain::onComposeReply);
+    onReply(msg::PartnerResults, &QOR_ComposeLayerMain::onPartnerResults);
+    onReply(msg::EquipmentResults, &QOR_ComposeLayerMain::onEquipmentResults);
 }
 
 void QOR_ComposeLayerMain::onFinishedInitialize()
 {
     m_selector.choose = [this](QOR_ItemData& piece) { onSelectEquip(piece); };
     m_pNodeCost->setVisible(false);
-    m_pLabelNotifyContext->setText(controller()->getContent());
+    m_pLabelNotifyContext->setText(controller().getContent());
     startTimer(&QOR_ComposeLayerMain::showLuckyPeriod, Timing::every(1));
     startTimer(&QOR_ComposeLayerMain::showCoolDown, Timing::every(1));
     showLuckyPeriod();
@@ -73,17 +75,17 @@ void QOR_ComposeLayerMain::onFinishedInitialize()
 
 void QOR_ComposeLayerMain::showLuckyPeriod()
 {
-    const bool isLucky = controller()->isLuckyTime();
+    const bool isLucky = controller().isLuckyTime();
     m_pNodeActivated->setVisible(isLucky);
     if (isLucky)
-        m_pLabelLeftTime->setText(controller()->getLeftTime());
+        m_pLabelLeftTime->setText(controller().getLeftTime());
     else
         stopTimer(&QOR_ComposeLayerMain::showLuckyPeriod);
 }
 
 void QOR_ComposeLayerMain::showCoolDown()
 {
-    m_pEnableTime->setText(controller()->isEnableTime() ? "" : fillMsg(text::ReadyIn, controller()->getEnableTime()));
+    m_pEnableTime->setText(controller().isEnableTime() ? "" : fillMsg(text::ReadyIn, controller().getEnableTime()));
 }
 
 void QOR_ComposeLayerMain::onSourceClicked(Node& slot)
@@ -153,7 +155,7 @@ void QOR_ComposeLayerMain::onRuleClicked()
 void QOR_ComposeLayerMain::onComposeClicked()
 {
     instance<QOR_TutorialManager>().trigpetComplete();
-    if (!controller()->isEnableTime())
+    if (!controller().isEnableTime())
         return showMessage(text::CoolingDown);
     if (m_isAnimating)
         return;
@@ -164,7 +166,7 @@ void QOR_ComposeLayerMain::onComposeClicked()
     if (!dialog)
         return;
     const int targetStar = m_star + 1;
-    dialog->setCD(controller()->getComposeCD(instance<QOR_RoleData>().getVipLevel()));
+    dialog->setCD(controller().getComposeCD(instance<QOR_RoleData>().getVipLevel()));
     dialog->setCoinCost(cost());
     dialog->setLabelTarget(fillMsg(targetStar < kRareStar ? text::Question : text::QuestionForRare, targetStar));
     dialog->setComposeClicked(guarded([this] { onComposeOK(); }));
@@ -190,7 +192,7 @@ bool QOR_ComposeLayerMain::isFull() const
 
 u64 QOR_ComposeLayerMain::cost() const
 {
-    return m_star == kAnyStar ? 0 : u64(controller()->getComposeCost(m_star, SourceKind::Equipment));
+    return m_star == kAnyStar ? 0 : u64(controller().getComposeCost(m_star, SourceKind::Equipment));
 }
 
 void QOR_ComposeLayerMain::resetSource(std::size_t slot, QOR_ItemData* piece)
@@ -236,17 +238,24 @@ void QOR_ComposeLayerMain::reset()
     resetTarget();
 }
 
-void QOR_ComposeLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_ComposeLayerMain::onComposeReply(QOR_MsgBuffer& buffer)
 {
     static constexpr ResultText kRefusals[] = {{2, text::RefusedPrice}, {5, text::RefusedSources}};
-
     removeLoading();
-    if (id == msg::ComposeReply)
-        return showResult(buffer.next<u8>(), kRefusals);
-    if (id == msg::PartnerResults)
-        m_partnerResults = buffer.readList<QOR_RewardPet>();
-    else
-        readEquipmentResults(buffer);
+    showResult(buffer.next<u8>(), kRefusals);
+}
+
+void QOR_ComposeLayerMain::onPartnerResults(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    m_partnerResults = buffer.readList<QOR_RewardPet>();
+    playResult();
+}
+
+void QOR_ComposeLayerMain::onEquipmentResults(QOR_MsgBuffer& buffer)
+{
+    removeLoading();
+    readEquipmentResults(buffer);
     playResult();
 }
 

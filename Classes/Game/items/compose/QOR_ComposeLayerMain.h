@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/core/reward/QOR_RewardData.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/items/compose/QOR_RewardEquip.h"
 #include "Game/items/compose/QOR_RewardPet.h"
 #include "Game/items/data/QOR_ItemData.h"
@@ -13,13 +13,15 @@ class QOR_FunctionCompose;
 
 /// The compose page: five slots for spare equipment of one star, what they will make and its price. The result
 /// comes as a push, and is shown after an animation.
-class QOR_ComposeLayerMain : public QOR_FunctionWindowOf<QOR_FunctionCompose> {
+class QOR_ComposeLayerMain : public FeatureWindow<QOR_FunctionCompose> {
 public:
     QOR_ComposeLayerMain();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
+    void onComposeReply(QOR_MsgBuffer& buffer);
+    void onPartnerResults(QOR_MsgBuffer& buffer);
+    void onEquipmentResults(QOR_MsgBuffer& buffer);
+
     static constexpr std::size_t kSlots = 5;
 
     void onFinishedInitialize() override;

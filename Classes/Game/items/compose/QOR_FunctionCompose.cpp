@@ -53,7 +53,8 @@ QOR_FunctionCompose::QOR_FunctionCompose() : QOR_Function(kType)
     readCosts(file, "RandomCombine|Monster|Combine", "star", m_partnerCosts);
     readCosts(file, "RandomCombine|Item|Combine", "star", m_equipmentCosts);
     readCosts(file, "RandomCombine|CD|CDCal", "vip", m_coolDownByVip);
-    msgRegister(msg::InfoReply, msg::EnableTimeReply);
+    onReply(msg::InfoReply, &QOR_FunctionCompose::onInfo);
+    onReply(msg::EnableTimeReply, &QOR_FunctionCompose::onEnableTime);
 }
 
 void QOR_FunctionCompose::onLoading()
@@ -62,13 +63,15 @@ void QOR_FunctionCompose::onLoading()
     sendRequest(msg::EnableTime);
 }
 
-void QOR_FunctionCompose::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+// Two lists of lucky stars follow the notice; nothing shows them.
+void QOR_FunctionCompose::onInfo(QOR_MsgBuffer& buffer)
 {
-    // Two lists of lucky stars follow the notice; nothing shows them.
-    if (id == msg::InfoReply)
-        buffer.readFields(m_luckyEndTime, m_notice);
-    else if (id == msg::EnableTimeReply)
-        buffer.readFields(m_enableTime);
+    buffer.readFields(m_luckyEndTime, m_notice);
+}
+
+void QOR_FunctionCompose::onEnableTime(QOR_MsgBuffer& buffer)
+{
+    buffer.readFields(m_enableTime);
 }
 
 RefPtr<Node> QOR_FunctionCompose::createMainWindow(const std::any&)

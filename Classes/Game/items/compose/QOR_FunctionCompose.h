@@ -14,7 +14,6 @@ public:
     QOR_FunctionCompose();
 
     void onLoading() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
 
@@ -36,6 +35,9 @@ public:
     std::string getEnableTime() const;
 
 private:
+    void onInfo(QOR_MsgBuffer& buffer);
+    void onEnableTime(QOR_MsgBuffer& buffer);
+
     using CostByStar = std::array<i64, 7>;
 
     CostByStar m_partnerCosts{};

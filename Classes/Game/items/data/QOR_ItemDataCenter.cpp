@@ -1,5 +1,6 @@
 #include "Game/items/data/QOR_ItemDataCenter.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Lookup.h"
 #include "Game/core/net/Requests.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -26,9 +27,17 @@ QOR_ItemDataCenter::QOR_ItemDataCenter()
     }
     m_containers.try_emplace(ItemType::Hidden);
 
-    msgRegister(msg::BagReply, msg::WornReply, msg::Added, msg::Counts, msg::EquipReply, msg::UnequipReply,
-                msg::UseReply, msg::Removed, msg::StrengthenReply, msg::AutoStrengthenReply, msg::RankChanged,
-                msg::EnhanceReply, msg::MoreAdded);
+    onReply(msg::BagReply, &QOR_ItemDataCenter::readBag);
+    onReply(msg::WornReply, &QOR_ItemDataCenter::readWorn);
+    onReply(msg::Added, &QOR_ItemDataCenter::readAdded);
+    onReply(msg::Counts, &QOR_ItemDataCenter::readCounts);
+    onReply(msg::EquipReply, &QOR_ItemDataCenter::readEquipped);
+    onReply(msg::Removed, &QOR_ItemDataCenter::readRemoved);
+    onReply(msg::StrengthenReply, &QOR_ItemDataCenter::readStrengthened);
+    onReply(msg::AutoStrengthenReply, &QOR_ItemDataCenter::readAutoStrengthened);
+    onReply(msg::RankChanged, &QOR_ItemDataCenter::readRank);
+    onReply(msg::EnhanceReply, &QOR_ItemDataCenter::readEnhanced);
+    onReply(msg::MoreAdded, &QOR_ItemDataCenter::readAdded);
 }
 
 void QOR_ItemDataCenter::onLoading()
@@ -44,22 +53,35 @@ void QOR_ItemDataCenter::onDestroy()
     cleanAllItems();
 }
 
-void QOR_ItemDataCenter::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_ItemDataCenter::readBag(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::BagReply: cleanAllItems(); [[fallthrough]];
-    case msg::Added:
-    case msg::MoreAdded: return readItems(buffer, &QOR_ItemData::readMsgBuffer);
-    case msg::WornReply: return readItems(buffer, &QOR_ItemData::readEquipMsg);
-    case msg::Counts: return readCounts(buffer);
-    case msg::Removed: return buffer.forEach([&] { removeItemByUid(buffer.next<u64>()); });
-    case msg::RankChanged: return readRank(buffer);
-    case msg::EquipReply: return readEquipped(buffer);
-    case msg::StrengthenReply:
-    case msg::AutoStrengthenReply: return readStrengthened(id, buffer);
-    case msg::EnhanceReply: return readEnhanced(buffer);
-    default: return;
-    }
+    cleanAllItems();
+    readAdded(buffer);
+}
+
+void QOR_ItemDataCenter::readAdded(QOR_MsgBuffer& buffer)
+{
+    readItems(buffer, &QOR_ItemData::readMsgBuffer);
+}
+
+void QOR_ItemDataCenter::readWorn(QOR_MsgBuffer& buffer)
+{
+    readItems(buffer, &QOR_ItemData::readEquipMsg);
+}
+
+void QOR_ItemDataCenter::readRemoved(QOR_MsgBuffer& buffer)
+{
+    buffer.forEach([&] { removeItemByUid(buffer.next<u64>()); });
+}
+
+void QOR_ItemDataCenter::readStrengthened(QOR_MsgBuffer& reply)
+{
+    readStrengthened(reply, false);
+}
+
+void QOR_ItemDataCenter::readAutoStrengthened(QOR_MsgBuffer& reply)
+{
+    readStrengthened(reply, true);
 }
 
 const ItemList& QOR_ItemDataCenter::queryItemsByType(ItemType type) const
@@ -248,20 +270,20 @@ void QOR_ItemDataCenter::readEquipped(QOR_MsgBuffer& reply)
     u64 partnerUid = 0;
     u8 position = 0;
     u64 itemUid = 0;
-    const auto* formation = QOR_FunctionFormation::getInstance();
+    const auto* formation = findFunction<QOR_FunctionFormation>();
     if (!formation || !succeeded(reply) || !reply.readFields(partnerUid, position, itemUid))
         return;
     if (QOR_TeamPartner* slot = formation->getTeamMemberByPartnerUid(partnerUid))
         slot->equipUpItem(position, queryItemByUid(itemUid));
 }
 
-void QOR_ItemDataCenter::readStrengthened(MessageId id, QOR_MsgBuffer& reply)
+void QOR_ItemDataCenter::readStrengthened(QOR_MsgBuffer& reply, bool automatic)
 {
     m_enhanceLevels.clear();
     if (!succeeded(reply))
         return;
     QOR_ItemData* item = queryItemByUid(reply.next<u64>());
-    if (id == msg::AutoStrengthenReply)
+    if (automatic)
         reply.readFields(m_enhanceLevels);
     else if (u16 level = 0; reply.readFields(level))
         m_enhanceLevels.push_back(level);
@@ -295,7 +317,7 @@ void QOR_ItemDataCenter::readEnhanced(QOR_MsgBuffer& reply)
     const QOR_ItemData* material = queryItems(equips, materialUid);
     if (!material)
         return;
-    auto* formation = QOR_FunctionFormation::getInstance();
+    auto* formation = findFunction<QOR_FunctionFormation>();
     if (const u64 wearer = material->getTargetPartnerID(); wearer != 0 && formation)
         formation->equipDownByItemUid(formation->getPartnerPosByPartnerUid(wearer), materialUid);
     removeItem(materialUid, 1);

@@ -17,7 +17,6 @@ public:
 
     void onLoading() override;
     void onDestroy() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// Empty for a type that is not kept.
     const ItemList& queryItemsByType(ItemType type) const;
@@ -64,7 +63,14 @@ private:
     void readCounts(QOR_MsgBuffer& push);
     void readRank(QOR_MsgBuffer& push);
     void readEquipped(QOR_MsgBuffer& reply);
-    void readStrengthened(MessageId id, QOR_MsgBuffer& reply);
+    void readBag(QOR_MsgBuffer& buffer);
+    void readAdded(QOR_MsgBuffer& buffer);
+    void readWorn(QOR_MsgBuffer& buffer);
+    void readRemoved(QOR_MsgBuffer& buffer);
+    void readStrengthened(QOR_MsgBuffer& reply);
+    void readAutoStrengthened(QOR_MsgBuffer& reply);
+    /// An automatic strengthening reports each level that it passed.
+    void readStrengthened(QOR_MsgBuffer& reply, bool automatic);
     void readEnhanced(QOR_MsgBuffer& reply);
 
     std::map<ItemType, ItemList> m_containers;

@@ -33,7 +33,7 @@ void ImprovementPage::setItemData(QOR_ItemData* item)
 QOR_ItemNodeIcon& ImprovementPage::addCoinIcon(Node& holder)
 {
     QOR_ItemNodeIcon& icon = *holder.emplaceChild<QOR_ItemNodeIcon>();
-    icon.setTid(currency::Coin);
+    icon.setTid(reward::Coin);
     return icon;
 }
 

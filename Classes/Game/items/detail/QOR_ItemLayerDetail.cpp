@@ -39,6 +39,7 @@ QOR_ItemLayerExternalDetail* addPages(QOR_ItemLayerMain& window)
         return nullptr;
     window.maxHeight();
     pages->setHeight(window.getLeftHeight());
+    pages->setCloseCallBack(window.guarded([&window] { window.popWindow(); }));
     window.pushNode(pages);
     return pages;
 }

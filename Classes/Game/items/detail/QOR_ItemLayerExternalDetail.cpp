@@ -177,5 +177,6 @@ RefPtr<Node> QOR_ItemLayerExternalDetail::createExchangePage() const
     page->setSize(m_pNodeContainer->size());
     page->refresh();
     page->setPartnerUID(m_item ? m_item->getTargetPartnerID() : m_partnerUid);
+    page->setExchangedCallBack(m_onClose);
     return page;
 }

@@ -21,6 +21,8 @@ public:
     /// What the exchange page lists, and for whom when no worn item says so.
     void setTargetType(ItemType type) { m_targetType = type; }
     void setPartnerUID(u64 uid) { m_partnerUid = uid; }
+    /// Closes what shows the pages, once a piece has been put on.
+    void setCloseCallBack(std::function<void()> onClose) { m_onClose = std::move(onClose); }
 
     /// Whether the page is now shown. The enhance page is refused, with a toast, until it is unlocked.
     bool switch2Detail(ItemPage page);
@@ -61,4 +63,5 @@ private:
     RefPtr<Node> m_pNodeContainer;
     RefPtr<NineSlice> m_pSpritePanel;
     RefPtr<NineSlice> m_pSpritePanelSuit;
+    std::function<void()> m_onClose;
 };

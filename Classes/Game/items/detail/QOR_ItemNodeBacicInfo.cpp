@@ -11,7 +11,9 @@ QOR_ItemNodeBacicInfo::QOR_ItemNodeBacicInfo() : QOR_MsgWindow("res/item_node_ba
 {
     bindSize();
     QOR_BIND(m_pNodeEquip, m_pLabelName, m_pNodeStar, m_pLabelProperty, m_pLabelDescription);
-    msgRegister(item::msg::AutoStrengthenReply, item::msg::StrengthenReply, item::msg::EnhanceReply);
+    onReply(item::msg::AutoStrengthenReply, &QOR_ItemNodeBacicInfo::syncData);
+    onReply(item::msg::StrengthenReply, &QOR_ItemNodeBacicInfo::syncData);
+    onReply(item::msg::EnhanceReply, &QOR_ItemNodeBacicInfo::syncData);
 }
 
 void QOR_ItemNodeBacicInfo::syncData()

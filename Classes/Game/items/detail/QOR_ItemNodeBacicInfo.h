@@ -12,7 +12,6 @@ public:
     void hideDesc() { m_pLabelDescription->setVisible(false); }
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { syncData(); }
 
 private:
     void onRefresh() override { onResetWnd(); }

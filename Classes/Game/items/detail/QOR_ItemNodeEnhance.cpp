@@ -42,7 +42,7 @@ QOR_ItemNodeEnhance::QOR_ItemNodeEnhance() : ImprovementPage("res/item_node_enha
 {
     QOR_BIND(m_pNodeCoin, m_pLeftRank, m_pRightRank, m_pNodeRankGain, m_pMaterialName, m_pMaterialNotEnough);
     QOR_TAP(onEnhanceClicked, onChangeMaterialClicked);
-    msgRegister(msg::EnhanceReply);
+    onReply(msg::EnhanceReply, &QOR_ItemNodeEnhance::onEnhanceReply);
 }
 
 void QOR_ItemNodeEnhance::onFinishedInitialize()
@@ -197,7 +197,7 @@ void QOR_ItemNodeEnhance::onCommit()
                                           material->getTargetPartnerID());
 }
 
-void QOR_ItemNodeEnhance::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_ItemNodeEnhance::onEnhanceReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kRefusals[] = {
         {2, text::EnhanceItemGone}, {3, text::MaterialGone},   {4, text::MaterialUnfit}, {5, text::RankLimit},

@@ -11,9 +11,10 @@ public:
     void onMaterialChange(const QOR_ItemData* material);
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onEnhanceReply(QOR_MsgBuffer& buffer);
+
     void onFinishedInitialize() override;
 
     bool isAtHighestRank() const;

@@ -29,7 +29,8 @@ QOR_ItemNodeStrengthen::QOR_ItemNodeStrengthen() : ImprovementPage("res/item_nod
     QOR_BIND(m_pSelfCoin, m_pMenuItemStrengthen, m_pMenuItemAutoStrengthen);
     bindMembers("n{}", m_marks);
     QOR_TAP(onStrengthenClicked, onAutoStrengthenClicked);
-    msgRegister(msg::AutoStrengthenReply, msg::StrengthenReply);
+    onReply(msg::AutoStrengthenReply, &QOR_ItemNodeStrengthen::onStrengthenReply);
+    onReply(msg::StrengthenReply, &QOR_ItemNodeStrengthen::onStrengthenReply);
 }
 
 void QOR_ItemNodeStrengthen::onFinishedInitialize()
@@ -103,7 +104,7 @@ bool QOR_ItemNodeStrengthen::beginRequest()
     return true;
 }
 
-void QOR_ItemNodeStrengthen::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_ItemNodeStrengthen::onStrengthenReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kRefusals[] = {{2, common::text::TooFewCoins},
                                                {3, text::StrengthenItemGone},

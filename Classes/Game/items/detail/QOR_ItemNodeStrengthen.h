@@ -10,9 +10,10 @@ public:
     QOR_ItemNodeStrengthen();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onStrengthenReply(QOR_MsgBuffer& buffer);
+
     void onFinishedInitialize() override;
 
     /// The level that the playback has reached; the piece itself has its final level at once.

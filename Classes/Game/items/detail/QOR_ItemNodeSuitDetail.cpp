@@ -1,6 +1,7 @@
 #include "Game/items/detail/QOR_ItemNodeSuitDetail.h"
 
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_IconNodeBase.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
 #include "Game/items/data/QOR_ItemData.h"
@@ -99,7 +100,7 @@ void QOR_ItemNodeSuitDetail::showSteps()
 
 void QOR_ItemNodeSuitDetail::try2ActivateSuitProperties(const QOR_ItemData* item)
 {
-    const auto* formation = QOR_FunctionFormation::getInstance();
+    const auto* formation = findFunction<QOR_FunctionFormation>();
     if (!item || !m_suit || !formation || item->getTargetPartnerID() == 0)
         return;
     if (const QOR_TeamPartner* wearer = formation->getTeamMemberByPartnerUid(item->getTargetPartnerID())) {

@@ -6,7 +6,6 @@
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/items/data/QOR_ItemTemplate.h"
 #include "Game/items/detail/ItemDetailIds.h"
-#include "Game/items/detail/QOR_ItemLayerMain.h"
 #include "Game/items/exchange/QOR_ItemNodeExchangeEquip.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
@@ -21,7 +20,7 @@ constexpr float kEmptyPictureY = 120;
 
 QOR_LayerEquipExchange::QOR_LayerEquipExchange(ItemType type) : m_type(type)
 {
-    msgRegister(msg::EquipReply);
+    onReply(msg::EquipReply, &QOR_LayerEquipExchange::onEquipReply);
 }
 
 bool QOR_LayerEquipExchange::init()
@@ -85,7 +84,7 @@ void QOR_LayerEquipExchange::onEquipExchange(const QOR_ItemData& piece) const
                                            piece.getTargetPartnerID());
 }
 
-void QOR_LayerEquipExchange::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_LayerEquipExchange::onEquipReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kRefusals[] = {{2, text::CannotWear},
                                                {3, text::WearerNotInTeam},
@@ -100,10 +99,8 @@ void QOR_LayerEquipExchange::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
 
 void QOR_LayerEquipExchange::onExchanged()
 {
-    for (Node* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (auto* window = engine::as<QOR_ItemLayerMain>(ancestor))
-            return window->popWindow();
-    }
+    if (m_onExchanged)
+        return m_onExchanged();
     takeEquipment();
     refresh();
 }

@@ -17,12 +17,14 @@ public:
     bool init() override;
     void setSize(Size size) override;
     void setPartnerUID(u64 uid) { m_partnerUid = uid; }
+    /// Runs in place of showing the change when a piece has been put on, as a window that closes does.
+    void setExchangedCallBack(std::function<void()> onExchanged) { m_onExchanged = std::move(onExchanged); }
     /// Reloads the list and shows its top.
     void refresh();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
-
 private:
+    void onEquipReply(QOR_MsgBuffer& buffer);
+
     void takeEquipment();
     void addEmptyNote();
     RefPtr<Node> createNode(QOR_ItemData* piece, int index);
@@ -33,5 +35,6 @@ private:
     u64 m_partnerUid = 0;
     QOR_SelectUnitDataSource<RefPtr<QOR_ItemData>> m_source;
     RefPtr<TableView> m_table;
+    std::function<void()> m_onExchanged;
     RefPtr<Node> m_emptyNote;
 };

@@ -6,17 +6,6 @@
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 
-namespace {
-
-QOR_UnityIconDelegate* delegateAround(Node* node)
-{
-    while (node && !engine::as<QOR_UnityIconDelegate>(node))
-        node = node->parent();
-    return engine::as<QOR_UnityIconDelegate>(node);
-}
-
-} // namespace
-
 QOR_NodePartnerCard::QOR_NodePartnerCard() : CenteredWidget("res/card_node_image.ccbi")
 {
     bindSize("m_pSize");
@@ -78,7 +67,8 @@ bool QOR_NodePartnerCard::resetByTemplate(const QOR_PartnerTemplate* partnerTemp
 
 void QOR_NodePartnerCard::onCardClicked()
 {
-    QOR_UnityIconDelegate* delegate = delegateAround(this);
+    // Any window may show cards and want their taps; the reward popups do.
+    auto* delegate = findAncestor<QOR_UnityIconDelegate>();
     if (!m_touchEnabled || !delegate)
         return;
     if (m_uid != 0)

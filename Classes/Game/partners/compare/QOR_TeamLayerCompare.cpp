@@ -1,5 +1,6 @@
 #include "Game/partners/compare/QOR_TeamLayerCompare.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/partners/compare/QOR_TeamNodeCompare.h"
 #include "Game/partners/data/QOR_PartnerData.h"
@@ -19,7 +20,7 @@ RefList<QOR_TeamPartner> readSlots(QOR_MsgBuffer& reply)
 
 void openLineup(const Team& team, int displayIndex, Node* parent)
 {
-    auto* controller = QOR_FunctionFormation::getInstance();
+    auto* controller = findFunction<QOR_FunctionFormation>();
     const auto window = controller && parent ? controller->makeWindow<QOR_FormationLayerMain>() : nullptr;
     if (!window)
         return;
@@ -71,7 +72,7 @@ QOR_TeamLayerCompare::QOR_TeamLayerCompare() : QOR_MsgWindow("res/formation_laye
     bindSide(m_defender, "Right");
     QOR_TAP(onCloseClick);
     bindTap("onBtnCloseClick", [this] { onCloseClick(); });
-    msgRegister(formation::msg::ViewOtherReply);
+    onReply(formation::msg::ViewOtherReply, &QOR_TeamLayerCompare::onViewOther);
 }
 
 void QOR_TeamLayerCompare::bindSide(Side& side, std::string_view name)
@@ -148,7 +149,7 @@ void QOR_TeamLayerCompare::onPartnerClicked(const Side& side, u32 templateId)
     QOR_FunctionFormation::send_partner_view_other_dtl(u32(side.roleId));
 }
 
-void QOR_TeamLayerCompare::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_TeamLayerCompare::onViewOther(QOR_MsgBuffer& buffer)
 {
     if (!std::exchange(m_awaitsLineup, false))
         return;

@@ -30,9 +30,9 @@ public:
     /// The template of the fighter that was tapped last.
     u32 getShowPartner() const { return m_showPartner; }
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
+    void onViewOther(QOR_MsgBuffer& buffer);
+
     /// One column of the window.
     struct Side {
         u64 roleId = 0;

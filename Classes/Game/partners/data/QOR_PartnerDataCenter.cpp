@@ -22,29 +22,33 @@ bool isOffered(const QOR_PartnerData& candidate, u64 excludeUid, bool skipInTeam
 
 QOR_PartnerDataCenter::QOR_PartnerDataCenter()
 {
-    msgRegister(msg::ListReply, msg::Changed, msg::Exp, msg::Added, msg::EvolveReply, msg::Removed, msg::AddedList,
-                msg::DownRankReply, msg::Gained);
+    onReply(msg::ListReply, &QOR_PartnerDataCenter::readList);
+    onReply(msg::Changed, &QOR_PartnerDataCenter::readChange);
+    onReply(msg::Exp, &QOR_PartnerDataCenter::readExp);
+    onReply(msg::Added, &QOR_PartnerDataCenter::append);
+    onReply(msg::EvolveReply, &QOR_PartnerDataCenter::onEvolveReply);
+    onReply(msg::Removed, &QOR_PartnerDataCenter::removeList);
+    onReply(msg::AddedList, &QOR_PartnerDataCenter::appendList);
+    onReply(msg::Gained, &QOR_PartnerDataCenter::appendList);
 }
 
-void QOR_PartnerDataCenter::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_PartnerDataCenter::readList(QOR_MsgBuffer& buffer)
 {
-    switch (id) {
-    case msg::ListReply: m_partners.clear(); return appendList(buffer);
-    case msg::Added: return append(buffer);
-    case msg::AddedList:
-    case msg::Gained: return appendList(buffer);
-    case msg::Removed: return removeList(buffer);
-    case msg::EvolveReply: return onEvolveReply(buffer);
-    case msg::Changed:
-        if (QOR_PartnerData* changed = getPartnerDataByUid(buffer.next<u64>()))
-            changed->readChange(buffer);
-        return;
-    case msg::Exp:
-        if (u64 uid = 0, exp = 0; buffer.readFields(uid, exp)) {
-            if (QOR_PartnerData* changed = getPartnerDataByUid(uid))
-                changed->setExp(exp);
-        }
-        return;
+    m_partners.clear();
+    appendList(buffer);
+}
+
+void QOR_PartnerDataCenter::readChange(QOR_MsgBuffer& buffer)
+{
+    if (QOR_PartnerData* changed = getPartnerDataByUid(buffer.next<u64>()))
+        changed->readChange(buffer);
+}
+
+void QOR_PartnerDataCenter::readExp(QOR_MsgBuffer& buffer)
+{
+    if (u64 uid = 0, exp = 0; buffer.readFields(uid, exp)) {
+        if (QOR_PartnerData* changed = getPartnerDataByUid(uid))
+            changed->setExp(exp);
     }
 }
 

@@ -18,7 +18,6 @@ public:
 
     void onLoading() override { send_pet_info(); }
     void onDestroy() override { m_partners.clear(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// A partner outside the store, whose power is its attack. Null without a template.
     static RefPtr<QOR_PartnerData> createInstance(const QOR_PartnerTemplate* partnerTemplate, u16 rank, u16 level);
@@ -58,6 +57,9 @@ public:
     static void send_pet_down_rank(u64 uid);
 
 private:
+    void readList(QOR_MsgBuffer& buffer);
+    void readChange(QOR_MsgBuffer& buffer);
+    void readExp(QOR_MsgBuffer& buffer);
     void append(QOR_MsgBuffer& buffer);
     void appendList(QOR_MsgBuffer& buffer);
     void removeList(QOR_MsgBuffer& buffer);

@@ -2,7 +2,7 @@
 
 #include "Game/core/Types.h"
 
-namespace card::text {
+namespace partnerdetail::text {
 
 inline constexpr TextId FromRank2 = 10018;
 inline constexpr TextId FromRank5 = 10019;
@@ -19,4 +19,4 @@ inline constexpr TextId FirstForm = 10874;
 inline constexpr TextId SecondForm = 10875;
 inline constexpr TextId NumberedForm = 10876;
 
-} // namespace card::text
+} // namespace partnerdetail::text

@@ -27,8 +27,9 @@ constexpr Color kTalentColor{255, 204, 0};
 std::string formName(u16 rank)
 {
     if (rank < kFormRanks[1])
-        return getMsg(card::text::FirstForm);
-    return rank < kFormRanks[2] ? getMsg(card::text::SecondForm) : fillMsg(card::text::NumberedForm, kFormRanks.size());
+        return getMsg(partnerdetail::text::FirstForm);
+    return rank < kFormRanks[2] ? getMsg(partnerdetail::text::SecondForm)
+                                : fillMsg(partnerdetail::text::NumberedForm, kFormRanks.size());
 }
 
 template <class T, class Fill>

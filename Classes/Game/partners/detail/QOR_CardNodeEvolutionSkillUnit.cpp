@@ -15,15 +15,15 @@ struct Condition {
 constexpr std::array<Condition, QOR_PartnerTemplate::kSkillSlots> kConditions{{
     {},
     {},
-    {2, card::text::FromRank2},
-    {5, card::text::FromRank5},
-    {10, card::text::FromRank10},
-    {15, card::text::FromRank15},
-    {20, card::text::FromRank20},
-    {25, card::text::FromRank25},
-    {30, card::text::FromRank30},
-    {35, card::text::FromRank35},
-    {40, card::text::FromRank40},
+    {2, partnerdetail::text::FromRank2},
+    {5, partnerdetail::text::FromRank5},
+    {10, partnerdetail::text::FromRank10},
+    {15, partnerdetail::text::FromRank15},
+    {20, partnerdetail::text::FromRank20},
+    {25, partnerdetail::text::FromRank25},
+    {30, partnerdetail::text::FromRank30},
+    {35, partnerdetail::text::FromRank35},
+    {40, partnerdetail::text::FromRank40},
 }};
 
 constexpr Color kActiveColor{255, 255, 0};

@@ -7,7 +7,7 @@ QOR_CardNodeProperty::QOR_CardNodeProperty() : QOR_MsgWindow("res/card_node_prop
 {
     bindSize();
     bindMembers("m_pLabelAttribute{}", m_values);
-    msgRegister(partner::msg::DetailReply);
+    onReply(partner::msg::DetailReply, &QOR_CardNodeProperty::onDetailReply);
 }
 
 void QOR_CardNodeProperty::onResetWnd()
@@ -22,7 +22,7 @@ void QOR_CardNodeProperty::onResetWnd()
     }
 }
 
-void QOR_CardNodeProperty::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_CardNodeProperty::onDetailReply(QOR_MsgBuffer& reply)
 {
     removeLoading();
     if (!m_partner || reply.next<u64>() != m_partner->getUid())

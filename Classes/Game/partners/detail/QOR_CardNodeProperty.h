@@ -13,9 +13,10 @@ public:
     void setAttributesByRank(const RefList<QOR_Attribute>& attributes, u16 level, u16 rank);
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onDetailReply(QOR_MsgBuffer& buffer);
+
     void onRefresh() override { onResetWnd(); }
     void showValue(u8 type, std::string_view value);
 

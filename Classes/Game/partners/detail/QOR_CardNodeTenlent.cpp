@@ -1,5 +1,6 @@
 #include "Game/partners/detail/QOR_CardNodeTenlent.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Holders.h"
 #include "Game/partners/data/QOR_PartnerDestiny.h"
 #include "Game/partners/detail/QOR_CardNodeTenlentUnit.h"
@@ -9,7 +10,7 @@ namespace {
 
 bool holds(const QOR_PartnerDestiny& destiny, u64 uid)
 {
-    const QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance();
+    const QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>();
     if (uid == 0 || !team)
         return false;
     switch (destiny.getType()) {

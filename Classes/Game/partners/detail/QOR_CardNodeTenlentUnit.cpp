@@ -28,7 +28,7 @@ void QOR_CardNodeTenlentUnit::showNeededPartner(u16 templateId)
     QOR_PartnerTemplate* needed = findPartnerTemplate(templateId);
     if (!needed)
         return;
-    m_pLabelTenlentDesc->setText(fillMsg(card::text::BondWithPartner, needed->getPartnerName(1)));
+    m_pLabelTenlentDesc->setText(fillMsg(partnerdetail::text::BondWithPartner, needed->getPartnerName(1)));
     if (auto* icon = m_pNodeIcon->emplaceChild<QOR_PartnerNodeIcon>())
         icon->setPartnerTemplate(needed);
 }
@@ -38,7 +38,7 @@ void QOR_CardNodeTenlentUnit::showNeededItem(u16 templateId)
     QOR_ItemTemplate* needed = findItemTemplate(templateId);
     if (!needed)
         return;
-    m_pLabelTenlentDesc->setText(fillMsg(card::text::BondWithItem, needed->getName()));
+    m_pLabelTenlentDesc->setText(fillMsg(partnerdetail::text::BondWithItem, needed->getName()));
     if (auto* icon = m_pNodeIcon->emplaceChild<QOR_ItemNodeIcon>())
         icon->setItemTemplate(needed);
 }

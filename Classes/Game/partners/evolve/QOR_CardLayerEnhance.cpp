@@ -65,8 +65,10 @@ QOR_CardLayerEnhance::QOR_CardLayerEnhance() : QOR_FunctionWindow("res/card_main
     QOR_BIND(m_pNodeLeft, m_pNodeRight, m_pNodeProgress, m_pSpriteArrow);
     QOR_TAP(onAddMeterial, onShowInfo, onBtnEvolveClick, onBtnQuickAddClick, onBtnAwakenClick);
     bindClose("onCloseClick");
-    msgRegister(partner::msg::EvolveReply, item::msg::BagReply, item::msg::WornReply, item::msg::Added,
-                item::msg::Counts, item::msg::UseReply, item::msg::Removed, item::msg::MoreAdded);
+    onReply(partner::msg::EvolveReply, &QOR_CardLayerEnhance::onEvolveReply);
+    for (const MessageId itemsChanged : {item::msg::BagReply, item::msg::WornReply, item::msg::Added, item::msg::Counts,
+                                         item::msg::UseReply, item::msg::Removed, item::msg::MoreAdded})
+        onReply(itemsChanged, &QOR_CardLayerEnhance::onItemsChanged);
     liveWindow = this;
 }
 
@@ -329,18 +331,16 @@ void QOR_CardLayerEnhance::onConfirmEvolve()
     QOR_PartnerDataCenter::send_pet_up_rank_reset(m_target->getUid(), materials());
 }
 
-void QOR_CardLayerEnhance::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_CardLayerEnhance::onItemsChanged()
 {
-    if (!m_target)
-        return;
-    if (id == partner::msg::EvolveReply)
-        onEvolveReply(buffer);
-    else
+    if (m_target)
         updateAwakenUI();
 }
 
 void QOR_CardLayerEnhance::onEvolveReply(QOR_MsgBuffer& reply)
 {
+    if (!m_target)
+        return;
     removeLoading();
     if (const auto result = reply.next<u8>(); result != kEvolved)
         return showResult(result, kRefusals);

@@ -21,7 +21,6 @@ public:
     int getChooseNum() const;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;
@@ -52,6 +51,7 @@ private:
     void addChooseCard();
 
     void onConfirmEvolve();
+    void onItemsChanged();
     void onEvolveReply(QOR_MsgBuffer& reply);
     void onSuccess();
 

@@ -2,7 +2,7 @@
 
 #include "Game/partners/list/QOR_PartnerLayerMain.h"
 
-FormationChooser::FormationChooser() : QOR_FunctionWindow("")
+FormationChooser::FormationChooser() : FeatureWindow("")
 {
     // The page hides the opener's buttons, so a tap beside the list must not reach them.
     setTouchMode(engine::TouchMode::Swallow);

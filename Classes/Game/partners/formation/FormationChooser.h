@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
+class QOR_FunctionFormation;
 class QOR_PartnerLayerMain;
 
 /// What the partner and the equipment chooser share: they have no layout of their own, but show a list page.
-class FormationChooser : public QOR_FunctionWindow {
+class FormationChooser : public FeatureWindow<QOR_FunctionFormation> {
 public:
     /// The team or equip position that the choice is for; 0 for none.
     u8 getSourcePos() const { return m_sourcePos; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace formation {
 
@@ -66,8 +66,32 @@ inline constexpr TextId ReinforceQuestion = 11134;
 inline constexpr TextId ReinforceTimedOut = 11511;
 } // namespace text
 
-/// The result byte of a stand-up, a move or an auto reinforce that was carried out.
-inline constexpr u8 kSuccess = 1;
+enum class StandUpResult : u8 { StoodUp = 1, NoSuchPartner = 2, PositionClosed = 3, AlreadyInTeam = 4 };
+enum class MoveResult : u8 { Moved = 1, NobodyToMove = 2, PositionClosed = 3 };
+enum class ReinforceResult : u8 {
+    Reinforced = 1,
+    TooPoor = 2,
+    AtLimit = 3,
+    NothingWorn = 4,
+    NotInTeam = 5,
+    Failed = 6
+};
+
+/// A partner put into the team, at a position from 1. A short reply leaves the rest at 0, which names nobody.
+struct StandUpReply {
+    StandUpResult result{};
+    u8 position = 0;
+    u64 uid = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result, position, uid); }
+};
+
+/// Two team positions swapped.
+struct MoveReply {
+    MoveResult result{};
+    u8 from = 0;
+    u8 to = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result, from, to); }
+};
 
 /// Team positions and equip positions both count from 1.
 inline constexpr u8 kPositionCount = 6;

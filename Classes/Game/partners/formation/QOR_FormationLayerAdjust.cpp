@@ -5,9 +5,9 @@
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
-#include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/partners/formation/QOR_FormationLayerSelectPartner.h"
 #include "Game/partners/formation/QOR_FormationNodeAdjustPartner.h"
+#include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
 using namespace formation;
@@ -17,7 +17,6 @@ namespace {
 constexpr int kChooserTag = 100;
 constexpr int kLiftedZ = 100;
 constexpr float kGlideSeconds = 0.1f;
-constexpr int kIndexShownAfterwards = 1;
 
 constexpr Color kHintColor{13, 247, 254};
 constexpr Color kDarkRed = Color::hex(0x7f1f2b);
@@ -30,14 +29,15 @@ Rect dropArea(Size item)
 
 } // namespace
 
-QOR_FormationLayerAdjust::QOR_FormationLayerAdjust() : QOR_FunctionWindowOf("res/formation_layer_set.ccbi")
+QOR_FormationLayerAdjust::QOR_FormationLayerAdjust() : FeatureWindow("res/formation_layer_set.ccbi")
 {
     QOR_BIND(m_pLabelPower);
     bindMembers("m_pLabelPosIndroduce{}", m_introductions);
     bindMembers("m_pMenuImage{}", m_addItems);
     bindMembers("m_pNodePartner{}", m_places);
     QOR_TAP(onCloseClicked, onAddClicked);
-    msgRegister(msg::MoveReply, msg::StandUpReply);
+    onReply(msg::MoveReply, &QOR_FormationLayerAdjust::onMoveReply);
+    onReply(msg::StandUpReply, &QOR_FormationLayerAdjust::onStandUpReply);
     setTouchMode(engine::TouchMode::Swallow);
 }
 
@@ -60,7 +60,7 @@ void QOR_FormationLayerAdjust::installPartners()
 
 void QOR_FormationLayerAdjust::addPartner(u8 pos)
 {
-    const QOR_TeamPartner* slot = controller() ? controller()->getTeamMemberByPos(pos) : nullptr;
+    const QOR_TeamPartner* slot = controller().getTeamMemberByPos(pos);
     Card* card = slot ? m_cardLayer->emplaceChild<Card>() : nullptr;
     if (!card)
         return;
@@ -94,12 +94,12 @@ void QOR_FormationLayerAdjust::resetUnlockIndroduce()
 {
     const auto& configure = instance<QOR_FormationConfigure>();
     const int level = roleLevel();
-    if (!controller() || configure.getLimitPartnerByLevel(level) != controller()->getPartnerCount())
+    if (configure.getLimitPartnerByLevel(level) != controller().getPartnerCount())
         return;
 
     const int nextLevel = configure.getNextUnlockLevel(level);
     for (int pos = 1; pos <= kPositionCount; ++pos) {
-        const bool isLocked = nextLevel != 0 && !controller()->getTeamMemberByPos(pos);
+        const bool isLocked = nextLevel != 0 && !controller().getTeamMemberByPos(pos);
         m_introductions[pos - 1]->setText(isLocked ? fillMsg(text::NextPositionAt, nextLevel) : "");
         m_addItems[pos - 1]->setVisible(false);
     }
@@ -160,41 +160,32 @@ void QOR_FormationLayerAdjust::movePartner(u8 from, u8 to)
 void QOR_FormationLayerAdjust::onAddClicked(Node& sender)
 {
     const int pos = sender.tag();
-    if (controller() && !controller()->getTeamMemberByPos(pos))
-        pushWindow(controller()->createSelectPartnerWindow(u8(pos)), pos, kChooserTag);
+    if (!controller().getTeamMemberByPos(pos))
+        pushWindow(controller().createSelectPartnerWindow(u8(pos)), pos, kChooserTag);
 }
 
 void QOR_FormationLayerAdjust::onCloseClicked()
 {
-    if (auto* screen = QOR_FormationLayerMain::around(*this))
-        screen->setShowPartner(kIndexShownAfterwards);
     popWindow();
 }
 
-void QOR_FormationLayerAdjust::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FormationLayerAdjust::onMoveReply(const MoveReply& reply)
 {
+    static constexpr ResultText kRefusals[] = {{MoveResult::NobodyToMove, text::NobodyToMove},
+                                               {MoveResult::PositionClosed, text::PositionClosed}};
     removeLoading();
-    if (id == msg::MoveReply)
-        onMoveReply(buffer);
-    else
-        onStandUpReply(buffer);
-}
-
-void QOR_FormationLayerAdjust::onMoveReply(QOR_MsgBuffer& reply)
-{
-    static constexpr ResultText kRefusals[] = {{2, text::NobodyToMove}, {3, text::PositionClosed}};
-    const auto result = reply.next<u8>();
-    if (u8 from = 0, to = 0; result == kSuccess && reply.readFields(from, to)) {
-        exchangePos(from, to);
+    if (reply.result == MoveResult::Moved && reply.from != 0 && reply.to != 0) {
+        exchangePos(reply.from, reply.to);
         instance<QOR_TutorialManager>().trigpetComplete();
     }
-    showResult(result, kRefusals);
+    showResult(reply.result, kRefusals);
     adjustPartnerPos();
 }
 
-void QOR_FormationLayerAdjust::onStandUpReply(QOR_MsgBuffer& reply)
+void QOR_FormationLayerAdjust::onStandUpReply(const StandUpReply& reply)
 {
+    removeLoading();
     popChildWindow(kChooserTag);
-    if (reply.next<u8>() == kSuccess)
-        addPartner(reply.next<u8>());
+    if (reply.result == StandUpResult::StoodUp)
+        addPartner(reply.position);
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/partners/formation/FormationIds.h"
 
 class QOR_FormationNodeAdjustPartner;
 class QOR_FunctionFormation;
 
 /// The position screen: the player drags the team's cards between the six positions, and fills the empty ones.
-class QOR_FormationLayerAdjust : public QOR_FunctionWindowOf<QOR_FunctionFormation> {
+class QOR_FormationLayerAdjust : public FeatureWindow<QOR_FunctionFormation> {
 public:
     QOR_FormationLayerAdjust();
 
     void onResetWnd() override { resetUnlockIndroduce(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -37,8 +36,8 @@ private:
 
     void onAddClicked(Node& sender);
     void onCloseClicked();
-    void onMoveReply(QOR_MsgBuffer& reply);
-    void onStandUpReply(QOR_MsgBuffer& reply);
+    void onMoveReply(const formation::MoveReply& reply);
+    void onStandUpReply(const formation::StandUpReply& reply);
 
     RefPtr<Node> m_cardLayer;
     RefList<Card> m_cards;

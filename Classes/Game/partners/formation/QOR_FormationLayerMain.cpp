@@ -38,6 +38,8 @@ using NSGameHelper::setNumber;
 namespace {
 
 constexpr int kChooserTag = 100;
+/// The card shown on coming back from the team setting.
+constexpr int kIndexShownAfterAdjusting = 1;
 constexpr int kNoIndex = -1;
 constexpr float kPauseAfterMessage = 2;
 constexpr int kAskBeforeReinforceFromLevel = 40;
@@ -71,8 +73,7 @@ RefPtr<Window> withPartner(RefPtr<Window> window, QOR_PartnerData* partner)
 
 } // namespace
 
-QOR_FormationLayerMain::QOR_FormationLayerMain()
-    : QOR_FunctionWindowOf("res/formation_layer_info.ccbi", Modal::FullScreen)
+QOR_FormationLayerMain::QOR_FormationLayerMain() : FeatureWindow("res/formation_layer_info.ccbi", Modal::FullScreen)
 {
     setHeaderVisible(false);
     QOR_BIND(m_pLabelEnhance, m_pLabelRoleName, m_pNodeStar, m_pNodeBattleType, m_pSpriteUpgradeLevel, m_pNodeCard);
@@ -86,20 +87,17 @@ QOR_FormationLayerMain::QOR_FormationLayerMain()
             onOnekeyEquipClicked, onLevelUpClicked, onEnhanceClicked, onUpgradeClicked, onAdjustFormationClicked,
             onPartnerEnhanceClicked, onEnhanceAutoClicked);
 
-    msgRegister(msg::StandUpReply, msg::MoveReply, msg::OneKeyEquipReply, msg::AutoReinforceReply, msg::StarUpReply,
-                msg::ChainStep, msg::PowerGained, partner::msg::LevelUpReply, partner::msg::EvolveReply,
-                item::msg::EquipReply, item::msg::StrengthenReply, item::msg::AutoStrengthenReply,
-                item::msg::RankChanged);
+    onReply(msg::StandUpReply, &QOR_FormationLayerMain::onStandUpReply);
+    onReply(msg::MoveReply, &QOR_FormationLayerMain::onMoveReply);
+    onReply(msg::OneKeyEquipReply, &QOR_FormationLayerMain::onOnekeyEquipReply);
+    onReply(msg::AutoReinforceReply, &QOR_FormationLayerMain::onAutoReinforceReply);
+    onReply(msg::StarUpReply, &QOR_FormationLayerMain::onTeamChanged);
+    onReply(msg::ChainStep, &QOR_FormationLayerMain::onChainStep);
+    onReply(msg::PowerGained, &QOR_FormationLayerMain::onPowerGained);
+    for (const MessageId changed : {partner::msg::LevelUpReply, partner::msg::EvolveReply, item::msg::EquipReply,
+                                    item::msg::StrengthenReply, item::msg::AutoStrengthenReply, item::msg::RankChanged})
+        onReply(changed, &QOR_FormationLayerMain::onTeamChanged);
     startTimer(&QOR_FormationLayerMain::resetDetail, Timing::every(1));
-}
-
-QOR_FormationLayerMain* QOR_FormationLayerMain::around(const Node& node)
-{
-    for (Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
-        if (auto* screen = engine::as<QOR_FormationLayerMain>(ancestor))
-            return screen;
-    }
-    return nullptr;
 }
 
 void QOR_FormationLayerMain::onFinishedInitialize()
@@ -151,10 +149,10 @@ void QOR_FormationLayerMain::setPartners(const Team& team)
 
 void QOR_FormationLayerMain::syncData()
 {
-    if (!m_guestMode && controller()) {
-        m_team = controller()->getTeam();
+    if (!m_guestMode) {
+        m_team = controller().getTeam();
         if (m_shown)
-            m_shown = controller()->getTeamMemberByPos(m_shown->getPos());
+            m_shown = controller().getTeamMemberByPos(m_shown->getPos());
     }
     u8 index = 0;
     for (const auto& slot : filledSlots())
@@ -175,7 +173,7 @@ void QOR_FormationLayerMain::setShowPartner(int displayIndex)
 
 int QOR_FormationLayerMain::getPartnerCount() const
 {
-    return !m_guestMode && controller() ? controller()->getPartnerCount() : int(filledSlots().size());
+    return !m_guestMode ? controller().getPartnerCount() : int(filledSlots().size());
 }
 
 RefList<QOR_TeamPartner> QOR_FormationLayerMain::filledSlots() const
@@ -276,11 +274,7 @@ void QOR_FormationLayerMain::resetPartner()
     if (!kind)
         return;
     m_pNodeBattleType->addChild(QOR_CardLayerMain::getBattleTypeSprite(kind->getBattleType()));
-    if (!m_stars)
-        m_stars = m_pNodeStar->emplaceChild<QOR_NodeStar>();
-    // Null when the stars' layout cannot be read.
-    if (m_stars)
-        m_stars->setStars(kind->getStar());
+    QOR_NodeStar::showIn(*m_pNodeStar, kind->getStar());
     instance<QOR_IconDecorationData>().setTextColor(m_pLabelRoleName, kind->getStar());
     m_pSpriteUpgradeLevel->setPicture(
         fmt::format("jj_letter_big_{}.png", QOR_PartnerData::getStepByCardId(int(partner->getTypeId()))));
@@ -340,13 +334,13 @@ void QOR_FormationLayerMain::resetPartnerIcons()
     const auto slots = filledSlots();
     const int open = instance<QOR_FormationConfigure>().getLimitPartnerByLevel(roleLevel());
     const bool hasSpare = instance<QOR_PartnerDataCenter>().getPartnerCount() > 0;
-    const bool showsTips = !m_guestMode && controller();
+    const bool showsTips = !m_guestMode;
     for (int index = 0; index < kPositionCount; ++index) {
         const QOR_TeamPartner* slot = index < std::ssize(slots) ? slots[index].get() : nullptr;
         m_icons[index]->setVisible(slot || !m_guestMode);
         m_icons[index]->setPartnerData(slot ? slot->getPartnerData() : nullptr);
         m_icons[index]->setRedNodeTipVisible(
-            showsTips && (slot ? controller()->checkEquipOpAvailable(slot->getPos() - 1) : index < open && hasSpare));
+            showsTips && (slot ? controller().checkEquipOpAvailable(slot->getPos() - 1) : index < open && hasSpare));
     }
 }
 
@@ -357,14 +351,13 @@ void QOR_FormationLayerMain::onPartnerIconClicked(const Node& icon)
     reportTutorialTap();
     if (icon.tag() <= getPartnerCount())
         setShowPartner(icon.tag() - 1);
-    else if (!m_guestMode && controller())
-        goSelectPartner(controller()->getEmptyPos());
+    else if (!m_guestMode)
+        goSelectPartner(controller().getEmptyPos());
 }
 
 void QOR_FormationLayerMain::goSelectPartner(u8 position)
 {
-    if (controller())
-        pushWindow(controller()->createSelectPartnerWindow(position), 0, kChooserTag);
+    pushWindow(controller().createSelectPartnerWindow(position), 0, kChooserTag);
 }
 
 void QOR_FormationLayerMain::goSelectEquip(u8 equipPos)
@@ -462,13 +455,13 @@ void QOR_FormationLayerMain::onEnhanceClicked()
 
 void QOR_FormationLayerMain::onUpgradeClicked()
 {
-    if (!shownPartner() || !controller() || !instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
+    if (!shownPartner() || !instance<QOR_FunctionUnlockManager>().isOpen(unlock::Upgrade))
         return;
-    const auto window = withPartner(controller()->createUpgradeWindow(), shownPartner());
+    const auto window = withPartner(controller().createUpgradeWindow(), shownPartner());
     if (!window)
         return;
     window->setPartnerUpdateCallback(
-        guarded([this](u64 uid) { m_shown = controller()->getTeamMemberByPartnerUid(uid); }));
+        guarded([this](u64 uid) { m_shown = controller().getTeamMemberByPartnerUid(uid); }));
     window->setOncloseCallBack(guarded([this](QOR_PartnerData&) { onResetWnd(); }));
     pushWindow(window);
 }
@@ -476,8 +469,10 @@ void QOR_FormationLayerMain::onUpgradeClicked()
 void QOR_FormationLayerMain::onAdjustFormationClicked()
 {
     instance<QOR_TutorialManager>().reportTap(tutorial::tag::AdjustFormation);
-    if (controller())
-        pushWindow(controller()->createTeamSetting());
+    const auto adjust = controller().createTeamSetting();
+    if (adjust)
+        adjust->setDialogCloseCallBack(guarded([this] { setShowPartner(kIndexShownAfterAdjusting); }));
+    pushWindow(adjust);
 }
 
 void QOR_FormationLayerMain::onPartnerEnhanceClicked()
@@ -496,43 +491,60 @@ void QOR_FormationLayerMain::onPartnerEnhanceClicked()
 
 // Messages
 
-void QOR_FormationLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+bool QOR_FormationLayerMain::takeReply()
 {
     removeLoading();
     showLoading(kPauseAfterMessage);
-    if (m_guestMode)
-        return;
-
-    switch (id) {
-    case msg::StandUpReply: return onStandUpReply(buffer);
-    case msg::OneKeyEquipReply: return onOnekeyEquipReply(buffer);
-    case msg::AutoReinforceReply: return onAutoReinforceReply(buffer);
-    case msg::MoveReply: syncData(); return dirtyWindow();
-    case msg::ChainStep:
-        if (const auto step = buffer.next<u8>())
-            showEnhanceEffect(fillMsg(text::ChainStepReached, step), kChainStepFromTop);
-        return;
-    case msg::PowerGained:
-        if (const auto gain = buffer.next<u64>())
-            showEnhanceEffect(fillMsg(text::PowerGained, gain), kPowerGainFromTop);
-        return;
-    default: return onResetWnd();
-    }
+    return !m_guestMode;
 }
 
-void QOR_FormationLayerMain::onStandUpReply(QOR_MsgBuffer& reply)
+void QOR_FormationLayerMain::onTeamChanged()
 {
-    static constexpr ResultText kRefusals[] = {
-        {2, text::NoSuchPartner}, {3, text::PositionClosed}, {4, text::AlreadyInTeam}};
-    const auto result = reply.next<u8>();
-    if (result == kSuccess)
+    if (takeReply())
         onResetWnd();
-    showResult(result, kRefusals);
+}
+
+void QOR_FormationLayerMain::onMoveReply()
+{
+    if (!takeReply())
+        return;
+    syncData();
+    dirtyWindow();
+}
+
+void QOR_FormationLayerMain::onChainStep(QOR_MsgBuffer& buffer)
+{
+    if (!takeReply())
+        return;
+    if (const auto step = buffer.next<u8>())
+        showEnhanceEffect(fillMsg(text::ChainStepReached, step), kChainStepFromTop);
+}
+
+void QOR_FormationLayerMain::onPowerGained(QOR_MsgBuffer& buffer)
+{
+    if (!takeReply())
+        return;
+    if (const auto gain = buffer.next<u64>())
+        showEnhanceEffect(fillMsg(text::PowerGained, gain), kPowerGainFromTop);
+}
+
+void QOR_FormationLayerMain::onStandUpReply(const StandUpReply& reply)
+{
+    static constexpr ResultText kRefusals[] = {{StandUpResult::NoSuchPartner, text::NoSuchPartner},
+                                               {StandUpResult::PositionClosed, text::PositionClosed},
+                                               {StandUpResult::AlreadyInTeam, text::AlreadyInTeam}};
+    if (!takeReply())
+        return;
+    if (reply.result == StandUpResult::StoodUp)
+        onResetWnd();
+    showResult(reply.result, kRefusals);
     popChildWindow(kChooserTag);
 }
 
 void QOR_FormationLayerMain::onOnekeyEquipReply(QOR_MsgBuffer& reply)
 {
+    if (!takeReply())
+        return;
     static constexpr u8 kEquipped = 0;
     static constexpr ResultText kRefusals[] = {
         {1, text::EquipNoPartner}, {2, text::EquipNotInTeam}, {3, text::EquipNothingBetter}};
@@ -544,10 +556,15 @@ void QOR_FormationLayerMain::onOnekeyEquipReply(QOR_MsgBuffer& reply)
 
 void QOR_FormationLayerMain::onAutoReinforceReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kOutcomes[] = {{1, text::Reinforced},         {2, text::ReinforceTooPoor},
-                                               {3, text::ReinforceAtLimit},   {4, text::ReinforceNothingWorn},
-                                               {5, text::ReinforceNotInTeam}, {6, text::ReinforceFailed}};
-    const auto result = reply.next<u8>();
+    static constexpr ResultText kOutcomes[] = {{ReinforceResult::Reinforced, text::Reinforced},
+                                               {ReinforceResult::TooPoor, text::ReinforceTooPoor},
+                                               {ReinforceResult::AtLimit, text::ReinforceAtLimit},
+                                               {ReinforceResult::NothingWorn, text::ReinforceNothingWorn},
+                                               {ReinforceResult::NotInTeam, text::ReinforceNotInTeam},
+                                               {ReinforceResult::Failed, text::ReinforceFailed}};
+    if (!takeReply())
+        return;
+    const auto result = reply.next<ReinforceResult>();
     auto uids = reply.readList<u64>();
     const auto levels = reply.readList<u16>();
     uids.resize(std::min({uids.size(), levels.size(), std::size_t(kEquipPositionCount)}));
@@ -556,7 +573,7 @@ void QOR_FormationLayerMain::onAutoReinforceReply(QOR_MsgBuffer& reply)
         if (const auto found = std::ranges::find(uids, piece->getUid()); found != uids.end())
             piece->setLevel(u8(levels[found - uids.begin()]));
     }
-    if (result == kSuccess)
+    if (result == ReinforceResult::Reinforced)
         onResetWnd();
     showResult(result, kOutcomes);
 }

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 
 class QOR_FormationNodeSelect;
-class QOR_NodeStar;
 
 /// The team screen: a strip of cards, and for the card on show its values, bonds and equipment, with the buttons
 /// that improve it. In guest mode it shows another player's lineup, read-only.
 ///
 /// Icons and cards stand without gaps, so they go by a slot's display index and not by its position.
-class QOR_FormationLayerMain : public QOR_FunctionWindowOf<QOR_FunctionFormation> {
+class QOR_FormationLayerMain : public FeatureWindow<QOR_FunctionFormation> {
 public:
     using Team = QOR_FunctionFormation::Team;
 
     QOR_FormationLayerMain();
-    /// The nearest team screen among the node's ancestors, or null.
-    static QOR_FormationLayerMain* around(const Node& node);
 
     bool getGuestMode() const { return m_guestMode; }
     void setGuestMode(bool guest);
@@ -35,7 +32,6 @@ public:
     void goSelectEquip(u8 equipPos);
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     template <class T>
@@ -78,7 +74,13 @@ private:
     void onPartnerEnhanceClicked();
     void requestAutoReinforce();
 
-    void onStandUpReply(QOR_MsgBuffer& reply);
+    /// Every reply pauses the screen a moment; a guest's screen takes none further.
+    bool takeReply();
+    void onTeamChanged();
+    void onMoveReply();
+    void onChainStep(QOR_MsgBuffer& buffer);
+    void onPowerGained(QOR_MsgBuffer& buffer);
+    void onStandUpReply(const formation::StandUpReply& reply);
     void onOnekeyEquipReply(QOR_MsgBuffer& reply);
     void onAutoReinforceReply(QOR_MsgBuffer& reply);
 
@@ -87,7 +89,6 @@ private:
     bool m_guestMode = false;
 
     PerPosition<QOR_FormationNodeSelect> m_icons;
-    RefPtr<QOR_NodeStar> m_stars;
     RefPtr<ScrollView> m_strip;
 
     RefPtr<Label> m_pLabelEnhance;

@@ -2,7 +2,6 @@
 
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/partners/formation/FormationIds.h"
-#include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/partners/list/QOR_PartnerLayerMain.h"
 
 using QOR_ItemLayerShow = QOR_PartnerLayerMain;
@@ -10,7 +9,7 @@ using QOR_ItemLayerShow = QOR_PartnerLayerMain;
 QOR_FormationLayerSelectItem::QOR_FormationLayerSelectItem(ItemType type)
     : m_source(instance<QOR_ItemDataCenter>().queryItemsByType(type))
 {
-    msgRegister(item::msg::EquipReply);
+    onReply(item::msg::EquipReply, &QOR_FormationLayerSelectItem::onEquipReply);
 }
 
 bool QOR_FormationLayerSelectItem::init()
@@ -29,11 +28,10 @@ void QOR_FormationLayerSelectItem::onSelectItem(const QOR_ItemData& piece) const
     QOR_ItemDataCenter::send_item_up_equip(m_targetUid, getSourcePos(), piece.getUid(), piece.getTargetPartnerID());
 }
 
-void QOR_FormationLayerSelectItem::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_FormationLayerSelectItem::onEquipReply()
 {
     removeLoading();
-    if (auto* screen = QOR_FormationLayerMain::around(*this)) {
-        popWindow();
-        screen->dirtyWindow();
-    }
+    popWindow();
+    if (m_onEquipped)
+        m_onEquipped();
 }

@@ -10,15 +10,19 @@ public:
     explicit QOR_FormationLayerSelectItem(ItemType type);
 
     bool init() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     u64 getTargetUid() const { return m_targetUid; }
     void setTargetUid(u64 uid) { m_targetUid = uid; }
+    /// Runs once the piece is on and the chooser has closed.
+    void setEquippedCallBack(Callback onEquipped) { m_onEquipped = std::move(onEquipped); }
 
 private:
+    void onEquipReply();
+
     void onSelectItem(const QOR_ItemData& piece) const;
 
     QOR_ItemSelector m_selector;
     QOR_ItemDataSource m_source;
     u64 m_targetUid = 0;
+    Callback m_onEquipped;
 };

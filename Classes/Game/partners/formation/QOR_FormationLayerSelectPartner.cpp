@@ -7,7 +7,7 @@
 
 QOR_FormationLayerSelectPartner::QOR_FormationLayerSelectPartner()
 {
-    msgRegister(formation::msg::StandUpReply);
+    onReply(formation::msg::StandUpReply, &QOR_FormationLayerSelectPartner::removeLoading);
 }
 
 bool QOR_FormationLayerSelectPartner::init()

@@ -9,7 +9,6 @@ public:
     QOR_FormationLayerSelectPartner();
 
     bool init() override;
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { removeLoading(); }
 
 private:
     void onPartnerSelected(const QOR_PartnerData& partner) const;

@@ -14,7 +14,6 @@ QOR_FormationNodeAdjustPartner::QOR_FormationNodeAdjustPartner() : CenteredWidge
 void QOR_FormationNodeAdjustPartner::onFinishedInitialize()
 {
     m_pNodeDetail->setVisible(true);
-    m_stars = m_pNodeStar->emplaceChild<QOR_NodeStar>();
 }
 
 void QOR_FormationNodeAdjustPartner::setData(const RefPtr<QOR_PartnerData>& partner)
@@ -32,7 +31,7 @@ void QOR_FormationNodeAdjustPartner::onResetWnd()
     m_pLabelName->setText(m_partner->getName());
     decorations.setTextColor(m_pLabelName, kind->getStar());
     NSGameHelper::setNumber(m_pLabelTitle, m_partner->getLevel());
-    m_stars->setStars(kind->getStar());
+    QOR_NodeStar::showIn(*m_pNodeStar, kind->getStar());
     decorations.setPartnerCardFrame(m_pSpriteFrame, kind->getStar());
     NSGameHelper::setSpriteFrame(m_pSpriteCard, m_partner->getCard());
 }

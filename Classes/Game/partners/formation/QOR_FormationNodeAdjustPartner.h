@@ -2,7 +2,6 @@
 
 #include "Game/core/icons/CenteredWidget.h"
 
-class QOR_NodeStar;
 class QOR_PartnerData;
 
 /// A partner's card on the position screen. It is 176 x 216 and centred on its origin; the screen does the dragging.
@@ -24,7 +23,6 @@ private:
 
     RefPtr<QOR_PartnerData> m_partner;
     u8 m_pos = 0;
-    RefPtr<QOR_NodeStar> m_stars;
 
     RefPtr<Sprite> m_pSpriteFrame;
     RefPtr<Sprite> m_pSpriteCard;

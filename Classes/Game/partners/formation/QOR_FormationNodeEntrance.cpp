@@ -1,5 +1,6 @@
 #include "Game/partners/formation/QOR_FormationNodeEntrance.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/RoleLevel.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
 #include "Game/partners/formation/QOR_FormationConfigure.h"
@@ -34,7 +35,7 @@ void QOR_FormationNodeEntrance::onFinishedInitialize()
 void QOR_FormationNodeEntrance::onResetWnd()
 {
     QOR_FunctionEntrance::onResetWnd();
-    if (const auto* team = QOR_FunctionFormation::getInstance())
+    if (const auto* team = findFunction<QOR_FunctionFormation>())
         m_pNodeFlag1->setVisible(canStandUp(*team) || team->checkEquipOpAvailable());
 }
 

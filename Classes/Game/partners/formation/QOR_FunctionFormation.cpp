@@ -29,12 +29,10 @@ bool isSameCard(u32 typeId, u32 baseId)
 
 QOR_FunctionFormation::QOR_FunctionFormation() : QOR_Function(kType)
 {
-    msgRegister(msg::StandUpReply, msg::MoveReply, msg::TeamReply, msg::FightPower);
-}
-
-QOR_FunctionFormation* QOR_FunctionFormation::getInstance()
-{
-    return findFunction<QOR_FunctionFormation>();
+    onReply(msg::StandUpReply, &QOR_FunctionFormation::onStandUp);
+    onReply(msg::MoveReply, &QOR_FunctionFormation::onMove);
+    onReply(msg::TeamReply, &QOR_FunctionFormation::onTeamReply);
+    onReply(msg::FightPower, &QOR_FunctionFormation::onFightPower);
 }
 
 RefPtr<engine::Node> QOR_FunctionFormation::createMainWindow(const std::any&)
@@ -75,20 +73,16 @@ RefPtr<QOR_UpgradeLayerMain> QOR_FunctionFormation::createUpgradeWindow()
     return makeWindow<QOR_UpgradeLayerMain>();
 }
 
-void QOR_FunctionFormation::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionFormation::onStandUp(const StandUpReply& reply)
 {
-    switch (id) {
-    case msg::TeamReply: return onTeamReply(buffer);
-    case msg::FightPower: return onFightPower(buffer);
-    case msg::StandUpReply:
-        if (u8 result = 0, pos = 0; buffer.readFields(result, pos) && result == kSuccess)
-            partnerUpByPartnerUid(pos, buffer.next<u64>());
-        return;
-    case msg::MoveReply:
-        if (u8 result = 0, a = 0, b = 0; buffer.readFields(result, a, b) && result == kSuccess)
-            exchangePartnerPos(a, b);
-        return;
-    }
+    if (reply.result == StandUpResult::StoodUp && reply.position != 0)
+        partnerUpByPartnerUid(reply.position, reply.uid);
+}
+
+void QOR_FunctionFormation::onMove(const MoveReply& reply)
+{
+    if (reply.result == MoveResult::Moved && reply.from != 0 && reply.to != 0)
+        exchangePartnerPos(reply.from, reply.to);
 }
 
 void QOR_FunctionFormation::onTeamReply(QOR_MsgBuffer& buffer)

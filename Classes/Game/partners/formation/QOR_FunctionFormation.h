@@ -19,12 +19,9 @@ public:
     using Team = std::array<RefPtr<QOR_TeamPartner>, formation::kPositionCount>;
 
     QOR_FunctionFormation();
-    /// Null while the registry has none.
-    static QOR_FunctionFormation* getInstance();
 
     void onLoading() override { send_partner_pos_list(); }
     void onDestroy() override { m_team = {}; }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     /// The position screen.
@@ -68,6 +65,8 @@ public:
     static void send_item_auto_reinforce(const QOR_TeamPartner& slot, u64 uid);
 
 private:
+    void onStandUp(const formation::StandUpReply& reply);
+    void onMove(const formation::MoveReply& reply);
     void onTeamReply(QOR_MsgBuffer& buffer);
     void onFightPower(QOR_MsgBuffer& buffer);
 

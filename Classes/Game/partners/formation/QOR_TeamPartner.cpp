@@ -1,5 +1,6 @@
 #include "Game/partners/formation/QOR_TeamPartner.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Lookup.h"
 #include "Game/items/data/QOR_ItemDataCenter.h"
 #include "Game/partners/data/QOR_PartnerDataCenter.h"
@@ -109,7 +110,7 @@ bool QOR_TeamPartner::equipUpItem(u8 pos, const RefPtr<QOR_ItemData>& item)
     // `item` may be an entry of one of the lists that change here.
     const RefPtr<QOR_ItemData> worn = item;
     equipDownItem(pos);
-    if (const QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance()) {
+    if (const QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>()) {
         if (QOR_TeamPartner* wearer = team->getTeamMemberByPartnerUid(worn->getTargetPartnerID()))
             wearer->equipDownItem(pos);
     }

@@ -23,7 +23,8 @@ RefList<Entry> entriesOfStar(RefList<Entry> entries, GetStar getStar, u8 star)
 
 QOR_FunctionHandBook::QOR_FunctionHandBook() : QOR_Function(kType)
 {
-    msgRegister(handbook::msg::ListReply, handbook::msg::Collected);
+    onReply(handbook::msg::ListReply, &QOR_FunctionHandBook::onCollected);
+    onReply(handbook::msg::Collected, &QOR_FunctionHandBook::onCollected);
     loadNativateConfig();
 }
 
@@ -64,7 +65,7 @@ void QOR_FunctionHandBook::send_gather_get_list(Kind kind)
 }
 
 // The reply and the push have the same form and meaning.
-void QOR_FunctionHandBook::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_FunctionHandBook::onCollected(QOR_MsgBuffer& buffer)
 {
     const auto kind = buffer.next<Kind>();
     for (const u16 templateId : buffer.readList<u16>())

@@ -16,7 +16,6 @@ public:
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override;
     void onDestroy() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     // All in the table's order. An entry without a template has no star.
     const RefList<QOR_BookPartnerData>& getPartners() const { return m_partners; }
@@ -25,6 +24,8 @@ public:
     RefList<QOR_BookItemData> getEquipByStar(u8 star) const;
 
 private:
+    void onCollected(QOR_MsgBuffer& buffer);
+
     void loadNativateConfig();
     static void send_gather_get_list(handbook::Kind kind);
     /// Marks an entry collected, unless it is a hidden one.

@@ -28,11 +28,13 @@ RefPtr<Node> createGrid(const RefList<Entry>& entries, float width)
 
     const Size cell = QOR_HandBookNodeIcon::getNodeSize();
     const auto perRow = std::size_t(std::max(1.0f, width / std::max(1.0f, cell.width)));
-    const float height = float((icons.size() + perRow - 1) / perRow) * cell.height;
+    const std::size_t rows = (icons.size() + perRow - 1) / perRow;
+    const float height = float(rows) * cell.height;
     grid->setSize({width, height});
     for (std::size_t index = 0; index < icons.size(); ++index) {
+        const std::size_t row = index / perRow;
         icons[index]->setPosition({cell.width / 2 + float(index % perRow) * width / float(perRow),
-                                   height - (float(index / perRow) + 0.5f) * cell.height});
+                                   height - (float(row) + 0.5f) * cell.height});
     }
     return grid;
 }
@@ -63,7 +65,7 @@ RefPtr<Node> createStarSections(EntriesOfStar entriesOfStar, TextId titleText, f
 
 } // namespace
 
-QOR_HandBookLayerMain::QOR_HandBookLayerMain() : QOR_FunctionWindowOf("res/main_layer_handbook.ccbi")
+QOR_HandBookLayerMain::QOR_HandBookLayerMain() : FeatureWindow("res/main_layer_handbook.ccbi")
 {
     QOR_BIND(m_pLableTreasure, m_pMenuBgImg, m_pMenuTreasure, m_pMenuEquip, m_pMenuPartner, m_pNodeContainer);
     bindTap("onPetClicked", [this] { showTab(Kind::Partner); });
@@ -97,9 +99,7 @@ void QOR_HandBookLayerMain::showTab(Kind tab)
 
 RefPtr<Node> QOR_HandBookLayerMain::createPage(Kind tab) const
 {
-    const QOR_FunctionHandBook* book = controller();
-    if (!book)
-        return nullptr;
+    const QOR_FunctionHandBook* book = &controller();
     const float width = m_pNodeContainer->size().width;
     if (tab == Kind::Treasure)
         return createGrid(book->getTreasures(), width);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/partners/handbook/HandBookIds.h"
 
 class QOR_FunctionHandBook;
 
 /// The album: a tab of partners and one of equipment, each grouped by star. The treasure tab stays hidden.
-class QOR_HandBookLayerMain : public QOR_FunctionWindowOf<QOR_FunctionHandBook> {
+class QOR_HandBookLayerMain : public FeatureWindow<QOR_FunctionHandBook> {
 public:
     QOR_HandBookLayerMain();
 

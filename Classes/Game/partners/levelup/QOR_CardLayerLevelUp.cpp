@@ -46,7 +46,7 @@ QOR_CardLayerLevelUp::QOR_CardLayerLevelUp() : QOR_FunctionWindow("res/card_main
     QOR_BIND(m_pNodeNextLevelStatus, m_pLabelLevel1, m_pLabelHP1, m_pLabelAttack1, m_pNodeItemStatus, m_pNodeMaxLevel);
     QOR_TAP(onLevelUpClicked, onOnkeyClicked);
     bindClose("onCloseClicked");
-    msgRegister(partner::msg::LevelUpReply);
+    onReply(partner::msg::LevelUpReply, &QOR_CardLayerLevelUp::onLevelUpReply);
 }
 
 QOR_CardLayerLevelUp::~QOR_CardLayerLevelUp() = default;
@@ -219,7 +219,7 @@ void QOR_CardLayerLevelUp::onLevelUpClicked()
     onReset();
 }
 
-void QOR_CardLayerLevelUp::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_CardLayerLevelUp::onLevelUpReply(QOR_MsgBuffer& reply)
 {
     removeLoading();
     u8 result = 0;

@@ -17,9 +17,10 @@ public:
     void setPartnerData(const RefPtr<QOR_PartnerData>& partner);
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onLevelUpReply(QOR_MsgBuffer& buffer);
+
     static constexpr std::size_t kSlotCount = 8;
     using Sources = std::vector<QOR_ExpItemDetail>;
 

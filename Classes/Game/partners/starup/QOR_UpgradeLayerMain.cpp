@@ -2,6 +2,7 @@
 
 #include "Game/core/audio/QOR_SystemAudio.h"
 #include "Game/core/dialogs/QOR_LayerDialogMessage.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
@@ -81,7 +82,8 @@ QOR_UpgradeLayerMain::QOR_UpgradeLayerMain() : QOR_FunctionWindow("res/upgrade_l
     QOR_BIND(m_pNeedLevelDetails, m_pCostStarNum, m_pLabelMaterial, m_pLabelInborn, m_pBtnEnterFunction);
     QOR_TAP(onUpgradeClicked);
     bindClose("onCloseClicked");
-    msgRegister(formation::msg::StarUpPreviewReply, formation::msg::StarUpReply);
+    onReply(formation::msg::StarUpPreviewReply, &QOR_UpgradeLayerMain::onPreviewReply);
+    onReply(formation::msg::StarUpReply, &QOR_UpgradeLayerMain::onStarUpReply);
 }
 
 void QOR_UpgradeLayerMain::bindSide(Side& side, std::string_view suffix)
@@ -283,15 +285,18 @@ void QOR_UpgradeLayerMain::send_ger_up_star_preview(u64 uid)
     QOR_FunctionFormation::send_ger_up_star_preview(uid);
 }
 
-void QOR_UpgradeLayerMain::onMsgDeliver(MessageId id, QOR_MsgBuffer& reply)
+void QOR_UpgradeLayerMain::onPreviewReply(QOR_MsgBuffer& reply)
 {
     removeLoading();
-    if (!m_partner)
-        return;
-    if (id == formation::msg::StarUpReply)
-        recv_ger_up_star(reply);
-    else
+    if (m_partner)
         recv_ger_up_star_preview(reply);
+}
+
+void QOR_UpgradeLayerMain::onStarUpReply(QOR_MsgBuffer& reply)
+{
+    removeLoading();
+    if (m_partner)
+        recv_ger_up_star(reply);
 }
 
 void QOR_UpgradeLayerMain::recv_ger_up_star_preview(QOR_MsgBuffer& reply)
@@ -331,7 +336,7 @@ void QOR_UpgradeLayerMain::replacePartner(const RefPtr<QOR_PartnerData>& upgrade
     store.addPartnerByPartnerData(upgraded);
     m_partner = store.getPartnerDataByUid(upgraded->getUid());
 
-    QOR_FunctionFormation* team = QOR_FunctionFormation::getInstance();
+    QOR_FunctionFormation* team = findFunction<QOR_FunctionFormation>();
     if (!team || !m_partner->getIsInTeam())
         return;
     team->partnerUpByPartnerUid(team->getPartnerPosByPartnerUid(oldUid), m_partner->getUid());

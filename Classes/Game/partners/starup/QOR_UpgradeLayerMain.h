@@ -22,9 +22,10 @@ public:
     void onLeftCardClicked();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onPreviewReply(QOR_MsgBuffer& reply);
+    void onStarUpReply(QOR_MsgBuffer& reply);
     /// The nodes that show one of the two cards.
     struct Side {
         RefPtr<Node> root;

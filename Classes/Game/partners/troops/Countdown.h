@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace troop {
+namespace troops {
 
 /// A duration in the four fields that the countdowns show; all but the days have two digits.
 struct Countdown {
@@ -22,4 +22,4 @@ private:
     static std::string twoDigits(int value) { return fmt::format("{:02}", value); }
 };
 
-} // namespace troop
+} // namespace troops

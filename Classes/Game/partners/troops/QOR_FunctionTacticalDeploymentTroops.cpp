@@ -8,7 +8,10 @@
 
 QOR_FunctionTacticalDeploymentTroops::QOR_FunctionTacticalDeploymentTroops() : QOR_Function(kType)
 {
-    msgRegister(troop::msg::ListReply, troop::msg::ActivateReply, troop::msg::UpgradeReply, troop::msg::SpeedUpReply);
+    onReply(troops::msg::ListReply, &QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsData);
+    onReply(troops::msg::ActivateReply, &QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsActive);
+    onReply(troops::msg::UpgradeReply, &QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsTime);
+    onReply(troops::msg::SpeedUpReply, &QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsSpeedUp);
 }
 
 RefPtr<Node> QOR_FunctionTacticalDeploymentTroops::createMainWindow(const std::any&)
@@ -29,39 +32,29 @@ void QOR_FunctionTacticalDeploymentTroops::onLoading()
 void QOR_FunctionTacticalDeploymentTroops::onRoleLevelUp(int level)
 {
     // Only new records see that the level has opened them.
-    if (level >= troop::kOpeningRoleLevel)
+    if (level >= troops::kOpeningRoleLevel)
         sendTacticalDeploymentTroopsData();
     QOR_Function::onRoleLevelUp(level);
 }
 
-void QOR_FunctionTacticalDeploymentTroops::onMsgDeliver(MessageId id, QOR_MsgBuffer& reply)
-{
-    switch (id) {
-    case troop::msg::ListReply: return readTacticalDeploymentTroopsData(reply);
-    case troop::msg::ActivateReply: return readTacticalDeploymentTroopsActive(reply);
-    case troop::msg::UpgradeReply: return readTacticalDeploymentTroopsTime(reply);
-    case troop::msg::SpeedUpReply: return readTacticalDeploymentTroopsSpeedUp(reply);
-    }
-}
-
 void QOR_FunctionTacticalDeploymentTroops::sendTacticalDeploymentTroopsData()
 {
-    sendRequest(troop::msg::List);
+    sendRequest(troops::msg::List);
 }
 
 void QOR_FunctionTacticalDeploymentTroops::sendActivation(u32 tdtId)
 {
-    sendRequest(troop::msg::Activate, tdtId);
+    sendRequest(troops::msg::Activate, tdtId);
 }
 
 void QOR_FunctionTacticalDeploymentTroops::sendUpgrade(u32 tdtId)
 {
-    sendRequest(troop::msg::Upgrade, tdtId);
+    sendRequest(troops::msg::Upgrade, tdtId);
 }
 
 void QOR_FunctionTacticalDeploymentTroops::sendSpeedUp(u32 tdtId)
 {
-    sendRequest(troop::msg::SpeedUp, tdtId);
+    sendRequest(troops::msg::SpeedUp, tdtId);
 }
 
 const TroopInfo* QOR_FunctionTacticalDeploymentTroops::findRow(u32 tdtId) const
@@ -101,7 +94,7 @@ void QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsTime(QOR_
     const auto tdtId = reply.next<u32>();
     const auto endTime = reply.next<u32>();
     if (tdtId == 0 || endTime == 0)
-        return QOR_ResWindow::showMessage(troop::text::UpgradeRefused);
+        return QOR_ResWindow::showMessage(troops::text::UpgradeRefused);
 
     TroopInfo* record = findBy(m_troops, &TroopInfo::getTdtID, tdtId);
     const TroopInfo* next = findRow(tdtId + 1);
@@ -109,15 +102,15 @@ void QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsTime(QOR_
         return;
     record->setMsgBuffer(*next);
     record->setUpgradeTime(endTime);
-    QOR_ResWindow::showMessage(troop::text::UpgradeStarted);
+    QOR_ResWindow::showMessage(troops::text::UpgradeStarted);
 }
 
 void QOR_FunctionTacticalDeploymentTroops::readTacticalDeploymentTroopsSpeedUp(QOR_MsgBuffer& reply)
 {
     const auto tdtId = reply.next<u32>();
     if (tdtId == 0)
-        return QOR_ResWindow::showMessage(troop::text::SpeedUpRefused);
+        return QOR_ResWindow::showMessage(troops::text::SpeedUpRefused);
     if (TroopInfo* record = findBy(m_troops, &TroopInfo::getTdtID, tdtId))
         record->setUpgradeTime(0);
-    QOR_ResWindow::showMessage(troop::text::SpedUp);
+    QOR_ResWindow::showMessage(troops::text::SpedUp);
 }

@@ -14,7 +14,6 @@ public:
     RefPtr<engine::Node> createEntrance() override;
     void onLoading() override;
     void onRoleLevelUp(int level) override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
     static void sendTacticalDeploymentTroopsData();
     static void sendActivation(u32 tdtId);

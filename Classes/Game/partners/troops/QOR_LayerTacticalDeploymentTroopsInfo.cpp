@@ -9,7 +9,7 @@
 #include <algorithm>
 
 QOR_LayerTacticalDeploymentTroopsInfo::QOR_LayerTacticalDeploymentTroopsInfo()
-    : m_open(roleLevel() >= troop::kOpeningRoleLevel)
+    : m_open(roleLevel() >= troops::kOpeningRoleLevel)
 {
     engine::pictures::addSheet("zhenfa.plist");
 }

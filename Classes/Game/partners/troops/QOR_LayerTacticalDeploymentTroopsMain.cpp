@@ -17,11 +17,14 @@ using UpgradeNode = QOR_LayerTacticalDeploymentTroopsUpgradeNode;
 } // namespace
 
 QOR_LayerTacticalDeploymentTroopsMain::QOR_LayerTacticalDeploymentTroopsMain()
-    : QOR_FunctionWindowOf("res/item_layer_zhenfa.ccbi")
+    : FeatureWindow("res/item_layer_zhenfa.ccbi")
 {
     QOR_BIND(m_pScrollNode);
     bindTap("onCloseClicked", [] { enterFunction(FunctionType::Home); });
-    msgRegister(troop::msg::ListReply, troop::msg::ActivateReply, troop::msg::UpgradeReply, troop::msg::SpeedUpReply);
+    onReply(troops::msg::ListReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troops::msg::ActivateReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troops::msg::UpgradeReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
+    onReply(troops::msg::SpeedUpReply, &QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged);
     setTouchMode(engine::TouchMode::Swallow);
 }
 
@@ -34,7 +37,7 @@ void QOR_LayerTacticalDeploymentTroopsMain::onFinishedInitialize()
     refresh();
 }
 
-void QOR_LayerTacticalDeploymentTroopsMain::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_LayerTacticalDeploymentTroopsMain::onTroopsChanged()
 {
     removeLoading();
     refresh();
@@ -42,10 +45,8 @@ void QOR_LayerTacticalDeploymentTroopsMain::onMsgDeliver(MessageId, QOR_MsgBuffe
 
 void QOR_LayerTacticalDeploymentTroopsMain::refresh()
 {
-    const Troops* troops = controller();
-    if (!troops)
-        return;
-    m_shown.assign(troops->getTroops().rbegin(), troops->getTroops().rend());
+    const Troops& troops = controller();
+    m_shown.assign(troops.getTroops().rbegin(), troops.getTroops().rend());
     if (m_lastActedKind != 0)
         m_table->reloadInPlace();
     else
@@ -67,7 +68,7 @@ RefPtr<Node> QOR_LayerTacticalDeploymentTroopsMain::createNode(const RefPtr<Troo
 
 void QOR_LayerTacticalDeploymentTroopsMain::onActivation(u32 tdtId)
 {
-    m_lastActedKind = tdtId / troop::kIdsPerKind;
+    m_lastActedKind = tdtId / troops::kIdsPerKind;
     Troops::sendActivation(tdtId);
 }
 
@@ -78,7 +79,7 @@ void QOR_LayerTacticalDeploymentTroopsMain::onUpgrade(const RefPtr<TroopInfo>& r
 
 void QOR_LayerTacticalDeploymentTroopsMain::onUpgradeOk(u32 tdtId)
 {
-    m_lastActedKind = tdtId / troop::kIdsPerKind;
+    m_lastActedKind = tdtId / troops::kIdsPerKind;
     Troops::sendUpgrade(tdtId);
 }
 

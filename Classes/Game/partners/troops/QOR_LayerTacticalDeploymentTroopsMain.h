@@ -1,20 +1,21 @@
 #pragma once
 
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/partners/troops/QOR_LayerTacticalDeploymentTroopsInfo.h"
 
 class QOR_FunctionTacticalDeploymentTroops;
 
 /// The list of the player's troops. The controller hears each reply first, so this only redraws.
-class QOR_LayerTacticalDeploymentTroopsMain : public QOR_FunctionWindowOf<QOR_FunctionTacticalDeploymentTroops> {
+class QOR_LayerTacticalDeploymentTroopsMain : public FeatureWindow<QOR_FunctionTacticalDeploymentTroops> {
 public:
     QOR_LayerTacticalDeploymentTroopsMain();
 
     void onResetWnd() override { refresh(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onTroopsChanged();
+
     void onFinishedInitialize() override;
     void refresh();
     RefPtr<Node> createNode(const RefPtr<TroopInfo>& record, int index);

@@ -52,7 +52,7 @@ void QOR_LayerTacticalDeploymentTroopsUnit::onResetWnd()
     m_pLabelDescription->setText(m_record->getBonusDescription());
     const bool open = m_record->getOpen();
     m_pLabelLimitOpen->setTextColor(open ? kOpenColor : kClosedColor);
-    m_pLabelLimitOpen->setText(open ? getMsg(troop::text::Unlocked) : m_record->getLimitDescription());
+    m_pLabelLimitOpen->setText(open ? getMsg(troops::text::Unlocked) : m_record->getLimitDescription());
     NSGameHelper::setSpriteFrame(m_pZhenFaIcon, m_record->getIcon());
     resetUpgrade();
     resetActivation();
@@ -64,7 +64,7 @@ void QOR_LayerTacticalDeploymentTroopsUnit::resetUpgrade()
     m_pResourcesValue->setText(std::to_string(m_record->getUpgradeResources()));
     m_pResourcesInfo->setVisible(!running);
     m_pBtnUpgrade->setVisible(!running);
-    m_pBtnUpgrade->setEnabled(m_record->getOpen() && m_record->getCurrnetLevel() < troop::kTopLevel);
+    m_pBtnUpgrade->setEnabled(m_record->getOpen() && m_record->getCurrnetLevel() < troops::kTopLevel);
     m_pBtnSpeedUp->setVisible(running);
     m_pTime->setVisible(running);
     if (running)
@@ -77,7 +77,7 @@ void QOR_LayerTacticalDeploymentTroopsUnit::resetActivation()
 {
     const bool active = m_record->getActive();
     const bool marked = active && m_record->getOpen();
-    m_pLabelUnlock->setText(getMsg(active ? troop::text::Active : troop::text::Inactive));
+    m_pLabelUnlock->setText(getMsg(active ? troops::text::Active : troops::text::Inactive));
     m_pBtnActivation->setEnabled(m_record->getOpen());
     m_pBtnActivation->setVisible(!marked);
     m_pSpActivation->setVisible(marked);
@@ -90,7 +90,7 @@ void QOR_LayerTacticalDeploymentTroopsUnit::countDown()
         m_record->setUpgradeTime(0);
         return onResetWnd();
     }
-    const troop::Countdown left(secondsLeft);
+    const troops::Countdown left(secondsLeft);
     m_pTime->setText(fmt::format("{}:{}:{}:{}", left.days, left.hours, left.minutes, left.seconds));
 }
 

@@ -36,20 +36,20 @@ void QOR_LayerTacticalDeploymentTroopsUpgradeNode::onResetWnd()
     m_pBtnUpgrade->setVisible(!getIsSpeedUp());
     if (!getIsSpeedUp())
         return showCost(
-            fillMsg(troop::text::UpgradeCost, m_record->getCurrnetLevel() + 1, m_record->getUpgradeResources()));
-    showCost(fillMsg(troop::text::SpeedUpCost, speedUpPrice()));
+            fillMsg(troops::text::UpgradeCost, m_record->getCurrnetLevel() + 1, m_record->getUpgradeResources()));
+    showCost(fillMsg(troops::text::SpeedUpCost, speedUpPrice()));
     startTimer(&QOR_LayerTacticalDeploymentTroopsUpgradeNode::countDown, Timing::every(1));
 }
 
 void QOR_LayerTacticalDeploymentTroopsUpgradeNode::showLevels()
 {
     const int level = m_record->getCurrnetLevel();
-    m_pLabelInfo1->setText(fillMsg(troop::text::CurrentLevel, level));
+    m_pLabelInfo1->setText(fillMsg(troops::text::CurrentLevel, level));
     m_pLabelInfo3->setText(fmt::format("{} Lv.{}", m_record->getName(), level + 1));
-    m_pLabelInfo4->setText(fillMsg(troop::text::CurrentBonus, m_record->getBonusDescription()));
+    m_pLabelInfo4->setText(fillMsg(troops::text::CurrentBonus, m_record->getBonusDescription()));
     const auto* troops = findFunction<QOR_FunctionTacticalDeploymentTroops>();
     if (const TroopInfo* next = troops ? troops->findRow(m_record->getTdtID() + 1) : nullptr)
-        m_pLabelInfo6->setText(fillMsg(troop::text::NextBonus, next->getBonusDescription()));
+        m_pLabelInfo6->setText(fillMsg(troops::text::NextBonus, next->getBonusDescription()));
 }
 
 void QOR_LayerTacticalDeploymentTroopsUpgradeNode::showCost(const std::string& text)
@@ -67,9 +67,9 @@ void QOR_LayerTacticalDeploymentTroopsUpgradeNode::countDown()
     const int secondsLeft = m_record->getSecondsLeft();
     if (secondsLeft == 0)
         return popWindow();
-    const troop::Countdown left(secondsLeft);
-    m_pLabelInfo1->setText(fillMsg(troop::text::TimeLeft, left.days, left.hours, left.minutes, left.seconds));
-    showCost(fillMsg(troop::text::RunningSpeedUpCost, speedUpPrice()));
+    const troops::Countdown left(secondsLeft);
+    m_pLabelInfo1->setText(fillMsg(troops::text::TimeLeft, left.days, left.hours, left.minutes, left.seconds));
+    showCost(fillMsg(troops::text::RunningSpeedUpCost, speedUpPrice()));
 }
 
 u32 QOR_LayerTacticalDeploymentTroopsUpgradeNode::speedUpPrice() const

@@ -2,7 +2,7 @@
 
 #include "Game/core/Types.h"
 
-namespace troop {
+namespace troops {
 
 namespace msg {
 inline constexpr MessageId List = 21001;
@@ -37,4 +37,4 @@ inline constexpr int kTopLevel = 30;
 /// A troop's id is its kind times this, plus its level.
 inline constexpr u32 kIdsPerKind = 10000;
 
-} // namespace troop
+} // namespace troops

@@ -425,24 +425,6 @@ void QOR_UserManager::onRecvAccountCreate(const http::Response& response, const 
 
 // The game server
 
-void QOR_UserManager::awaitReply(MessageId id)
-{
-    // Registering anew discards the reply to an earlier attempt.
-    msgUnRegister(id);
-    msgRegister(id);
-}
-
-void QOR_UserManager::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    msgUnRegister(id);
-    if (id == msg::VersionReply)
-        onRecvVersion(buffer);
-    else if (id == msg::TencentUserReply)
-        doSendAccountLogin();
-    else if (id == msg::LoginReply)
-        onRecvAccountLogin(buffer);
-}
-
 void QOR_UserManager::doSendVersion()
 {
     if (!m_loggedInAtAccountServer)
@@ -454,13 +436,14 @@ void QOR_UserManager::doSendVersion()
         return QOR_ResWindow::showMessage(text::ServerClosed);
 
     QOR_ResWindow::showLoading();
-    awaitReply(msg::VersionReply);
+    awaitReply(msg::VersionReply, &QOR_UserManager::onRecvVersion);
     engine::log::info("Version:{}", host().app().version);
     sendForcedRequest(msg::Version, host().app().version);
 }
 
 void QOR_UserManager::onRecvVersion(QOR_MsgBuffer& reply)
 {
+    msgUnRegister(msg::VersionReply);
     QOR_ResWindow::removeLoading();
     const auto result = reply.next<VersionResult>();
     if (result == VersionResult::Refused)
@@ -484,15 +467,21 @@ void QOR_UserManager::doSendTencentUserInfo(bool withoutWaiting)
     if (withoutWaiting)
         return sendRequest(std::move(request));
     // As a step of the login it is also a step of the reconnect, which would wait for ever on a dropped request.
-    awaitReply(msg::TencentUserReply);
+    awaitReply(msg::TencentUserReply, &QOR_UserManager::onTencentUserReply);
     sendForcedRequest(std::move(request));
+}
+
+void QOR_UserManager::onTencentUserReply()
+{
+    msgUnRegister(msg::TencentUserReply);
+    doSendAccountLogin();
 }
 
 void QOR_UserManager::doSendAccountLogin()
 {
     const bool throughWeChat = tencentField("type") == "loginwx";
     QOR_ResWindow::showLoading();
-    awaitReply(msg::LoginReply);
+    awaitReply(msg::LoginReply, &QOR_UserManager::onRecvAccountLogin);
     sendForcedRequest(msg::Login, getAccid(), getTimeStamp(), m_accountName, getServerKey(), host().device().macAddress,
                       u16(QOR_ServerList::getInstance()->getSelectedServerID()), host().device().uniqueId,
                       u16(throughWeChat ? platform::WeChat : getRealPlatformId()));
@@ -500,6 +489,7 @@ void QOR_UserManager::doSendAccountLogin()
 
 void QOR_UserManager::onRecvAccountLogin(QOR_MsgBuffer& reply)
 {
+    msgUnRegister(msg::LoginReply);
     static constexpr ResultText kRefusals[] = {
         {2, text::BadTicket}, {3, text::ServerNotOpen}, {4, text::ServerFull}, {5, text::AccountSuspended}};
 

@@ -88,7 +88,6 @@ public:
     void setIsLogined(bool loggedIn) { m_loggedIn = loggedIn; }
     bool getIsConnecting() const override { return m_connecting; }
     void setIsConnecting(bool connecting) override { m_connecting = connecting; }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     // Reports to the store and the analytics.
     void onRoleRecord();
@@ -127,9 +126,17 @@ private:
     void onRecvAccountCreate(const engine::http::Response& response, const QOR_LoginData& created);
     void onHttpLoginResult(bool success);
 
-    void awaitReply(MessageId id);
+    /// Hears the next reply of that id once; registering anew discards the reply to an earlier attempt. The
+    /// handler ends the registration.
+    template <class Handler>
+    void awaitReply(MessageId id, Handler handler)
+    {
+        msgUnRegister(id);
+        onReply(id, handler);
+    }
     void onRecvVersion(QOR_MsgBuffer& reply);
     void doSendTencentUserInfo(bool withoutWaiting);
+    void onTencentUserReply();
     void doSendAccountLogin();
     void onRecvAccountLogin(QOR_MsgBuffer& reply);
     void onLoginServerSuccess();

@@ -18,7 +18,8 @@ enum Difficulty { HardCampaign = 2, GoldCampaign = 3, DailyBattle = 4 };
 
 QOR_GameController::QOR_GameController()
 {
-    msgRegister(msg::LevelsReply, msg::FeedbackOpenReply);
+    onReply(msg::LevelsReply, &QOR_GameController::recv_role_control);
+    onReply(msg::FeedbackOpenReply, &QOR_GameController::recv_feedback_open);
 }
 
 void QOR_GameController::onLoading()
@@ -32,14 +33,6 @@ void QOR_GameController::onDestroy()
     m_levels = {};
     m_feedbackOpen = false;
     m_battleSpeed = kNormalSpeed;
-}
-
-void QOR_GameController::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == msg::LevelsReply)
-        recv_role_control(buffer);
-    else if (id == msg::FeedbackOpenReply)
-        recv_feedback_open(buffer);
 }
 
 void QOR_GameController::send_role_control()

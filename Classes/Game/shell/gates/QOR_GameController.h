@@ -18,7 +18,6 @@ public:
 
     void onLoading() override;
     void onDestroy() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     static void send_role_control();
     static void send_feedback_open();

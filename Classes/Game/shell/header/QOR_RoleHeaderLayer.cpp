@@ -33,10 +33,14 @@ QOR_RoleHeaderLayer::QOR_RoleHeaderLayer() : QOR_MsgWindow("res/head_layer_main.
     QOR_TAP(onHeadClikced, onEnergyClicked);
     bindTap("onGoldClicked", [] { enterFunction(FunctionType::RechargeShop); });
     bindTap("onCoinClicked", [] { enterFunction(FunctionType::ChangeCoin); });
-    msgRegister(role::msg::Energy, role::msg::BuyTimesReply, role::msg::Maxima, role::msg::Coin, role::msg::Gold,
-                role::msg::GoldBonus, kGoldNotice, role::msg::Level, role::msg::VipLevel, role::msg::Exp,
-                profile::msg::RenameReply, profile::msg::ChangeHeadReply, formation::msg::FightPower,
-                formation::msg::StandUpReply, partner::msg::Changed);
+    for (const MessageId changed :
+         {role::msg::Energy, role::msg::BuyTimesReply, role::msg::Maxima, role::msg::Coin, role::msg::Gold,
+          role::msg::GoldBonus, kGoldNotice, role::msg::Level, role::msg::VipLevel, role::msg::Exp})
+        onReply(changed, &QOR_RoleHeaderLayer::showValues);
+    onReply(settings::msg::RenameReply, &QOR_RoleHeaderLayer::onRenameReply);
+    onReply(settings::msg::ChangeHeadReply, &QOR_RoleHeaderLayer::onChangeHeadReply);
+    for (const MessageId changed : {formation::msg::FightPower, formation::msg::StandUpReply, partner::msg::Changed})
+        onReply(changed, &QOR_RoleHeaderLayer::showValues);
 }
 
 void QOR_RoleHeaderLayer::onFinishedInitialize()
@@ -52,13 +56,9 @@ void QOR_RoleHeaderLayer::onResetWnd()
     showValues();
 }
 
-void QOR_RoleHeaderLayer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RoleHeaderLayer::onRenameReply()
 {
-    switch (id) {
-    case profile::msg::RenameReply: return startTimer(&QOR_RoleHeaderLayer::showName, profile::kOnceRenamed);
-    case profile::msg::ChangeHeadReply: return onChangeHeadReply(buffer);
-    default: return showValues();
-    }
+    startTimer(&QOR_RoleHeaderLayer::showName, settings::kOnceRenamed);
 }
 
 void QOR_RoleHeaderLayer::showName()
@@ -97,7 +97,7 @@ void QOR_RoleHeaderLayer::updataExp()
 
 void QOR_RoleHeaderLayer::onChangeHeadReply(QOR_MsgBuffer& reply)
 {
-    if (reply.next<u8>() != profile::kHeadChanged)
+    if (reply.next<u8>() != settings::kHeadChanged)
         return;
     instance<QOR_RoleData>().setHead(reply.next<u32>());
     showOwnFace(m_pRoleFace);

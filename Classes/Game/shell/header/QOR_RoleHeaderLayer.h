@@ -9,10 +9,10 @@ public:
     QOR_RoleHeaderLayer();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;
+    void onRenameReply();
     void showName();
     void showValues();
     void updataExp();

@@ -7,7 +7,6 @@
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/widgets/QOR_NodeStar.h"
-#include "Game/core/window/QOR_CustomWindow.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -74,14 +73,16 @@ const RefList<QOR_HomeHangData>& hangButtons()
 
 } // namespace
 
-QOR_LayerHome::QOR_LayerHome() : QOR_FunctionWindow("res/main_layer_background_new.ccbi")
+QOR_LayerHome::QOR_LayerHome() : FeatureWindow("res/main_layer_background_new.ccbi")
 {
     QOR_BIND(m_pNodeRoot, m_pNodeCard, m_pSpriteCardFrame, m_pNodeStars, m_pLabelName, m_pNodeContainer, m_pNodeMenu,
              m_pNodeRanking, m_pNodeUnlockPreview);
     bindMembers("m_pNodeHang{}", m_hangSlots);
     bindMembers("m_pNodeIcon{}", m_teamSlots);
     QOR_TAP(onPreviousPageClicked, onNextPageClicked);
-    msgRegister(role::msg::Level, role::msg::BuyTimesReply, role::msg::Energy);
+    onReply(role::msg::Level, &QOR_LayerHome::onRoleChanged);
+    onReply(role::msg::BuyTimesReply, &QOR_LayerHome::onRoleChanged);
+    onReply(role::msg::Energy, &QOR_LayerHome::onRoleChanged);
 }
 
 QOR_LayerHome::~QOR_LayerHome() = default;
@@ -101,14 +102,14 @@ void QOR_LayerHome::onFinishedInitialize()
 
 void QOR_LayerHome::onEnter()
 {
-    QOR_FunctionWindow::onEnter();
+    FeatureWindow::onEnter();
     if (QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance())
         scene->getMainMenuLayer()->setVisible(true);
     startTimer(&QOR_LayerHome::checkActivityOpenState, Timing::every(1));
-    if (!m_bubble)
+    if (!m_bubble || !m_bubbleTimelines)
         return;
     // Set on each entering, because the bubble forgets it when another scene covers this one.
-    m_bubble->animator()->setOnFinished(guarded([this] { m_bubble->setVisible(false); }));
+    m_bubbleTimelines->setOnFinished(guarded([this] { m_bubble->setVisible(false); }));
     startTimer(&QOR_LayerHome::checkPveAvailable, Timing::every(0.05f));
 }
 
@@ -118,7 +119,7 @@ void QOR_LayerHome::onResetWnd()
     showTeam();
 }
 
-void QOR_LayerHome::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_LayerHome::onRoleChanged()
 {
     hidePveBubble();
 }
@@ -290,8 +291,8 @@ void QOR_LayerHome::checkActivityOpenState()
 
 void QOR_LayerHome::addPrompts()
 {
-    m_bubble = QOR_CustomWindow::create("res/pve_bubble.ccbi");
-    if (m_bubble) {
+    m_bubble = loadSingleCcb("res/pve_bubble.ccbi", nullptr, &m_bubbleTimelines);
+    if (m_bubble && m_bubbleTimelines) {
         m_bubble->setPosition(centredOnScreen(kBubblePlace));
         m_bubble->setVisible(false);
         addChild(m_bubble);
@@ -313,7 +314,7 @@ void QOR_LayerHome::checkPveAvailable(float seconds)
     if (!needsBattlePrompt())
         return;
     m_bubble->setVisible(true);
-    m_bubble->animator()->play("normal");
+    m_bubbleTimelines->play("normal");
 }
 
 void QOR_LayerHome::hidePveBubble()

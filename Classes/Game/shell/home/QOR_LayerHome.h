@@ -1,26 +1,28 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Game/partners/formation/FormationIds.h"
 
 #include <map>
 
-class QOR_CustomWindow;
 class QOR_HomeNodeSelect;
 class QOR_PartnerData;
 class QOR_TeamPartner;
 
+class QOR_FunctionHome;
+
 /// The home screen: the team with the chosen partner's card, pages of hanging entrances, the open activities, the
 /// banners and the city bar.
-class QOR_LayerHome : public QOR_FunctionWindow {
+class QOR_LayerHome : public FeatureWindow<QOR_FunctionHome> {
 public:
     QOR_LayerHome();
     ~QOR_LayerHome() override;
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
+    void onRoleChanged();
+
     static constexpr std::size_t kHangSlots = 6;
     static constexpr std::size_t kTeamSlots = formation::kPositionCount;
 
@@ -53,7 +55,8 @@ private:
     std::array<RefPtr<QOR_HomeNodeSelect>, kTeamSlots> m_teamNodes;
     RefPtr<Sprite> m_selectionFrame;
     std::map<FunctionType, RefPtr<Node>> m_floatingIcons;
-    RefPtr<QOR_CustomWindow> m_bubble;
+    RefPtr<Node> m_bubble;
+    RefPtr<engine::Animator> m_bubbleTimelines;
     float m_bubbleSeconds = 0;
 
     RefPtr<Node> m_pNodeRoot;

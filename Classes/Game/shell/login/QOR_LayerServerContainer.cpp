@@ -26,6 +26,7 @@ void QOR_LayerServerContainer::resetRange(int first, int last)
         const int row = (newest - position) / kColumns;
         const int column = (newest - position) % kColumns;
         item->setServerInfo(*servers.getServerZoneDetailByIndex(std::size_t(position - 1)));
+        item->setSelectCallBack(m_onServer);
         item->setPosition({float(column) * itemSize.width, size().height - float(row + 1) * itemSize.height});
     }
 }

@@ -1,5 +1,6 @@
 #include "Game/shell/login/QOR_LayerServerPanel.h"
 
+#include "Game/core/lists/UnitSource.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/account/QOR_UserManager.h"
 #include "Game/shell/login/LoginIds.h"
@@ -19,14 +20,6 @@ const QOR_ServerZoneDetail* recentServer()
 
 } // namespace
 
-QOR_LayerServerPanel* QOR_LayerServerPanel::around(Node& node)
-{
-    Node* ancestor = node.parent();
-    while (ancestor && !engine::as<QOR_LayerServerPanel>(ancestor))
-        ancestor = ancestor->parent();
-    return engine::as<QOR_LayerServerPanel>(ancestor);
-}
-
 QOR_LayerServerPanel::QOR_LayerServerPanel() : QOR_ResWindow("res/severchoose_layer.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pServerView, m_pServerContainer, m_pNodeLastLogin, m_pZoneNameText, m_pZoneIDText);
@@ -36,9 +29,9 @@ QOR_LayerServerPanel::QOR_LayerServerPanel() : QOR_ResWindow("res/severchoose_la
 
 void QOR_LayerServerPanel::onFinishedInitialize()
 {
-    engine::TableSource* const source = this;
-    m_zoneTabs = make<TableView>(source, m_pServerContainer->size(), engine::Direction::Horizontal);
-    m_pServerContainer->addChild(m_zoneTabs);
+    engine::TableSource& source = *this;
+    m_zoneTabs =
+        addTableView(*m_pServerContainer, source, TableView::FillOrder::BottomUp, engine::Direction::Horizontal);
     m_serverScroll = make<ScrollView>(m_pServerView->size());
     m_pServerView->addChild(m_serverScroll);
 
@@ -72,7 +65,10 @@ Size QOR_LayerServerPanel::cellSize(std::size_t)
 void QOR_LayerServerPanel::fillCell(engine::TableCell& cell, std::size_t index)
 {
     if (!cell.childByTag(kZoneTag))
-        cell.addChild(make<QOR_NodeServerZone>(), 0, kZoneTag);
+        if (const auto tab = make<QOR_NodeServerZone>()) {
+            tab->setSelectCallBack(guarded([this](int first, int last) { selectRange(first, last); }));
+            cell.addChild(tab, 0, kZoneTag);
+        }
     if (auto* tab = engine::as<QOR_NodeServerZone>(cell.childByTag(kZoneTag))) {
         tab->setDetail(int(index) * kZoneSize + 1, int(index + 1) * kZoneSize);
         tab->select(index == m_selectedZone);
@@ -83,7 +79,8 @@ void QOR_LayerServerPanel::selectRange(int first, int last)
 {
     resetServerZone(std::size_t(first / kZoneSize));
     m_serverScroll->stopInertia();
-    m_serverScroll->setContainer(make<QOR_LayerServerContainer>(first, last));
+    m_serverScroll->setContainer(
+        make<QOR_LayerServerContainer>(first, last, guarded([this](int serverId) { onServerSelect(serverId); })));
     m_serverScroll->scrollToTop();
 }
 

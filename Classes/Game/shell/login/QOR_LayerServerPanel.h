@@ -7,9 +7,6 @@
 /// A server's position counts from 1, in the order of the list.
 class QOR_LayerServerPanel : public QOR_ResWindow, private engine::TableSource {
 public:
-    /// The chooser that holds `node`, or null.
-    static QOR_LayerServerPanel* around(Node& node);
-
     QOR_LayerServerPanel();
 
     /// Shows the servers from position `first` to `last`.

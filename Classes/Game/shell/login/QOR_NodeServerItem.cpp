@@ -2,7 +2,6 @@
 
 #include "Game/core/text/Texts.h"
 #include "Game/shell/login/LoginIds.h"
-#include "Game/shell/login/QOR_LayerServerPanel.h"
 
 Size QOR_NodeServerItem::getWndSize()
 {
@@ -27,6 +26,6 @@ void QOR_NodeServerItem::setServerInfo(const QOR_ServerZoneDetail& server)
 
 void QOR_NodeServerItem::onServerClicked()
 {
-    if (auto* panel = QOR_LayerServerPanel::around(*this))
-        panel->onServerSelect(m_serverId);
+    if (m_onSelect)
+        m_onSelect(m_serverId);
 }

@@ -11,6 +11,7 @@ public:
     QOR_NodeServerItem();
 
     void setServerInfo(const QOR_ServerZoneDetail& server);
+    void setSelectCallBack(std::function<void(int serverId)> onSelect) { m_onSelect = std::move(onSelect); }
 
 private:
     void onServerClicked();
@@ -19,4 +20,5 @@ private:
     RefPtr<Label> m_pServerID;
     ServerStateMarks m_stateMarks;
     int m_serverId = 1;
+    std::function<void(int serverId)> m_onSelect;
 };

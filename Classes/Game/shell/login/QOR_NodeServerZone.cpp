@@ -1,7 +1,5 @@
 #include "Game/shell/login/QOR_NodeServerZone.h"
 
-#include "Game/shell/login/QOR_LayerServerPanel.h"
-
 Size QOR_NodeServerZone::getWndSize()
 {
     return nodeSizeOf<QOR_NodeServerZone>();
@@ -28,6 +26,6 @@ void QOR_NodeServerZone::select(bool selected)
 
 void QOR_NodeServerZone::onServerZoneClicked()
 {
-    if (auto* panel = QOR_LayerServerPanel::around(*this))
-        panel->selectRange(m_first, m_last);
+    if (m_onSelect)
+        m_onSelect(m_first, m_last);
 }

@@ -11,6 +11,7 @@ public:
 
     void setDetail(int first, int last);
     void select(bool selected);
+    void setSelectCallBack(std::function<void(int first, int last)> onSelect) { m_onSelect = std::move(onSelect); }
 
 private:
     void onServerZoneClicked();
@@ -18,4 +19,5 @@ private:
     RefPtr<Button> m_pBtnServer;
     int m_first = 0;
     int m_last = 0;
+    std::function<void(int first, int last)> m_onSelect;
 };

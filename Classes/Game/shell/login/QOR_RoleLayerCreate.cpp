@@ -43,7 +43,7 @@ QOR_RoleLayerCreate::QOR_RoleLayerCreate() : QOR_MsgWindow("res/card_layer_choos
     QOR_TAP(onOkClicked);
     bindTap("onRandomNameClicked", [this] { randomName(); });
     bindTap("onRoleClicked", [this](Node& card) { select(card.tag()); });
-    msgRegister(login::msg::CreateRoleReply);
+    onReply(login::msg::CreateRoleReply, &QOR_RoleLayerCreate::onCreateRoleReply);
 }
 
 QOR_RoleLayerCreate::~QOR_RoleLayerCreate() = default;
@@ -103,11 +103,10 @@ void QOR_RoleLayerCreate::send_role_create() const
     sendRequest(login::msg::CreateRole, m_pEditRoleName->text(), kMale, m_selectedCard);
 }
 
-void QOR_RoleLayerCreate::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RoleLayerCreate::onCreateRoleReply(QOR_MsgBuffer& buffer)
 {
     removeLoading();
-    if (id == login::msg::CreateRoleReply)
-        recv_role_create(buffer);
+    recv_role_create(buffer);
 }
 
 void QOR_RoleLayerCreate::recv_role_create(QOR_MsgBuffer& reply)

@@ -16,8 +16,6 @@ public:
     QOR_RoleLayerCreate();
     ~QOR_RoleLayerCreate() override;
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
     static constexpr std::size_t kChoices = 4;
 
@@ -28,6 +26,7 @@ private:
     void select(int choice);
     void onOkClicked();
     void send_role_create() const;
+    void onCreateRoleReply(QOR_MsgBuffer& buffer);
     static void recv_role_create(QOR_MsgBuffer& reply);
 
     std::array<RefPtr<Node>, kChoices> m_highlights;

@@ -22,14 +22,18 @@ bool isWaiting(const RefPtr<Entry>& entry)
 
 QOR_FunctionUnlockPreview::QOR_FunctionUnlockPreview() : QOR_Function(kType)
 {
-    msgRegister(preview::msg::StatesReply, preview::msg::ClaimReply);
+    onReply(preview::msg::StatesReply, &QOR_FunctionUnlockPreview::onStates);
+    onReply(preview::msg::ClaimReply, &QOR_FunctionUnlockPreview::onClaim);
 }
 
-void QOR_FunctionUnlockPreview::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_FunctionUnlockPreview::onStates(QOR_MsgBuffer& buffer)
 {
-    if (id == preview::msg::StatesReply)
-        m_entries = buffer.readList<Entry>();
-    else if (const auto claimed = readClaimed(buffer))
+    m_entries = buffer.readList<Entry>();
+}
+
+void QOR_FunctionUnlockPreview::onClaim(QOR_MsgBuffer& buffer)
+{
+    if (const auto claimed = readClaimed(buffer))
         updateState(*claimed);
 }
 

@@ -14,7 +14,6 @@ public:
     QOR_FunctionUnlockPreview();
 
     void onLoading() override { requestUnlockPreviewInfo(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
     bool getIsOpened() override;
@@ -29,6 +28,9 @@ public:
     static std::optional<u8> readClaimed(QOR_MsgBuffer& reply);
 
 private:
+    void onStates(QOR_MsgBuffer& buffer);
+    void onClaim(QOR_MsgBuffer& buffer);
+
     void updateState(u8 id);
 
     RefList<QOR_UnlockPreviewServerData> m_entries;

@@ -6,7 +6,8 @@
 
 QOR_UnlockPreviewEntrance::QOR_UnlockPreviewEntrance() : QOR_NodeHoverEntry(/*replace=*/false)
 {
-    msgRegister(preview::msg::StatesReply, preview::msg::ClaimReply);
+    onReply(preview::msg::StatesReply, &QOR_UnlockPreviewEntrance::updateRedPoint);
+    onReply(preview::msg::ClaimReply, &QOR_UnlockPreviewEntrance::updateRedPoint);
 }
 
 void QOR_UnlockPreviewEntrance::onFinishedInitialize()

@@ -9,7 +9,6 @@ public:
     QOR_UnlockPreviewEntrance();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { updateRedPoint(); }
 
 private:
     void onFinishedInitialize() override;

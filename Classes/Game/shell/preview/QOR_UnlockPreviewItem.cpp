@@ -2,7 +2,6 @@
 
 #include "Game/core/helper/Sprites.h"
 #include "Game/shell/preview/QOR_UnlockPreviewData.h"
-#include "Game/shell/preview/QOR_UnlockPreviewMain.h"
 
 #include <fmt/format.h>
 
@@ -53,8 +52,6 @@ void QOR_UnlockPreviewItem::hideAll()
 
 void QOR_UnlockPreviewItem::onMenuBoxClicked()
 {
-    for (Node* ancestor = parent(); ancestor && m_milestone; ancestor = ancestor->parent()) {
-        if (auto* window = engine::as<QOR_UnlockPreviewMain>(ancestor))
-            return window->onRewardClick(*m_milestone);
-    }
+    if (m_onReward && m_milestone)
+        m_onReward(*m_milestone);
 }

@@ -12,7 +12,11 @@ public:
 
     static Size getNodeSize() { return nodeSizeOf<QOR_UnlockPreviewItem>(); }
 
+    using RewardCallback = std::function<void(const QOR_UnlockPreviewData& milestone)>;
+
     void setData(RefPtr<QOR_UnlockPreviewData> milestone, bool notTaken);
+    /// Runs when the reward box is tapped.
+    void setRewardCallBack(RewardCallback onReward) { m_onReward = std::move(onReward); }
     void onResetWnd() override;
     /// A row on the left links to the right, and the other way round.
     void placeOnLeft(bool onLeft);
@@ -23,6 +27,7 @@ private:
     void onMenuBoxClicked();
 
     RefPtr<QOR_UnlockPreviewData> m_milestone;
+    RewardCallback m_onReward;
     bool m_notTaken = false;
 
     RefPtr<Sprite> m_pSpriteLinkLeft;

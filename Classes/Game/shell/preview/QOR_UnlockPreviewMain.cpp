@@ -22,13 +22,12 @@ const RefList<QOR_UnlockPreviewData>& milestones()
 
 } // namespace
 
-QOR_UnlockPreviewMain::QOR_UnlockPreviewMain()
-    : QOR_FunctionWindowOf("res/main_layer_unlockPreview.ccbi", Modal::FullScreen)
+QOR_UnlockPreviewMain::QOR_UnlockPreviewMain() : FeatureWindow("res/main_layer_unlockPreview.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pNodeContainer);
     bindClose("onBtnClose");
     setHeaderVisible(false);
-    msgRegister(preview::msg::ClaimReply);
+    onReply(preview::msg::ClaimReply, &QOR_UnlockPreviewMain::onClaimReply);
 }
 
 void QOR_UnlockPreviewMain::onFinishedInitialize()
@@ -64,7 +63,8 @@ void QOR_UnlockPreviewMain::fillCell(engine::TableCell& cell, std::size_t index)
     if (!row)
         return;
     const RefPtr<QOR_UnlockPreviewData>& milestone = milestones()[index];
-    row->setData(milestone, controller() && controller()->checkRewardNotGet(u8(milestone->getId())));
+    row->setData(milestone, controller().checkRewardNotGet(u8(milestone->getId())));
+    row->setRewardCallBack(guarded([this](const QOR_UnlockPreviewData& tapped) { onRewardClick(tapped); }));
     const bool onLeft = index % 2 == 0;
     row->setX(onLeft ? 0 : kZigzagShift);
     row->placeOnLeft(onLeft);
@@ -80,7 +80,7 @@ void QOR_UnlockPreviewMain::onRewardClick(const QOR_UnlockPreviewData& milestone
     QOR_FunctionUnlockPreview::sendGetReward(u8(milestone.getId()));
 }
 
-void QOR_UnlockPreviewMain::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_UnlockPreviewMain::onClaimReply(QOR_MsgBuffer& reply)
 {
     removeLoading();
     const auto claimed = QOR_FunctionUnlockPreview::readClaimed(reply);

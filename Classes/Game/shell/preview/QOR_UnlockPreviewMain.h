@@ -1,19 +1,20 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionUnlockPreview;
 class QOR_UnlockPreviewData;
 
 /// The growth road: the milestones in a zigzag, the highest at the top, each with a box to look into or to claim.
-class QOR_UnlockPreviewMain : public QOR_FunctionWindowOf<QOR_FunctionUnlockPreview>, private engine::TableSource {
+class QOR_UnlockPreviewMain : public FeatureWindow<QOR_FunctionUnlockPreview>, private engine::TableSource {
 public:
     QOR_UnlockPreviewMain();
 
     void onRewardClick(const QOR_UnlockPreviewData& milestone);
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onClaimReply(QOR_MsgBuffer& buffer);
+
     void onFinishedInitialize() override;
     void adjustTableviewOffset();
     void showReward(u8 id, bool isPreview);

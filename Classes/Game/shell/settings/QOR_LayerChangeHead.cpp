@@ -32,7 +32,7 @@ QOR_LayerChangeHead::QOR_LayerChangeHead() : QOR_MsgWindow("res/role_layer_headp
 {
     QOR_BIND(m_pNodeListPic, m_pRoleCard);
     bindClose("onCloseClick");
-    msgRegister(profile::msg::ChangeHeadReply);
+    onReply(settings::msg::ChangeHeadReply, &QOR_LayerChangeHead::onChangeHeadReply);
 }
 
 void QOR_LayerChangeHead::onFinishedInitialize()
@@ -44,7 +44,8 @@ void QOR_LayerChangeHead::onFinishedInitialize()
 
 void QOR_LayerChangeHead::showFaces(const RefList<QOR_PartnerTemplate>& partners)
 {
-    const float height = float((partners.size() + kColumns - 1) / kColumns) * kCellSide;
+    const std::size_t rows = (partners.size() + kColumns - 1) / kColumns;
+    const float height = float(rows) * kCellSide;
     const auto grid = make<Node>();
     grid->setSize({m_view->size().width, height});
     for (std::size_t index = 0; index < partners.size(); ++index) {
@@ -53,8 +54,8 @@ void QOR_LayerChangeHead::showFaces(const RefList<QOR_PartnerTemplate>& partners
             continue;
         icon->setPartnerTemplate(partners[index]);
         icon->setIconClicked([](Node&, QOR_PartnerTemplate& partner, u16, u16) { IconChoosed(partner); }, {});
-        icon->setPosition(
-            {(float(index % kColumns) + 0.5f) * kCellSide, height - (float(index / kColumns) + 0.5f) * kCellSide});
+        const std::size_t row = index / kColumns;
+        icon->setPosition({(float(index % kColumns) + 0.5f) * kCellSide, height - (float(row) + 0.5f) * kCellSide});
     }
     NSGameHelper::showFromTop(*m_view, grid);
 }
@@ -70,12 +71,12 @@ void QOR_LayerChangeHead::IconChoosed(const QOR_PartnerTemplate& partner)
     QOR_RoleInformationLayer::SendRoleChangeHead(partner.getTypeID());
 }
 
-void QOR_LayerChangeHead::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_LayerChangeHead::onChangeHeadReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, profile::text::FaceNotCollected}, {3, profile::text::FaceRefused}};
+    static constexpr ResultText kRefusals[] = {{2, settings::text::FaceNotCollected}, {3, settings::text::FaceRefused}};
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != profile::kHeadChanged)
-        return showResult(result, kRefusals, profile::text::Failed);
+    if (const auto result = reply.next<u8>(); result != settings::kHeadChanged)
+        return showResult(result, kRefusals, settings::text::Failed);
     instance<QOR_RoleData>().setHead(reply.next<u32>());
     onResetWnd();
 }

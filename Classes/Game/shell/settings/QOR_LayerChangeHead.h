@@ -10,9 +10,10 @@ public:
     QOR_LayerChangeHead();
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
 
 private:
+    void onChangeHeadReply(QOR_MsgBuffer& buffer);
+
     void onFinishedInitialize() override;
     /// Lays the faces out in rows from the top.
     void showFaces(const RefList<QOR_PartnerTemplate>& partners);

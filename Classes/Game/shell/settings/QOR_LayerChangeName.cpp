@@ -11,7 +11,7 @@
 
 namespace {
 
-namespace text = profile::text;
+namespace text = settings::text;
 
 constexpr u16 kRenameCard = 50017;
 /// Some input methods leave it between the syllables of what was typed.
@@ -31,7 +31,7 @@ QOR_LayerChangeName::QOR_LayerChangeName() : QOR_MsgWindow("res/changename_layer
     QOR_TAP(onConfirmClicked);
     bindClose("onCloseClicked");
     bindClose("onBreakClicked");
-    msgRegister(profile::msg::RenameReply);
+    onReply(settings::msg::RenameReply, &QOR_LayerChangeName::onRenameReply);
 }
 
 void QOR_LayerChangeName::onFinishedInitialize()
@@ -63,7 +63,7 @@ void QOR_LayerChangeName::onConfirmClicked()
     m_sentName = name;
 }
 
-void QOR_LayerChangeName::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
+void QOR_LayerChangeName::onRenameReply(QOR_MsgBuffer& reply)
 {
     static constexpr ResultText kRefusals[] = {
         {1, text::TooLittleGold}, {3, text::NameTaken}, {4, text::NameLength}, {5, text::NameRefused}};
@@ -72,7 +72,7 @@ void QOR_LayerChangeName::onMsgDeliver(MessageId, QOR_MsgBuffer& reply)
     // A window that has sent nothing is hearing the late reply to an earlier one.
     if (!reply.readFields(result) || m_sentName.empty())
         return;
-    if (result != profile::kRenamed)
+    if (result != settings::kRenamed)
         return showResult(result, kRefusals);
 
     showMessage(text::Renamed);

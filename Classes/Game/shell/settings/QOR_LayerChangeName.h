@@ -8,9 +8,9 @@ class QOR_LayerChangeName : public QOR_MsgWindow {
 public:
     QOR_LayerChangeName();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& reply) override;
-
 private:
+    void onRenameReply(QOR_MsgBuffer& buffer);
+
     void onFinishedInitialize() override;
     void editBoxEditingDidEnd();
     void onConfirmClicked();

@@ -25,7 +25,7 @@
 
 namespace {
 
-namespace text = profile::text;
+namespace text = settings::text;
 
 constexpr u32 kGiftCodeSwitch = 1;
 /// From this level on the face can be changed without a VIP level.
@@ -36,7 +36,7 @@ void redeemGiftCode(const std::string& code)
     if (code.empty())
         return QOR_ResWindow::showMessage(text::CodeMissing);
     QOR_ResWindow::showLoading();
-    sendRequest(profile::msg::GiftCode, code);
+    sendRequest(settings::msg::GiftCode, code);
 }
 
 RefList<Node> createSettingRows(QOR_Window* window)
@@ -77,17 +77,19 @@ QOR_RoleInformationLayer::QOR_RoleInformationLayer() : QOR_MsgWindow("res/role_i
     QOR_BIND(m_pRoleName, m_pRoleLevel, m_pRoleExp, m_pRoleVip, m_pRoleCard, m_pPanel);
     QOR_TAP(onChangeHeadClicked, onChangeNameClikced, onVipClick);
     bindClose("onCloseClick");
-    msgRegister(profile::msg::ChangeHeadReply, profile::msg::RenameReply, profile::msg::GiftCodeReply);
+    onReply(settings::msg::ChangeHeadReply, &QOR_RoleInformationLayer::onChangeHeadReply);
+    onReply(settings::msg::RenameReply, &QOR_RoleInformationLayer::onRenameReply);
+    onReply(settings::msg::GiftCodeReply, &QOR_RoleInformationLayer::onGiftCodeReply);
 }
 
 void QOR_RoleInformationLayer::SendRoleChangeHead(u32 head)
 {
-    sendRequest(profile::msg::ChangeHead, head);
+    sendRequest(settings::msg::ChangeHead, head);
 }
 
 void QOR_RoleInformationLayer::SendRoleChangeName(const std::string& name)
 {
-    sendRequest(profile::msg::Rename, name);
+    sendRequest(settings::msg::Rename, name);
 }
 
 void QOR_RoleInformationLayer::onFinishedInitialize()
@@ -151,14 +153,15 @@ void QOR_RoleInformationLayer::onChangeNameClikced()
     pushWindow(make<QOR_LayerChangeName>());
 }
 
-void QOR_RoleInformationLayer::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_RoleInformationLayer::onChangeHeadReply(QOR_MsgBuffer& reply)
 {
-    if (id == profile::msg::GiftCodeReply)
-        onGiftCodeReply(buffer);
-    else if (id == profile::msg::RenameReply)
-        startTimer(&QOR_RoleInformationLayer::showName, profile::kOnceRenamed);
-    else if (buffer.next<u8>() == profile::kHeadChanged)
+    if (reply.next<u8>() == settings::kHeadChanged)
         onResetWnd();
+}
+
+void QOR_RoleInformationLayer::onRenameReply()
+{
+    startTimer(&QOR_RoleInformationLayer::showName, settings::kOnceRenamed);
 }
 
 void QOR_RoleInformationLayer::onGiftCodeReply(QOR_MsgBuffer& reply)
@@ -167,7 +170,7 @@ void QOR_RoleInformationLayer::onGiftCodeReply(QOR_MsgBuffer& reply)
         {2, text::CodeUnknown},  {3, text::CodeUsed},        {4, text::CodeExpired},     {6, text::TryLater},
         {7, text::CodeKindUsed}, {8, text::CodeOtherServer}, {9, text::CodeOtherChannel}};
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != profile::kCodeRedeemed)
+    if (const auto result = reply.next<u8>(); result != settings::kCodeRedeemed)
         return showResult(result, kRefusals, text::CodeFailed);
 
     RewardList rewards;

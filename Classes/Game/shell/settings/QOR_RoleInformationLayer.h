@@ -12,10 +12,11 @@ public:
     static void SendRoleChangeName(const std::string& name);
 
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
     void onFinishedInitialize() override;
+    void onChangeHeadReply(QOR_MsgBuffer& reply);
+    void onRenameReply();
     void showName();
     void updataExp();
     void initUnits();

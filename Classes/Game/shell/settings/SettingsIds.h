@@ -4,7 +4,7 @@
 #include "Game/core/Types.h"
 
 /// The role's information window, with its settings and its choosers of a face and a name.
-namespace profile {
+namespace settings {
 
 namespace msg {
 inline constexpr MessageId Rename = 10141;
@@ -57,4 +57,4 @@ inline constexpr TextId AccountCentre = 13020;
 inline constexpr TextId AccountCentreInfo = 13021;
 } // namespace text
 
-} // namespace profile
+} // namespace settings

@@ -54,14 +54,8 @@ void QOR_TutorialManager::onLoading()
 {
     // A step that showed when the last login ended went with its scene.
     m_hasTutorialDilog = false;
-    msgRegister(tutorial::msg::GetPartReply);
+    onReply(tutorial::msg::GetPartReply, &QOR_TutorialManager::recvrole_get_guide_state);
     sendrole_get_guide_state();
-}
-
-void QOR_TutorialManager::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
-{
-    if (id == tutorial::msg::GetPartReply)
-        recvrole_get_guide_state(buffer);
 }
 
 void QOR_TutorialManager::sendrole_get_guide_state()

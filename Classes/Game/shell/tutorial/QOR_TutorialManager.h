@@ -20,7 +20,6 @@ public:
     bool load() override;
     void destroy() override;
     void onLoading() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// The step that shows, or else the next to start.
     int getCurID() const { return m_curId; }

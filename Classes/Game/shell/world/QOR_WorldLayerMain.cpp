@@ -20,7 +20,7 @@ constexpr float kScrollSeconds = 0.1f;
 
 } // namespace
 
-QOR_WorldLayerMain::QOR_WorldLayerMain() : QOR_FunctionWindow("res/world_layer_main.ccbi")
+QOR_WorldLayerMain::QOR_WorldLayerMain() : FeatureWindow("res/world_layer_main.ccbi")
 {
     QOR_BIND(m_pBtnEnterFunction, m_pLabelTitle, m_pLabelIntroduce, m_pLabelStatus, m_pSpriteCard, m_pNodeContainer,
              m_pNodeLeft, m_pNodeRight);
@@ -49,7 +49,7 @@ void QOR_WorldLayerMain::onFinishedInitialize()
 void QOR_WorldLayerMain::resetContaienr()
 {
     const Size unit = QOR_WorldNodeFunction::getNodeSize();
-    for (const FunctionType type : worldmap::kFunctions) {
+    for (const FunctionType type : world::kFunctions) {
         QOR_Function* controller = QOR_FunctionManager::getInstance()->getFunctionByType(type);
         const RefPtr<Node> entrance = controller ? controller->createEntrance() : nullptr;
         auto* node = engine::as<QOR_WorldNodeFunction>(entrance);
@@ -102,7 +102,7 @@ void QOR_WorldLayerMain::onSelectFunction(const QOR_FunctionItem& item, QOR_Worl
     showFunctionDetail(item);
 
     const bool open = instance<QOR_FunctionConfigure>().getIsRoleOutOfRestrict(item.getFunctionType());
-    m_pLabelStatus->setText(fillMsg(open ? worldmap::text::Open : worldmap::text::Locked, item.getNeedLevel()));
+    m_pLabelStatus->setText(fillMsg(open ? world::text::Open : world::text::Locked, item.getNeedLevel()));
     m_pLabelStatus->setTextColor(open ? theme::Green : theme::Orange);
     m_pBtnEnterFunction->setEnabled(open);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionItem;
 class QOR_WorldNodeFunction;
 
+class QOR_FunctionWorld;
+
 /// The world map: a row of feature nodes, and the picture, description and Enter button of the selected one.
-class QOR_WorldLayerMain : public QOR_FunctionWindow {
+class QOR_WorldLayerMain : public FeatureWindow<QOR_FunctionWorld> {
 public:
     QOR_WorldLayerMain();
     ~QOR_WorldLayerMain() override;

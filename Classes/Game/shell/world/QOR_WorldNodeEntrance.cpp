@@ -12,7 +12,7 @@ constexpr float kCheckSeconds = 0.6f;
 
 bool anyWorldFunction(bool (*matches)(QOR_Function&))
 {
-    return std::ranges::any_of(worldmap::kFunctions, [matches](FunctionType type) {
+    return std::ranges::any_of(world::kFunctions, [matches](FunctionType type) {
         QOR_Function* controller = QOR_FunctionManager::getInstance()->getFunctionByType(type);
         return controller && matches(*controller);
     });

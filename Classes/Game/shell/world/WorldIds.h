@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace worldmap {
+namespace world {
 
 /// From left to right.
 inline constexpr std::array kFunctions{FunctionType::CheckCase,   FunctionType::Pvp,        FunctionType::Crusade,
@@ -17,4 +17,4 @@ inline constexpr TextId Open = 10608;
 inline constexpr TextId Locked = 10609;
 } // namespace text
 
-} // namespace worldmap
+} // namespace world

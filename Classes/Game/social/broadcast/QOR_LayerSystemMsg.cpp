@@ -25,7 +25,7 @@ QOR_LayerSystemMsg::QOR_LayerSystemMsg() : QOR_MsgWindow("res/message_layer_head
 {
     QOR_BIND(m_pTextTemplate, m_pNode);
     for (const MessageId id : broadcast::msg::All)
-        msgRegister(id);
+        onReply(id, &QOR_LayerSystemMsg::onBroadcast);
 }
 
 void QOR_LayerSystemMsg::onFinishedInitialize()
@@ -34,7 +34,7 @@ void QOR_LayerSystemMsg::onFinishedInitialize()
     onMsgScrollOver();
 }
 
-void QOR_LayerSystemMsg::onMsgDeliver(MessageId, QOR_MsgBuffer&)
+void QOR_LayerSystemMsg::onBroadcast()
 {
     // The queue registered first, and so has the broadcast by now.
     if (!m_busy)

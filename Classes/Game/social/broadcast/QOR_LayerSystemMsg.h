@@ -7,10 +7,9 @@ class QOR_LayerSystemMsg : public QOR_MsgWindow {
 public:
     QOR_LayerSystemMsg();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
-
 private:
     void onFinishedInitialize() override;
+    void onBroadcast();
     void onMsgScrollOver();
     void scrollMsg(std::string_view markup);
 

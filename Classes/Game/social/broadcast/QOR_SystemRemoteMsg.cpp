@@ -63,8 +63,14 @@ std::string readDrop(QOR_MsgBuffer& buffer)
 
 QOR_SystemRemoteMsg::QOR_SystemRemoteMsg()
 {
-    for (const MessageId id : broadcast::msg::All)
-        msgRegister(id);
+    using namespace broadcast::msg;
+    static_assert(std::size(All) == 6, "each broadcast has its handler");
+    onReply(PartnerGained, &QOR_SystemRemoteMsg::onPartnerGained);
+    onReply(ItemGained, &QOR_SystemRemoteMsg::onItemGained);
+    onReply(Literal, &QOR_SystemRemoteMsg::onLiteral);
+    onReply(Template, &QOR_SystemRemoteMsg::onTemplate);
+    onReply(FilledTemplate, &QOR_SystemRemoteMsg::onFilledTemplate);
+    onReply(Drop, &QOR_SystemRemoteMsg::onDrop);
 }
 
 bool QOR_SystemRemoteMsg::load()
@@ -78,31 +84,51 @@ bool QOR_SystemRemoteMsg::load()
     return true;
 }
 
-void QOR_SystemRemoteMsg::onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer)
+void QOR_SystemRemoteMsg::onPartnerGained(QOR_MsgBuffer& buffer)
 {
-    if (m_queue.size() > getCapacity())
-        return;
-    std::string text = readTemplate(id, buffer);
-    if (text.empty())
+    enqueue(readGain<QOR_PartnerView>(buffer, broadcast::text::PartnerGained));
+}
+
+void QOR_SystemRemoteMsg::onItemGained(QOR_MsgBuffer& buffer)
+{
+    enqueue(readGain<QOR_ItemView>(buffer, broadcast::text::ItemGained));
+}
+
+void QOR_SystemRemoteMsg::onLiteral(QOR_MsgBuffer& buffer)
+{
+    enqueue(buffer.next<std::string>());
+}
+
+void QOR_SystemRemoteMsg::onTemplate(QOR_MsgBuffer& buffer)
+{
+    enqueue(readTemplate(buffer));
+}
+
+void QOR_SystemRemoteMsg::onFilledTemplate(QOR_MsgBuffer& buffer)
+{
+    enqueue(readTemplate(buffer), &buffer);
+}
+
+void QOR_SystemRemoteMsg::onDrop(QOR_MsgBuffer& buffer)
+{
+    enqueue(readDrop(buffer));
+}
+
+void QOR_SystemRemoteMsg::enqueue(std::string text, QOR_MsgBuffer* values)
+{
+    if (m_queue.size() > getCapacity() || text.empty())
         return;
     const auto message = make<QOR_SystemRemoteMsgParam>();
     message->setTemplateString(std::move(text));
-    if (id == broadcast::msg::FilledTemplate)
-        message->readMsgBuffer(buffer);
+    if (values)
+        message->readMsgBuffer(*values);
     m_queue.push_back(message);
 }
 
-std::string QOR_SystemRemoteMsg::readTemplate(MessageId id, QOR_MsgBuffer& buffer) const
+std::string QOR_SystemRemoteMsg::readTemplate(QOR_MsgBuffer& buffer) const
 {
-    switch (id) {
-    case broadcast::msg::Literal: return buffer.next<std::string>();
-    case broadcast::msg::Drop: return readDrop(buffer);
-    case broadcast::msg::PartnerGained: return readGain<QOR_PartnerView>(buffer, broadcast::text::PartnerGained);
-    case broadcast::msg::ItemGained: return readGain<QOR_ItemView>(buffer, broadcast::text::ItemGained);
-    default:
-        const auto found = m_templates.find(buffer.next<u16>());
-        return found != m_templates.end() ? found->second : "";
-    }
+    const auto found = m_templates.find(buffer.next<u16>());
+    return found != m_templates.end() ? found->second : "";
 }
 
 RefPtr<QOR_SystemRemoteMsgParam> QOR_SystemRemoteMsg::popFront()

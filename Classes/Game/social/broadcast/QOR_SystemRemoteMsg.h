@@ -15,7 +15,6 @@ public:
 
     bool load() override;
     void destroy() override { m_templates.clear(); }
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
     /// A broadcast that finds more than this many waiting is ignored.
     static constexpr std::size_t getCapacity() { return 50; }
@@ -23,7 +22,16 @@ public:
     RefPtr<QOR_SystemRemoteMsgParam> popFront();
 
 private:
-    std::string readTemplate(MessageId id, QOR_MsgBuffer& buffer) const;
+    void onPartnerGained(QOR_MsgBuffer& buffer);
+    void onItemGained(QOR_MsgBuffer& buffer);
+    void onLiteral(QOR_MsgBuffer& buffer);
+    void onTemplate(QOR_MsgBuffer& buffer);
+    void onFilledTemplate(QOR_MsgBuffer& buffer);
+    void onDrop(QOR_MsgBuffer& buffer);
+    /// Unless it is empty or too many wait; a filled template reads its values from `values`.
+    void enqueue(std::string text, QOR_MsgBuffer* values = nullptr);
+    /// The text of the template that the buffer names; empty for an unknown one.
+    std::string readTemplate(QOR_MsgBuffer& buffer) const;
 
     std::deque<RefPtr<QOR_SystemRemoteMsgParam>> m_queue;
     std::map<u16, std::string> m_templates;

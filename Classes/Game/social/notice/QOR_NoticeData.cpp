@@ -19,10 +19,10 @@ constexpr int kShownEntry = 1;
 
 QOR_NoticeData::QOR_NoticeData()
 {
-    msgRegister(notice::msg::ListReply);
+    onReply(notice::msg::ListReply, &QOR_NoticeData::onList);
 }
 
-void QOR_NoticeData::onMsgDeliver(MessageId, QOR_MsgBuffer& buffer)
+void QOR_NoticeData::onList(QOR_MsgBuffer& buffer)
 {
     recvMessageNotice(buffer);
 }

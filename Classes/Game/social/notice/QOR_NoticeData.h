@@ -9,7 +9,6 @@ class QOR_NoticeData : public QOR_MsgDeliver {
 public:
     QOR_NoticeData();
 
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
     void sendMessageNotice() const;
 
     u8 getNoticePicID() const { return m_pictureId; }
@@ -21,6 +20,8 @@ public:
     void goNextWindow();
 
 private:
+    void onList(QOR_MsgBuffer& buffer);
+
     void recvMessageNotice(QOR_MsgBuffer& reply);
     /// Of both lists in the message, the second entry is the notice and any further ones are ignored.
     void noteEntry(int index, u32 id);

@@ -4,7 +4,7 @@
 #include "Game/core/widgets/QOR_RichText.h"
 #include "Game/social/notice/QOR_NoticeData.h"
 
-QOR_NoticeMain::QOR_NoticeMain() : QOR_FunctionWindow("res/notice_layer_01.ccbi", Modal::FullScreen)
+QOR_NoticeMain::QOR_NoticeMain() : QOR_FunctionAblity("res/notice_layer_01.ccbi", Modal::FullScreen)
 {
     QOR_BIND(m_pScaleSpriteFrame, m_pNodeContainel);
     QOR_TAP(onNextClicked);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/QOR_FunctionAblity.h"
 #include "Game/shell/tutorial/TutorialPause.h"
 
 /// Shows the server's announcement. The tutorial waits until it is closed.
-class QOR_NoticeMain : public QOR_FunctionWindow {
+class QOR_NoticeMain : public QOR_FunctionAblity {
 public:
     QOR_NoticeMain();
 

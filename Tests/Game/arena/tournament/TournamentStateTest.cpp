@@ -7,7 +7,7 @@ using namespace tournament;
 
 class TournamentState : public TableTest {
 protected:
-    void deliver(MessageId id, QOR_MsgBuffer buffer) { race.onMsgDeliver(id, buffer); }
+    void deliver(MessageId id, QOR_MsgBuffer buffer) { race.deliver(id, buffer); }
     /// An info reply at that step, with finalists at these positions and that champion.
     void info(u8 step, const std::vector<u8>& positions = {}, const std::string& king = "")
     {

@@ -1,7 +1,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/core/scene/QOR_MsgQueue.h"
-#include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 #include "Tests/Game/core/window/WindowTest.h"
 
 namespace {
@@ -13,8 +13,8 @@ constexpr auto kSecond = FunctionType(9002);
 
 struct Feature;
 
-struct FeatureWindow : QOR_FunctionWindowOf<Feature> {
-    explicit FeatureWindow(int param) : QOR_FunctionWindowOf("res/progress_unit.ccbi") { setTag(param); }
+struct SampleWindow : FeatureWindow<Feature> {
+    explicit SampleWindow(int param) : FeatureWindow("res/progress_unit.ccbi") { setTag(param); }
     void onFinishedInitialize() override;
 
     bool knewController = false;
@@ -25,7 +25,7 @@ struct Feature : QOR_Function {
 
     RefPtr<Node> createMainWindow(const std::any& param) override
     {
-        return param.has_value() ? makeWindow<FeatureWindow>(std::any_cast<int>(param)) : nullptr;
+        return param.has_value() ? makeWindow<SampleWindow>(std::any_cast<int>(param)) : nullptr;
     }
     bool getIsOpened() override { return opened; }
     void onRoleLevelUp(int level) override { onLevel(level); }
@@ -34,9 +34,9 @@ struct Feature : QOR_Function {
     std::function<void(int)> onLevel = [](int) {};
 };
 
-void FeatureWindow::onFinishedInitialize()
+void SampleWindow::onFinishedInitialize()
 {
-    knewController = controller() != nullptr;
+    knewController = &controller() == getTargetFunction();
 }
 
 class Registry : public WindowTest {
@@ -50,7 +50,7 @@ protected:
     std::vector<int> openWindows()
     {
         std::vector<int> tags;
-        for (const FeatureWindow* window : findAll<FeatureWindow>())
+        for (const SampleWindow* window : findAll<SampleWindow>())
             tags.push_back(window->tag());
         return tags;
     }
@@ -101,10 +101,10 @@ TEST_F(Registry, ARefusalSaysWhyAndLeavesThePresentWindow)
 TEST_F(Registry, AWindowKnowsItsControllerFromTheStartAndNoticesItsEnd)
 {
     EXPECT_FALSE(registry.pushFunction(std::make_unique<Feature>(kFirst)) || registry.pushFunction(nullptr));
-    const auto window = first.makeWindow<FeatureWindow>(1);
+    const auto window = first.makeWindow<SampleWindow>(1);
     EXPECT_TRUE(window->knewController);
     registry.deleteFunction(kFirst);
-    EXPECT_FALSE(window->controller() || registry.getFunctionByType(kFirst));
+    EXPECT_FALSE(window->getTargetFunction() || registry.getFunctionByType(kFirst));
     EXPECT_EQ(registry.getFunctionByType(kSecond), &second);
 }
 

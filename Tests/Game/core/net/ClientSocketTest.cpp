@@ -10,10 +10,20 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Hands each message that it hears to `handler`, with its id.
 struct Receiver : QOR_MsgDeliver {
     explicit Receiver(std::function<void(MessageId, QOR_MsgBuffer&)> handler) : handler(std::move(handler)) {}
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override { handler(id, buffer); }
-    using QOR_MsgDeliver::msgRegister;
+
+    template <MessageId... Ids>
+    void listen()
+    {
+        (onReply(Ids, &Receiver::hear<Ids>), ...);
+    }
+    template <MessageId Id>
+    void hear(QOR_MsgBuffer& buffer)
+    {
+        handler(Id, buffer);
+    }
 
     std::function<void(MessageId, QOR_MsgBuffer&)> handler;
 };
@@ -46,7 +56,7 @@ protected:
 TEST_F(ClientSocket, FramesSurviveASplitAtEveryByte)
 {
     Receiver a = receiver('a');
-    a.msgRegister(300, 301);
+    a.listen<300, 301>();
     connect();
 
     // Between the two lie a frame nobody wants and one too short to hold an id.
@@ -63,7 +73,7 @@ TEST_F(ClientSocket, FramesSurviveASplitAtEveryByte)
 TEST_F(ClientSocket, TheLongestFrameTravelsBothWaysAndALongerOneIsRefused)
 {
     Receiver a = receiver('a');
-    a.msgRegister(300);
+    a.listen<300>();
     connect();
     const Bytes longest = frame(300, Bytes{0xFF, 0xF8} + Bytes(65528, 'x'));
 
@@ -80,9 +90,9 @@ TEST_F(ClientSocket, DeliversOncePerFrameInTheOrderOfRegistering)
 {
     Receiver a = receiver('a');
     Receiver b = receiver('b');
-    b.msgRegister(300);
-    a.msgRegister(300);
-    b.msgRegister(300);
+    b.listen<300>();
+    a.listen<300>();
+    b.listen<300>();
     connect();
 
     push(frame(300, {1}) + frame(300, {2}));
@@ -98,15 +108,15 @@ TEST_F(ClientSocket, UnregisteringOrGoingPurgesOnlyThatReceiversQueue)
     Receiver a = receiver('a');
     Receiver b = receiver('b');
     auto gone = std::make_unique<Receiver>([](MessageId, QOR_MsgBuffer&) { ADD_FAILURE(); });
-    a.msgRegister(300);
-    b.msgRegister(300, 301);
-    gone->msgRegister(300, 301);
+    a.listen<300>();
+    b.listen<300, 301>();
+    gone->listen<300, 301>();
     connect();
 
     push(frame(300, {1}) + frame(301, {2}) + frame(300, {3}));
     step();
     b.msgUnRegister(300);
-    b.msgRegister(300);
+    b.listen<300>();
     gone.reset();
     deliverAll();
     EXPECT_THAT(seen, ElementsAre("a 300 1/1", "b 301 2/1", "a 300 3/1"));
@@ -147,7 +157,7 @@ struct Replies : Refreshing, QOR_MsgDeliver {
 TEST_F(ClientSocket, EachReplyGoesToTheHandlerNamedForItAndAShortRecordKeepsItsDefaults)
 {
     Receiver before = receiver('a');
-    before.msgRegister(300);
+    before.listen<300>();
     Replies replies(seen);
     connect();
 
@@ -165,7 +175,7 @@ TEST_F(ClientSocket, EachReplyGoesToTheHandlerNamedForItAndAShortRecordKeepsItsD
 TEST_F(ClientSocket, ABrokenStreamLosesTheLinkAfterItsWholeFramesAndTheNextRequestReconnects)
 {
     Receiver a = receiver('a');
-    a.msgRegister(300);
+    a.listen<300>();
     connect();
 
     const struct {
@@ -235,7 +245,7 @@ TEST_F(ClientSocket, CanBeDestroyedInsideADeliveryAndRecreatedUnderTraffic)
     });
 
     for (u8 round = 0; round < 30; ++round) {
-        leaver.msgRegister(300);
+        leaver.listen<300>();
         for (int i = 0; i < 50; ++i)
             sendRequest(kHello, std::string(500, 'x'));
         ASSERT_TRUE(peer.accept());

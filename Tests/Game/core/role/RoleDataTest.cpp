@@ -12,7 +12,7 @@ protected:
     {
         EXPECT_TRUE(role.protocolRegisted(id)) << id;
         QOR_MsgBuffer buffer(std::move(payload));
-        role.onMsgDeliver(id, buffer);
+        role.deliver(id, buffer);
     }
 
     QOR_RoleData role;

@@ -121,7 +121,7 @@ TEST(ChatHistory, ListEntriesTakeTheirListsChannelAndWhatCameOfflineIsSavedInTim
 
     QOR_ChatDataCenter centre;
     QOR_MsgBuffer reply(offline);
-    centre.onMsgDeliver(chat::msg::OfflineReply, reply);
+    centre.deliver(chat::msg::OfflineReply, reply);
 
     // The last 50 saved were kept, and the two that came pushed the two oldest of them out before the sort.
     const auto& shown = *centre.getChatListByType(chat::Channel::Private);
@@ -154,7 +154,7 @@ TEST(ChatHistory, ListEntriesTakeTheirListsChannelAndWhatCameOfflineIsSavedInTim
     std::vector<u8> recent{3, 0, 1};
     recent.insert(recent.end(), kLater.begin(), kLater.end());
     QOR_MsgBuffer family(recent);
-    centre.onMsgDeliver(chat::msg::RecentReply, family);
+    centre.deliver(chat::msg::RecentReply, family);
     const auto& families = *centre.getChatListByType(chat::Channel::Family);
     ASSERT_EQ(families.size(), 1u);
     EXPECT_EQ(families.front()->channel(), chat::Channel::Family);
@@ -164,7 +164,7 @@ TEST(ChatHistory, ListEntriesTakeTheirListsChannelAndWhatCameOfflineIsSavedInTim
     std::vector<u8> world = kLater;
     world.front() = 1;
     QOR_MsgBuffer push(world);
-    centre.onMsgDeliver(chat::msg::Message, push);
+    centre.deliver(chat::msg::Message, push);
     ASSERT_EQ(centre.getChatListByType(chat::Channel::World)->size(), 1u);
     EXPECT_EQ(centre.getChatListByType(chat::Channel::World)->front()->getMessage(), "Hi **");
     EXPECT_TRUE(QOR_ChatDataCenter::hasUnreadWorldMsg());

@@ -28,8 +28,10 @@ QOR_AbsolvedLayerChapterDetail::QOR_AbsolvedLayerChapterDetail(RefPtr<QOR_Chapte
     bindMembers("m_pLabelNStar{}", m_boxNeeds);
     QOR_TAP(onBoxClicked);
     bindClose("onCloseClick");
-    using namespace campaign::msg;
-    msgRegister(ChapterReply, FightReply, ProgressReply, SweepReply);
+    onReply(campaign::msg::ChapterReply, &QOR_AbsolvedLayerChapterDetail::onChapter);
+    onReply(campaign::msg::FightReply, &QOR_AbsolvedLayerChapterDetail::removeLoading);
+    onReply(campaign::msg::ProgressReply, &QOR_AbsolvedLayerChapterDetail::onChapter);
+    onReply(campaign::msg::SweepReply, &QOR_AbsolvedLayerChapterDetail::onSweep);
 }
 
 void QOR_AbsolvedLayerChapterDetail::onFinishedInitialize()
@@ -111,13 +113,17 @@ void QOR_AbsolvedLayerChapterDetail::onBoxClicked(Node& sender)
         report(&Callbacks::onBox, *m_chapter, u8(sender.tag()));
 }
 
-void QOR_AbsolvedLayerChapterDetail::onMsgDeliver(MessageId id, QOR_MsgBuffer&)
+void QOR_AbsolvedLayerChapterDetail::onChapter()
 {
     removeLoading();
-    if (id == campaign::msg::FightReply)
-        return;
+    onResetWnd();
+}
+
+// A sweep leaves the list where it was.
+void QOR_AbsolvedLayerChapterDetail::onSweep()
+{
+    removeLoading();
     const Vec2 offset = m_table->offset();
     onResetWnd();
-    if (id == campaign::msg::SweepReply)
-        m_table->setOffset(offset);
+    m_table->setOffset(offset);
 }

@@ -15,9 +15,11 @@ public:
 
     /// Also scrolls to the frontier stage.
     void onResetWnd() override;
-    void onMsgDeliver(MessageId id, QOR_MsgBuffer& buffer) override;
 
 private:
+    void onChapter();
+    void onSweep();
+
     void onFinishedInitialize() override;
     void fitList();
     RefPtr<Node> createPageUnit(const RefPtr<QOR_DungeonTemplate>& stage, int index);

@@ -54,9 +54,9 @@ void QOR_AbsolvedLayerSweep::showNextRound()
 void QOR_AbsolvedLayerSweep::collect(const RefPtr<QOR_RewardData>& reward)
 {
     const bool isItem = reward->getType() == RewardType::Item;
-    if (isItem && reward->getValue() == currency::Coin)
+    if (isItem && reward->getValue() == reward::Coin)
         m_coin += reward->getCount();
-    else if (isItem && reward->getValue() == currency::Exp)
+    else if (isItem && reward->getValue() == reward::Exp)
         m_exp += reward->getCount();
     else if (reward->getCount() != 0)
         mergeReward(m_items, reward);

@@ -3,6 +3,7 @@
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/battle/campaign/config/QOR_AbsolvedConfigure.h"
 #include "Game/battle/campaign/map/QOR_AbsolvedNodeChapter.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 
 #include <fmt/format.h>
@@ -27,7 +28,7 @@ std::string tallyOf(const QOR_BattleChpterInfo& chapter)
                 stars += record->getBestScore();
         }
     }
-    if (auto* best = QOR_FunctionAbsolved::getInstance()->getChapterBestScoreInfo(chapter.getChapterID())) {
+    if (auto* best = findFunction<QOR_FunctionAbsolved>()->getChapterBestScoreInfo(chapter.getChapterID())) {
         best->raiseTo(stars, stageCount);
         if (best->getbestScore() > stars) {
             stars = best->getbestScore();
@@ -44,7 +45,7 @@ QOR_AbsolveNodePage::QOR_AbsolveNodePage(RefPtr<QOR_ChapterPage> page, RefPtr<QO
 {
     QOR_BIND(m_pSpriteBG);
     bindMember("node_chapter_node", m_chapterHolder);
-    msgRegister(campaign::msg::ChapterReply);
+    onReply(campaign::msg::ChapterReply, &QOR_AbsolveNodePage::removeLoading);
 }
 
 void QOR_AbsolveNodePage::onFinishedInitialize()

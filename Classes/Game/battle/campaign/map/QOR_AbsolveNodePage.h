@@ -16,7 +16,6 @@ public:
 
     void SetCallBackProcess(const Callbacks& callbacks) override;
     void onResetWnd() override;
-    void onMsgDeliver(MessageId, QOR_MsgBuffer&) override { removeLoading(); }
 
 private:
     void onFinishedInitialize() override;

@@ -3,8 +3,8 @@
 #include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
 #include "Game/battle/campaign/config/QOR_ChapterData.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
-#include "Game/core/window/QOR_CustomWindow.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
 
 using campaign::Difficulty;
@@ -27,7 +27,7 @@ std::string_view frameOf(Difficulty list)
 
 std::size_t ratingOf(u32 chapterId, const QOR_BattleProgress& progress)
 {
-    if (QOR_FunctionAbsolved::getInstance()->isPerfectPassChapterID(chapterId))
+    if (findFunction<QOR_FunctionAbsolved>()->isPerfectPassChapterID(chapterId))
         return 3;
     return chapterId < progress.getChapterID() ? 2 : 1;
 }
@@ -81,7 +81,7 @@ void QOR_AbsolvedNodeChapter::enableEffect(bool on)
     }
     if (m_pNodeCurChapter->childByTag(kEffectTag))
         return;
-    if (const auto effect = QOR_CustomWindow::create("res/pve_node_chapter_Tx_01.ccbi")) {
+    if (const auto effect = loadSingleCcb("res/pve_node_chapter_Tx_01.ccbi")) {
         effect->setPosition(m_pNodeCurChapter->size().center());
         m_pNodeCurChapter->addChild(effect, kEffectZ, kEffectTag);
     }

@@ -15,6 +15,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using enum FunctionType;
@@ -124,6 +126,36 @@ TEST(Home, FloatingIconsCloseRanksWhenAnActivityEnds)
     first.open = false;
     player.wait(1.1f);
     EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(ActivityEgg, 570)));
+}
+
+TEST(Home, FloatingIconsBeyondTheScreenStartARowBelow)
+{
+    Pilot player(Start::Veteran);
+    std::string rows;
+    for (int type = int(Sign); type <= int(ActivityFund); ++type) {
+        Hanging::install(FunctionType(type));
+        rows += fmt::format("<node functiontype='{}'/>", type);
+    }
+    reopenHomeWith(player, "<activity>" + rows + "</activity>");
+    player.shot("home_many_activities");
+
+    std::set<std::pair<float, float>> places;
+    for (auto* icon : player.findAll<QOR_NodeHoverEntry>()) {
+        const Vec2 place = icon->toWorld({});
+        if (icon->getFunctionType() != UnlockPreview)
+            places.emplace(std::round(place.x), std::round(place.y));
+        EXPECT_GE(place.x, 40) << int(icon->getFunctionType());
+    }
+    const float top = engine::screenSize().height - 280;
+    EXPECT_EQ(places.size(), 12u);
+    const auto onRow = [&](float y) {
+        return std::ranges::count(places, y, [](const auto& place) { return place.second; });
+    };
+    // Four beside the card, three between the ranking and preview entrances.
+    EXPECT_EQ(onRow(top), 4);
+    EXPECT_EQ(onRow(top - 100), 3);
+    player.open(ActivityFund);
+    player.expectText("Feature 312");
 }
 
 TEST(Home, FloatingIconsGoOnBeyondThePartnerCard)

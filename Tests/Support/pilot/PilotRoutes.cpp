@@ -1,5 +1,6 @@
 // The ways from wherever the player is to a feature's entrance.
 
+#include "Engine/ui/Menu.h"
 #include "Game/shell/entrance/EntranceWindow.h"
 #include "Game/social/notice/QOR_NoticeMain.h"
 #include "Tests/Support/pilot/Pilot.h"
@@ -27,15 +28,41 @@ Node* firstControlIn(Node& window)
     return nullptr;
 }
 
-/// Hidden or not; null when the scene has none.
+/// Whether a menu or control between the node and `top` has been turned off.
+bool isSwitchedOff(Node* node, const Node& top)
+{
+    for (; node && node != &top; node = node->parent()) {
+        const auto* control = engine::as<engine::Control>(node);
+        const auto* menu = engine::as<engine::Menu>(node);
+        if ((control && !control->isEnabled()) || (menu && !menu->isEnabled()))
+            return true;
+    }
+    return false;
+}
+
+/// Hidden or not; null when the scene has none. An entrance whose buttons are off answers touches itself.
 Node* entranceButton(FunctionType type)
 {
     for (Node* node : screen::nodes()) {
-        if (auto* entrance = engine::as<EntranceWindow>(node); entrance && entrance->getFunctionType() == type)
-            return firstControlIn(*entrance);
+        if (auto* entrance = engine::as<EntranceWindow>(node); entrance && entrance->getFunctionType() == type) {
+            Node* button = firstControlIn(*entrance);
+            return button && !isSwitchedOff(button, *entrance) ? button : entrance;
+        }
     }
     return nullptr;
 }
+
+/// A feature that is a page of another's window: the window, and the tap that turns to the page.
+struct Page {
+    FunctionType type;
+    FunctionType window;
+    std::string_view handler;
+    std::optional<int> tag;
+};
+constexpr Page kPages[] = {{FunctionType::ItemShop, FunctionType::Shop, "onPageClicked", 1},
+                           {FunctionType::TreasureShop, FunctionType::Shop, "onPageClicked", 2},
+                           {FunctionType::BadgeShop, FunctionType::Shop, "onPageClicked", 3},
+                           {FunctionType::BattleDaily, FunctionType::Absolved, "onBattleDailyClicked"}};
 
 Node* worldMapButton(FunctionType type)
 {
@@ -57,6 +84,15 @@ void Pilot::closeNotice(Where where)
 bool Pilot::open(FunctionType type, Where where)
 {
     closeNotice(where);
+    for (const Page& page : kPages) {
+        if (page.type != type)
+            continue;
+        if (!open(page.window, where))
+            return false;
+        const Pick pick{.tag = page.tag};
+        // The page that a window opens on has its button turned off.
+        return !canTap(page.handler, pick) || tap(page.handler, pick, where);
+    }
     if (liesOnWorldMap(type))
         return open(FunctionType::World, where) && enterFromWorldMap(type, where);
 

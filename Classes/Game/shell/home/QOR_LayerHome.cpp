@@ -28,6 +28,12 @@ constexpr float kFloatingStep = 100;
 constexpr float kFloatingScale = 0.95f;
 /// From a floating icon's centre to the edge of its caption.
 constexpr float kFloatingHalfWidth = 55;
+/// The icon and caption of the ranking and preview entrances, around their centres.
+constexpr float kEntranceHalfWidth = 45;
+constexpr float kEntranceBelow = 60;
+constexpr float kEntranceHeight = 100;
+/// Enough to step past everything on the screen.
+constexpr int kMostFloatingMoves = 32;
 
 // On a screen 640 wide: over the main menu's campaign entrance, and on the city bar's summons.
 constexpr Vec2 kBubblePlace{270, 110};
@@ -211,16 +217,43 @@ void QOR_LayerHome::reloadFloatBtn()
     for (const auto& [type, holder] : std::exchange(m_floatingIcons, {}))
         holder->removeFromParent();
 
-    Vec2 place{kFloatingX, engine::screenSize().height - kFloatingBelowTop};
+    const float firstRow = engine::screenSize().height - kFloatingBelowTop;
+    Vec2 place{kFloatingX, firstRow};
+    // The first row keeps clear of the partner card; there is no room for more rows beside it, so they lie over it.
+    // No row covers the ranking and preview entrances at the card's sides.
     const Rect card = cardBox();
+    std::vector<Rect> entrances;
+    for (const Node* entrance : {m_pNodeRanking.get(), m_pNodeUnlockPreview.get()}) {
+        const Vec2 centre = m_pNodeRoot->toLocal(entrance->toWorld({}));
+        entrances.push_back(
+            {centre - Vec2{kEntranceHalfWidth, kEntranceBelow}, {2 * kEntranceHalfWidth, kEntranceHeight}});
+    }
+    const auto meets = [](Vec2 point, const Rect& box) {
+        return point.x - kFloatingHalfWidth < box.right() && point.x + kFloatingHalfWidth > box.left() &&
+               point.y - kFloatingHalfWidth < box.top() && point.y + kFloatingHalfWidth > box.bottom();
+    };
+    const auto obstacleAt = [&](Vec2 point) -> const Rect* {
+        if (point.y == firstRow && meets(point, card))
+            return &card;
+        for (const Rect& box : entrances) {
+            if (meets(point, box))
+                return &box;
+        }
+        return nullptr;
+    };
     for (const auto& row : instance<QOR_LayerHomeData>().getActivities()) {
         const FunctionType type = row->getFunctionType();
         if (!isOpen(type) || m_floatingIcons.contains(type))
             continue;
-        // The row goes on beyond the partner card rather than over it.
-        if (place.x - kFloatingHalfWidth < card.right() && place.x + kFloatingHalfWidth > card.left() &&
-            place.y - kFloatingHalfWidth < card.top() && place.y + kFloatingHalfWidth > card.bottom())
-            place.x = card.left() - kFloatingHalfWidth;
+        // The row goes on beyond what it meets, and then on a row below rather than off the screen.
+        for (int moves = 0; moves < kMostFloatingMoves; ++moves) {
+            if (place.x - kFloatingHalfWidth < 0)
+                place = {kFloatingX, place.y - kFloatingStep};
+            else if (const Rect* box = obstacleAt(place))
+                place.x = box->left() - kFloatingHalfWidth;
+            else
+                break;
+        }
         Node* holder = m_pNodeRoot->emplaceChild<Node>();
         holder->setScale(kFloatingScale);
         holder->setPosition(place);

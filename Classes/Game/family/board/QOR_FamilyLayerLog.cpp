@@ -6,10 +6,8 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/family/board/QOR_FamilyBoardNode.h"
 #include "Game/family/board/QOR_FamilyLogNode.h"
-#include "Game/family/guild/QOR_FamilyConfigure.h"
+#include "Game/family/guild/FamilySummary.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
-
-#include <fmt/format.h>
 
 #include <cmath>
 
@@ -63,16 +61,8 @@ void QOR_FamilyLayerLog::onFinishedInitialize()
 
 void QOR_FamilyLayerLog::updateBuildInfo()
 {
-    QOR_FunctionFamily& family = controller();
-    if (!family.getFamilyInfo().getSelfData())
-        return;
-    const QOR_FamilyInfoData& info = family.getFamilyInfo();
-    NSGameHelper::setSpriteFrame(m_pSpriteAvatar.get(),
-                                 instance<QOR_FamilyConfigure>().getIconByID(int(info.getIconID())));
-    m_pLableFamilyName->setText(info.getFamilyName());
-    m_pLableContribution->setText(std::to_string(family.getSelfContribution()));
-    m_pLableMember->setText(fmt::format("{}/{}", info.getMemberNum(), info.getMemberNumMax()));
-    m_pLableActivePoint->setText(std::to_string(info.getActivePoint()));
+    showFamilySummary(controller(), *m_pSpriteAvatar, *m_pLableFamilyName, *m_pLableContribution, *m_pLableMember,
+                      *m_pLableActivePoint);
 }
 
 void QOR_FamilyLayerLog::onPageClicked(Node& sender)

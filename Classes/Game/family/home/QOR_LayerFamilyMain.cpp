@@ -10,13 +10,11 @@
 #include "Game/family/battle/QOR_FamilyBattleLayerSign.h"
 #include "Game/family/board/QOR_FamilyLayerLog.h"
 #include "Game/family/buildings/QOR_NodeFamilyBuilder.h"
-#include "Game/family/guild/QOR_FamilyConfigure.h"
+#include "Game/family/guild/FamilySummary.h"
 #include "Game/family/guild/QOR_FamilyMessage.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/social/chat/QOR_FunctionChat.h"
 #include "Game/social/filter/QOR_DirtyWordsManager.h"
-
-#include <fmt/format.h>
 
 using namespace guild;
 
@@ -104,12 +102,8 @@ void QOR_LayerFamilyMain::resetView()
     if (!family.getFamilyInfo().getSelfData())
         return;
     const QOR_FamilyInfoData& info = family.getFamilyInfo();
-    NSGameHelper::setSpriteFrame(m_pSpriteAvatar.get(),
-                                 instance<QOR_FamilyConfigure>().getIconByID(int(info.getIconID())));
-    m_pLableFamilyName->setText(info.getFamilyName());
-    m_pLableContribution->setText(std::to_string(family.getSelfContribution()));
-    m_pLableMember->setText(fmt::format("{}/{}", info.getMemberNum(), info.getMemberNumMax()));
-    m_pLableActivePoint->setText(std::to_string(info.getActivePoint()));
+    showFamilySummary(family, *m_pSpriteAvatar, *m_pLableFamilyName, *m_pLableContribution, *m_pLableMember,
+                      *m_pLableActivePoint);
     m_notice.show(info.getNotice());
     m_pBtSendNotice->setVisible(mayEditNotice());
     showRequestBadge();

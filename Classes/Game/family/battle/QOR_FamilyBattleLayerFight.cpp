@@ -78,7 +78,7 @@ QOR_FamilyBattleLayerFight::QOR_FamilyBattleLayerFight()
     onReply(msg::BattleReplayReply, &Self::onReplay);
     onReply(msg::BattleLogReply, &Self::onLog);
     onReply(msg::BattleInfoReply, &Self::onBattleInfo);
-    listen(net::kReconnectEvent, [this] { m_infoRequested = false; });
+    listen(net::kReconnectEvent, [this] { m_countdown.rearm(); });
 }
 
 QOR_FamilyBattleLayerFight::~QOR_FamilyBattleLayerFight()
@@ -265,17 +265,8 @@ void QOR_FamilyBattleLayerFight::updateImmediately()
 
 void QOR_FamilyBattleLayerFight::updateTime()
 {
-    // A window that the next stage's has replaced asks no more.
-    if (!isRunning())
-        return;
-    const i64 left = i64{controller().getBattleInfo().getNextStageStamp()} - i64{serverTime()};
-    if (left >= 1)
-        return m_pLabelTimeLeft->setText(NSGameHelper::formatTimeStringHMS(left));
-    if (m_infoRequested)
-        return;
-    m_infoRequested = true;
-    showLoading();
-    QOR_FunctionFamily::cs_family_battle_info();
+    m_countdown.show(isRunning(), *m_pLabelTimeLeft,
+                     i64{controller().getBattleInfo().getNextStageStamp()} - i64{serverTime()});
 }
 
 void QOR_FamilyBattleLayerFight::switchSide(bool ownSide)
@@ -374,7 +365,7 @@ void QOR_FamilyBattleLayerFight::onBtnAttackClicked()
 
 void QOR_FamilyBattleLayerFight::onBattleInfo()
 {
-    m_infoRequested = false;
+    m_countdown.rearm();
 }
 
 void QOR_FamilyBattleLayerFight::onRoleChanged(QOR_MsgBuffer& reply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/core/window/FeatureWindow.h"
+#include "Game/family/battle/StageCountdown.h"
 #include "Game/family/guild/QOR_FamilyBattleRole.h"
 
 class QOR_FunctionFamily;
@@ -103,5 +104,5 @@ private:
     RefPtr<ScrollView> m_scroll;
     bool m_attacking = false;
     bool m_switching = false;
-    bool m_infoRequested = false;
+    StageCountdown m_countdown;
 };

@@ -34,7 +34,7 @@ QOR_FamilyBattleLayerResult::QOR_FamilyBattleLayerResult()
     using Self = QOR_FamilyBattleLayerResult;
     onReply(msg::BattleShowReply, &Self::onShow);
     onReply(msg::BattleInfoReply, &Self::onBattleInfo);
-    listen(net::kReconnectEvent, [this] { m_infoRequested = false; });
+    listen(net::kReconnectEvent, [this] { m_countdown.rearm(); });
 }
 
 QOR_FamilyBattleLayerResult::~QOR_FamilyBattleLayerResult()
@@ -97,17 +97,8 @@ RefPtr<Node> QOR_FamilyBattleLayerResult::createDefUnit(const RefPtr<QOR_FamilyB
 
 void QOR_FamilyBattleLayerResult::updateTime()
 {
-    // A window that the next stage's has replaced asks no more.
-    if (!isRunning())
-        return;
-    const i64 left = i64{controller().getBattleInfo().getNextStageStamp()} - i64{serverTime()};
-    if (left >= 1)
-        return m_pLabelTimeLeft->setText(NSGameHelper::formatTimeStringHMS(left));
-    if (m_infoRequested)
-        return;
-    m_infoRequested = true;
-    showLoading();
-    QOR_FunctionFamily::cs_family_battle_info();
+    m_countdown.show(isRunning(), *m_pLabelTimeLeft,
+                     i64{controller().getBattleInfo().getNextStageStamp()} - i64{serverTime()});
 }
 
 void QOR_FamilyBattleLayerResult::onShow(QOR_MsgBuffer& reply)
@@ -121,7 +112,7 @@ void QOR_FamilyBattleLayerResult::onShow(QOR_MsgBuffer& reply)
 
 void QOR_FamilyBattleLayerResult::onBattleInfo()
 {
-    m_infoRequested = false;
+    m_countdown.rearm();
 }
 
 void QOR_FamilyBattleLayerResult::onBtnRewardClicked()

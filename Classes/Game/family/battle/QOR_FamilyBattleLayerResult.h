@@ -2,6 +2,7 @@
 
 #include "Game/core/lists/QOR_SelectUnitDataSource.h"
 #include "Game/core/window/FeatureWindow.h"
+#include "Game/family/battle/StageCountdown.h"
 #include "Game/family/guild/QOR_FamilyBattleRole.h"
 
 class QOR_FunctionFamily;
@@ -42,7 +43,7 @@ private:
     QOR_SelectUnitDataSource<RefPtr<QOR_FamilyBattleRole>> m_right;
     RefPtr<TableView> m_leftTable;
     RefPtr<TableView> m_rightTable;
-    bool m_infoRequested = false;
+    StageCountdown m_countdown;
 };
 
 /// One participant in the result: name, level, head, score and energy, on its side's panel.

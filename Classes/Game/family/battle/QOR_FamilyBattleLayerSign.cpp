@@ -29,7 +29,7 @@ QOR_FamilyBattleLayerSign::QOR_FamilyBattleLayerSign()
     onReply(msg::DownReply, &Self::onTitleChanged);
     onReply(msg::UpReply, &Self::onTitleChanged);
     onReply(msg::BattleInfoReply, &Self::onBattleInfo);
-    listen(net::kReconnectEvent, [this] { m_infoRequested = false; });
+    listen(net::kReconnectEvent, [this] { m_countdown.rearm(); });
 }
 
 QOR_FamilyBattleLayerSign::~QOR_FamilyBattleLayerSign()
@@ -85,19 +85,10 @@ void QOR_FamilyBattleLayerSign::updateImmediately()
 
 void QOR_FamilyBattleLayerSign::updateTime()
 {
-    // A window that the next stage's has replaced asks no more.
-    if (!isRunning())
-        return;
     const QOR_FunctionFamily& family = controller();
     const i64 left = family.needWaitNextBattle() ? i64{family.getNextSignTimeLeft()}
                                                  : i64{family.getBattleInfo().getNextStageStamp()} - i64{serverTime()};
-    if (left >= 1)
-        return m_pLabelTimeLeft->setText(NSGameHelper::formatTimeStringHMS(left));
-    if (m_infoRequested)
-        return;
-    m_infoRequested = true;
-    showLoading();
-    QOR_FunctionFamily::cs_family_battle_info();
+    m_countdown.show(isRunning(), *m_pLabelTimeLeft, left);
 }
 
 void QOR_FamilyBattleLayerSign::onHelpClicked()
@@ -136,5 +127,5 @@ void QOR_FamilyBattleLayerSign::onTitleChanged(QOR_MsgBuffer& reply)
 
 void QOR_FamilyBattleLayerSign::onBattleInfo()
 {
-    m_infoRequested = false;
+    m_countdown.rearm();
 }

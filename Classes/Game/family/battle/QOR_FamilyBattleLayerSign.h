@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/core/window/FeatureWindow.h"
+#include "Game/family/battle/StageCountdown.h"
 
 class QOR_FunctionFamily;
 class QOR_MsgBuffer;
@@ -33,5 +34,5 @@ private:
     RefPtr<Label> m_pLabelNotSigned;
     RefPtr<Label> m_pLabelWait;
 
-    bool m_infoRequested = false;
+    StageCountdown m_countdown;
 };

@@ -465,13 +465,12 @@ void QOR_WorldBossLayerMain::recvStopped(QOR_MsgBuffer& buffer)
     removeLoading();
     constexpr float kFontSize = 24;
     // Index 0 is no honour and 5 joins two; one outside the table names none.
-    static const std::array<std::string, 6> honours = [] {
-        std::array<std::string, 6> all{""};
-        for (std::size_t index = 1; index <= 4; ++index)
-            all[index] = getMsg(TextId(text::Honours + index - 1));
-        all[5] = ",";
-        return all;
-    }();
+    static const std::array<std::string, 6> honours{"",
+                                                    getMsg(text::Honours),
+                                                    getMsg(TextId(text::Honours + 1)),
+                                                    getMsg(TextId(text::Honours + 2)),
+                                                    getMsg(TextId(text::Honours + 3)),
+                                                    ","};
     const auto honour = [](u8 index) { return index < honours.size() ? honours[index] : std::string(); };
 
     const auto killed = buffer.next<u8>();

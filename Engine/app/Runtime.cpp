@@ -122,6 +122,7 @@ void Runtime::run()
             handle(event);
             Ref::drainAutoreleasePool();
         }
+        m_window->handOnHeldKeys();
         const SteadyClock::time_point now = SteadyClock::now();
         rest::setIdleSeconds(secondsBetween(lastEvent, now));
         step(std::min(secondsBetween(std::exchange(last, now), now), kLongestFrame));

@@ -141,8 +141,17 @@ Vec2 Window::toPoints(int x, int y) const
 
 void Window::followKeyboard()
 {
-    const auto area = keyboard::isActive() ? std::optional(viewport().snap(keyboard::inputArea())) : std::nullopt;
-    if (!m_window || std::exchange(m_inputArea, area) == area)
+    const KeyboardReceiver* receiver = keyboard::receiver();
+    const auto area = receiver ? std::optional(viewport().snap(keyboard::inputArea())) : std::nullopt;
+    const bool handedOver = std::exchange(m_receiver, receiver) != receiver;
+    if (std::exchange(m_inputArea, area) == area && !handedOver)
+        return;
+    // The one who lost the keyboard has the unfinished text already. Stopped or reset, the input method commits
+    // it once more when it is next started, and that copy is dropped.
+    const bool wasComposing = handedOver && !m_composition.empty();
+    if (wasComposing)
+        m_lateCommit = std::exchange(m_composition, {});
+    if (!m_window)
         return;
     if (!area) {
         SDL_StopTextInput();
@@ -151,12 +160,35 @@ void Window::followKeyboard()
     const auto units = [scale = pixelsPerUnit()](int pixels) { return int(pixels / scale); };
     const SDL_Rect rect{units(area->x), units(area->y), units(area->width), units(area->height)};
     SDL_SetTextInputRect(&rect);
+    if (wasComposing && SDL_IsTextInputActive())
+        SDL_StopTextInput();
     if (!SDL_IsTextInputActive())
         SDL_StartTextInput();
 }
 
+void Window::handOnHeldKeys()
+{
+    for (const SDL_Event& event : std::exchange(m_heldKeys, {})) {
+        if (event.type == SDL_KEYDOWN)
+            pressKey(event.key.keysym);
+        else
+            keyboard::type(event.text.text);
+    }
+}
+
+void Window::compose(std::string_view text)
+{
+    m_composition = text;
+    if (!text.empty())
+        m_lateCommit.clear();
+    keyboard::compose(text);
+}
+
 void Window::handle(const SDL_Event& event)
 {
+    // SDL hands on a key that the input method lets through before the text that the method commits on that key,
+    // so such a key, and the text it types, wait until the events at hand have been read.
+    const bool followsHeldKey = std::exchange(m_followsHeldKey, false);
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: {
         const Vec2 position = toPoints(event.button.x, event.button.y);
@@ -177,10 +209,23 @@ void Window::handle(const SDL_Event& event)
     case SDL_MOUSEWHEEL:
         touches::wheel(toPoints(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
         break;
-    case SDL_KEYDOWN: pressKey(event.key.keysym); break;
-    case SDL_TEXTINPUT: keyboard::type(event.text.text); break;
-    case SDL_TEXTEDITING: keyboard::compose(event.edit.text); break;
-    case SDL_TEXTEDITING_EXT: keyboard::compose(SdlText(event.editExt.text, SDL_free).get()); break;
+    case SDL_KEYDOWN:
+        m_lateCommit.clear();
+        if (m_composition.empty() && m_heldKeys.empty()) {
+            pressKey(event.key.keysym);
+        } else {
+            m_heldKeys.push_back(event);
+            m_followsHeldKey = true;
+        }
+        break;
+    case SDL_TEXTINPUT:
+        if (followsHeldKey)
+            m_heldKeys.push_back(event);
+        else if (std::exchange(m_lateCommit, {}) != event.text.text)
+            keyboard::type(event.text.text);
+        break;
+    case SDL_TEXTEDITING: compose(event.edit.text); break;
+    case SDL_TEXTEDITING_EXT: compose(SdlText(event.editExt.text, SDL_free).get()); break;
     case SDL_WINDOWEVENT:
         m_renderer->invalidate();
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && std::exchange(m_fingerDown, false))

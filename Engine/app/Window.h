@@ -3,10 +3,16 @@
 #include "Engine/app/Runtime.h"
 #include "Engine/gfx/Renderer.h"
 
+#include <SDL_events.h>
+
+#include <string>
+#include <vector>
+
 struct SDL_Window;
-union SDL_Event;
 
 namespace engine {
+
+class KeyboardReceiver;
 
 /// The desktop window, or a bitmap in its place: it shows the scene and hands on the mouse and the keyboard.
 class Window {
@@ -19,6 +25,8 @@ public:
 
     /// Acts on an event of the window, the mouse or the keyboard.
     void handle(const SDL_Event& event);
+    /// After the events at hand: acts on the keys that waited for the input method.
+    void handOnHeldKeys();
     /// Turns text input on and off, and moves the input method's candidates, as the keyboard changes hands.
     void followKeyboard();
 
@@ -30,12 +38,20 @@ private:
     bool openOnDesktop(const Runtime::Options& options, std::string& problem);
     float pixelsPerUnit() const;
     Vec2 toPoints(int x, int y) const;
+    void compose(std::string_view text);
 
     std::unique_ptr<SDL_Window, Close> m_window;
     Bitmap m_memory;
     std::optional<Renderer> m_renderer;
     bool m_fingerDown = false;
     std::optional<PixelRect> m_inputArea;
+    const KeyboardReceiver* m_receiver = nullptr;
+    /// The input method's unfinished text, as it last showed it.
+    std::string m_composition;
+    /// Unfinished text that has been typed already, which the input method may yet commit.
+    std::string m_lateCommit;
+    std::vector<SDL_Event> m_heldKeys;
+    bool m_followsHeldKey = false;
 };
 
 } // namespace engine

@@ -1,9 +1,13 @@
+#include "Engine/app/Window.h"
 #include "Engine/ui/EditBox.h"
 #include "Engine/ui/MenuItem.h"
 #include "Engine/ui/TextField.h"
 #include "Tests/Support/stage/Stage.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -117,6 +121,88 @@ TEST_F(TextInput, ATextFieldAsksBeforeEachInsertion)
     stage.expectText("Write here");
     stage.tap(addBox(200));
     EXPECT_FALSE(field.hasKeyboard());
+}
+
+/// What an input method sends through SDL, as the window reads it.
+struct InputMethod : TextInput {
+    InputMethod()
+    {
+        std::string problem;
+        window = Window::open({.headless = true}, problem);
+    }
+
+    void key(SDL_Keycode code)
+    {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = code;
+        window->handle(event);
+    }
+
+    void text(Uint32 type, std::string_view text)
+    {
+        SDL_Event event{};
+        event.type = type;
+        std::memcpy(type == SDL_TEXTINPUT ? event.text.text : event.edit.text, text.data(), text.size());
+        window->handle(event);
+    }
+
+    /// Each step is a key (one character), "=text" for a commit or "~text" for a composition.
+    void send(std::initializer_list<std::string_view> steps)
+    {
+        for (const std::string_view step : steps) {
+            if (step.starts_with('='))
+                text(SDL_TEXTINPUT, step.substr(1));
+            else if (step.starts_with('~'))
+                text(SDL_TEXTEDITING, step.substr(1));
+            else if (step == "return")
+                key(SDLK_RETURN);
+            else
+                key(SDL_Keycode(step[0])), text(SDL_TEXTINPUT, step);
+        }
+        window->handOnHeldKeys();
+        window->followKeyboard();
+    }
+
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(InputMethod, AKeyThatTheMethodLetsThroughComesAfterTheTextThatItCommits)
+{
+    EditBox& box = addBox(500);
+    stage.tap(box);
+    window->followKeyboard();
+    // An accent method holds "A" back in case an accent follows; "m" commits it and is let through itself.
+    send({"~A", "m", "~", "~A", "~", "=A", "~"});
+    // "e" waits for its accent, and the return key is let through once the method has committed it.
+    send({"~e", "return", "~", "=e", "~"});
+    EXPECT_EQ(box.text(), "Ame");
+    EXPECT_EQ(heard, "began changed changed changed ended returned ");
+    send({"x"});
+    EXPECT_EQ(box.text(), "Ame");
+}
+
+TEST_F(InputMethod, UnfinishedTextStaysWithTheBoxThatLosesTheKeyboardAndArrivesOnce)
+{
+    EditBox& name = addBox(500);
+    EditBox& other = addBox(300);
+    stage.tap(name);
+    send({"=你好", "~世界"});
+    stage.tap(other);
+    EXPECT_EQ(name.text(), "你好世界");
+    window->followKeyboard();
+    // Reset by the change of hands, the method commits what it was composing once more.
+    send({"~", "=世界", "a"});
+    EXPECT_EQ(other.text(), "a");
+
+    // Stopped, it does so at its next start, into whichever box has the keyboard then.
+    send({"~é"});
+    stage.tapAt({20, 20});
+    window->followKeyboard();
+    stage.tap(name);
+    send({"~", "=é", "b"});
+    EXPECT_EQ(other.text(), "aé");
+    EXPECT_EQ(name.text(), "你好世界b");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Engine/services/Settings.h"
 
 #include <SDL_events.h>
+#include <SDL_timer.h>
 #include <malloc.h>
 
 #include <chrono>
@@ -122,7 +123,7 @@ void Runtime::run()
             handle(event);
             Ref::drainAutoreleasePool();
         }
-        m_window->handOnHeldKeys();
+        m_window->handOnHeldKeys(SDL_GetTicks());
         const SteadyClock::time_point now = SteadyClock::now();
         rest::setIdleSeconds(secondsBetween(lastEvent, now));
         step(std::min(secondsBetween(std::exchange(last, now), now), kLongestFrame));

@@ -15,6 +15,8 @@ constexpr Size kShortScreen{640, 960};
 constexpr Size kSmallestWindow{160, 240};
 /// Leaves room for the title bar.
 constexpr float kUsableDesktop = 0.93f;
+/// How long a key that the input method let through waits for the text that the method commits on it.
+constexpr std::uint32_t kInputMethodMilliseconds = 100;
 
 Size sizeForDesktop()
 {
@@ -166,7 +168,14 @@ void Window::followKeyboard()
         SDL_StartTextInput();
 }
 
-void Window::handOnHeldKeys()
+void Window::handOnHeldKeys(std::uint32_t now)
+{
+    // A method that lets a key through and commits nothing has had its time.
+    if (!m_heldKeys.empty() && now - m_heldKeys.front().common.timestamp >= kInputMethodMilliseconds)
+        releaseHeldKeys();
+}
+
+void Window::releaseHeldKeys()
 {
     for (const SDL_Event& event : std::exchange(m_heldKeys, {})) {
         if (event.type == SDL_KEYDOWN)
@@ -187,7 +196,7 @@ void Window::compose(std::string_view text)
 void Window::handle(const SDL_Event& event)
 {
     // SDL hands on a key that the input method lets through before the text that the method commits on that key,
-    // so such a key, and the text it types, wait until the events at hand have been read.
+    // so such a key, and the text it types, wait for that text.
     const bool followsHeldKey = std::exchange(m_followsHeldKey, false);
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: {
@@ -221,8 +230,10 @@ void Window::handle(const SDL_Event& event)
     case SDL_TEXTINPUT:
         if (followsHeldKey)
             m_heldKeys.push_back(event);
-        else if (std::exchange(m_lateCommit, {}) != event.text.text)
+        else if (std::exchange(m_lateCommit, {}) != event.text.text) {
             keyboard::type(event.text.text);
+            releaseHeldKeys();
+        }
         break;
     case SDL_TEXTEDITING: compose(event.edit.text); break;
     case SDL_TEXTEDITING_EXT: compose(SdlText(event.editExt.text, SDL_free).get()); break;

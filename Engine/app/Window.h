@@ -5,6 +5,7 @@
 
 #include <SDL_events.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ public:
 
     /// Acts on an event of the window, the mouse or the keyboard.
     void handle(const SDL_Event& event);
-    /// After the events at hand: acts on the keys that waited for the input method.
-    void handOnHeldKeys();
+    /// Once a frame: acts on the keys that waited long enough for the input method, `now` in SDL's ticks.
+    void handOnHeldKeys(std::uint32_t now);
     /// Turns text input on and off, and moves the input method's candidates, as the keyboard changes hands.
     void followKeyboard();
 
@@ -39,6 +40,7 @@ private:
     float pixelsPerUnit() const;
     Vec2 toPoints(int x, int y) const;
     void compose(std::string_view text);
+    void releaseHeldKeys();
 
     std::unique_ptr<SDL_Window, Close> m_window;
     Bitmap m_memory;

@@ -135,6 +135,7 @@ struct InputMethod : TextInput {
     {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
+        event.key.timestamp = ticks;
         event.key.keysym.sym = code;
         window->handle(event);
     }
@@ -143,11 +144,13 @@ struct InputMethod : TextInput {
     {
         SDL_Event event{};
         event.type = type;
+        event.common.timestamp = ticks;
         std::memcpy(type == SDL_TEXTINPUT ? event.text.text : event.edit.text, text.data(), text.size());
         window->handle(event);
     }
 
-    /// Each step is a key (one character), "=text" for a commit or "~text" for a composition.
+    /// The events of one frame. Each step is a key (one character), "=text" for a commit, "~text" for a
+    /// composition, or "return".
     void send(std::initializer_list<std::string_view> steps)
     {
         for (const std::string_view step : steps) {
@@ -160,11 +163,13 @@ struct InputMethod : TextInput {
             else
                 key(SDL_Keycode(step[0])), text(SDL_TEXTINPUT, step);
         }
-        window->handOnHeldKeys();
+        ticks += 16;
+        window->handOnHeldKeys(ticks);
         window->followKeyboard();
     }
 
     std::unique_ptr<Window> window;
+    Uint32 ticks = 1000;
 };
 
 TEST_F(InputMethod, AKeyThatTheMethodLetsThroughComesAfterTheTextThatItCommits)
@@ -174,12 +179,19 @@ TEST_F(InputMethod, AKeyThatTheMethodLetsThroughComesAfterTheTextThatItCommits)
     window->followKeyboard();
     // An accent method holds "A" back in case an accent follows; "m" commits it and is let through itself.
     send({"~A", "m", "~", "~A", "~", "=A", "~"});
-    // "e" waits for its accent, and the return key is let through once the method has committed it.
-    send({"~e", "return", "~", "=e", "~"});
+    // "e" waits for its accent; the return key is let through, and the method commits "e" a frame later.
+    send({"~e", "return"});
+    send({"~", "=e", "~"});
     EXPECT_EQ(box.text(), "Ame");
     EXPECT_EQ(heard, "began changed changed changed ended returned ");
-    send({"x"});
+
+    // A method that lets a key through and keeps composing.
+    stage.tap(box);
+    send({"~x", "y"});
     EXPECT_EQ(box.text(), "Ame");
+    for (int frame = 0; frame < 6; ++frame)
+        send({});
+    EXPECT_EQ(box.text(), "Amey");
 }
 
 TEST_F(InputMethod, UnfinishedTextStaysWithTheBoxThatLosesTheKeyboardAndArrivesOnce)

@@ -77,6 +77,12 @@ TEST(Feedback, TheTextTakesNoMoreOnceFullAndMasksWhatCannotBeShown)
     player.type("!");
     EXPECT_EQ(field.text(), "ok*!");
 
+    // More lines run down from the top of the area, not up over the caption above it.
+    const float top = player.find<FeedbackTextInput>()->worldBounds().top();
+    player.type("\nA second line\nand a third");
+    EXPECT_NEAR(field.worldBounds().top(), top, 0.5f);
+    EXPECT_EQ(field.lineCount(), 3u);
+
     // A tap outside the area closes the keyboard again.
     player.tapAt({320, 900});
     EXPECT_FALSE(field.hasKeyboard());

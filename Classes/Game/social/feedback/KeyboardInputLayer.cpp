@@ -34,11 +34,9 @@ bool KeyboardInputLayer::init()
 void KeyboardInputLayer::setSize(Size size)
 {
     Layer::setSize(size);
-    if (m_field) {
-        m_field->setSize(size);
-        m_field->setBox({size.width, 0});
-        m_field->setPosition({0, size.height - m_field->size().height});
-    }
+    // A box of the layer's own size, so that a longer text runs down from the top rather than up out of it.
+    if (m_field)
+        m_field->setBox(size);
 }
 
 std::string KeyboardInputLayer::getContentText() const

@@ -8,6 +8,7 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/family/buildings/QOR_LayerFamilyBuilding.h"
 #include "Game/family/buildings/QOR_NodeFamilyBuilder.h"
+#include "Game/family/buildings/QOR_NodeFamilyBuilding.h"
 #include "Game/family/dungeon/QOR_LayerFamilyDungen.h"
 #include "Game/family/dungeon/QOR_LayerFamilyPVE.h"
 #include "Game/family/dungeon/QOR_NodeFamilyChapter.h"
@@ -172,6 +173,28 @@ TEST(GuildBuildings, TheHallTakesAContributionAndLogsIt)
     player.tap("onBuildingClicked", {.nth = 1});
     player.waitUntil([] { return family().getHallInfo().getLeftBuildTimes() == 0; });
     EXPECT_FALSE(player.canTap("onBuildingClicked"));
+}
+
+TEST(GuildBuildings, OnATallScreenTheHallsOptionsStayUnderTheirTitleAndAboveTheLog)
+{
+    Pilot player(Start::Veteran, {.screen = {640, 1136}});
+    openHome(player);
+    enter(player, kHall);
+    player.window<QOR_LayerFamilyBuilding>();
+    player.expectText("Arlo gave the family 10");
+    picture(player, "family_hall_1136");
+
+    float logTitle = 0;
+    for (const engine::Label* label : player.findAll<engine::Label>()) {
+        if (label->text() == "Latest contributions")
+            logTitle = label->worldBounds().top();
+    }
+    const std::vector<QOR_NodeFamilyBuilding*> options = player.findAll<QOR_NodeFamilyBuilding>();
+    ASSERT_FALSE(options.empty());
+    for (const QOR_NodeFamilyBuilding* option : options)
+        EXPECT_GT(option->worldBounds().bottom(), logTitle);
+    player.tap("onBuildingClicked", {.nth = 2});
+    player.expectText("Done.");
 }
 
 TEST(GuildBuildings, TheShrineSignsInShowsTheRewardsAndCountsDown)

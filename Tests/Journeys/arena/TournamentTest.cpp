@@ -2,6 +2,7 @@
 
 #include "Engine/gfx/Picture.h"
 #include "Engine/gfx/Sprite.h"
+#include "Engine/ui/TableView.h"
 #include "Game/arena/tournament/QOR_LayerFinalHistoryRecord.h"
 #include "Game/arena/tournament/QOR_LayerFinalRecordLive.h"
 #include "Game/arena/tournament/QOR_LayerGroupHistoryRecord.h"
@@ -379,6 +380,18 @@ TEST(TournamentTall, TheBracketKeepsItsPlacesOnATallScreen)
     player.tap("onCloseClick");
     player.window<QOR_LayerPerfectRaceMain>();
     player.shot("tournament_bracket_1136");
+
+    player.tap("onViewSelfRecordClicked");
+    player.window<QOR_LayerSelfRaceRecord>();
+    player.expectText("Quarter-finals");
+    player.shot("tournament_own_records_1136");
+    // The list stays under the window's title.
+    float titleBottom = 0;
+    for (const engine::Label* label : player.findAll<engine::Label>()) {
+        if (label->text() == "My matches")
+            titleBottom = label->worldBounds().bottom();
+    }
+    EXPECT_LE(player.find<engine::TableView>()->worldBounds().top(), titleBottom);
 }
 
 } // namespace

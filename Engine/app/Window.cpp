@@ -219,7 +219,9 @@ void Window::handle(const SDL_Event& event)
         touches::wheel(toPoints(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY - event.wheel.preciseX);
         break;
     case SDL_KEYDOWN:
-        m_lateCommit.clear();
+        // Keys pressed while text input is off never reach the input method, which still owes its commit.
+        if (m_inputArea)
+            m_lateCommit.clear();
         if (m_composition.empty() && m_heldKeys.empty()) {
             pressKey(event.key.keysym);
         } else {
@@ -228,9 +230,9 @@ void Window::handle(const SDL_Event& event)
         }
         break;
     case SDL_TEXTINPUT:
-        if (followsHeldKey)
+        if (followsHeldKey) {
             m_heldKeys.push_back(event);
-        else if (std::exchange(m_lateCommit, {}) != event.text.text) {
+        } else if (!m_inputArea || std::exchange(m_lateCommit, {}) != event.text.text) {
             keyboard::type(event.text.text);
             releaseHeldKeys();
         }

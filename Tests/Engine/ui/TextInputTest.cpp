@@ -207,11 +207,14 @@ TEST_F(InputMethod, UnfinishedTextStaysWithTheBoxThatLosesTheKeyboardAndArrivesO
     send({"~", "=世界", "a"});
     EXPECT_EQ(other.text(), "a");
 
-    // Stopped, it does so at its next start, into whichever box has the keyboard then.
+    // Stopped, it does so at its next start, into whichever box has the keyboard then; keys pressed in between
+    // do not reach it.
     send({"~é"});
     stage.tapAt({20, 20});
     window->followKeyboard();
+    send({"return", "z"});
     stage.tap(name);
+    window->followKeyboard();
     send({"~", "=é", "b"});
     EXPECT_EQ(other.text(), "aé");
     EXPECT_EQ(name.text(), "你好世界b");

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
@@ -63,6 +64,15 @@ void pressKey(const SDL_Keysym& pressed)
         if (const SdlText text{SDL_GetClipboardText(), SDL_free})
             keyboard::type(text.get());
     }
+}
+
+/// Shift and the like type nothing, so they need not wait for the input method.
+bool isModifier(SDL_Keycode code)
+{
+    static constexpr SDL_Keycode kModifiers[] = {SDLK_LSHIFT, SDLK_RSHIFT,   SDLK_LCTRL,       SDLK_RCTRL,
+                                                 SDLK_LALT,   SDLK_RALT,     SDLK_LGUI,        SDLK_RGUI,
+                                                 SDLK_MODE,   SDLK_CAPSLOCK, SDLK_NUMLOCKCLEAR};
+    return std::ranges::find(kModifiers, code) != std::end(kModifiers);
 }
 
 } // namespace
@@ -222,7 +232,7 @@ void Window::handle(const SDL_Event& event)
         // Keys pressed while text input is off never reach the input method, which still owes its commit.
         if (m_inputArea)
             m_lateCommit.clear();
-        if (m_composition.empty() && m_heldKeys.empty()) {
+        if ((m_composition.empty() && m_heldKeys.empty()) || isModifier(event.key.keysym.sym)) {
             pressKey(event.key.keysym);
         } else {
             m_heldKeys.push_back(event);

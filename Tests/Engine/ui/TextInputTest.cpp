@@ -150,7 +150,7 @@ struct InputMethod : TextInput {
     }
 
     /// The events of one frame. Each step is a key (one character), "=text" for a commit, "~text" for a
-    /// composition, or "return".
+    /// composition, "return" or "shift".
     void send(std::initializer_list<std::string_view> steps)
     {
         for (const std::string_view step : steps) {
@@ -160,6 +160,8 @@ struct InputMethod : TextInput {
                 text(SDL_TEXTEDITING, step.substr(1));
             else if (step == "return")
                 key(SDLK_RETURN);
+            else if (step == "shift")
+                key(SDLK_LSHIFT);
             else
                 key(SDL_Keycode(step[0])), text(SDL_TEXTINPUT, step);
         }
@@ -179,19 +181,23 @@ TEST_F(InputMethod, AKeyThatTheMethodLetsThroughComesAfterTheTextThatItCommits)
     window->followKeyboard();
     // An accent method holds "A" back in case an accent follows; "m" commits it and is let through itself.
     send({"~A", "m", "~", "~A", "~", "=A", "~"});
+    // The shift key types nothing and waits for nothing: the commit right after it is not taken for its text.
+    send({"~e", "shift", "=e", "~A"});
+    send({"m", "~", "=A", "~"});
+    EXPECT_EQ(box.text(), "AmeAm");
     // "e" waits for its accent; the return key is let through, and the method commits "e" a frame later.
     send({"~e", "return"});
     send({"~", "=e", "~"});
-    EXPECT_EQ(box.text(), "Ame");
-    EXPECT_EQ(heard, "began changed changed changed ended returned ");
+    EXPECT_EQ(box.text(), "AmeAme");
+    EXPECT_EQ(heard, "began changed changed changed changed changed changed ended returned ");
 
     // A method that lets a key through and keeps composing.
     stage.tap(box);
     send({"~x", "y"});
-    EXPECT_EQ(box.text(), "Ame");
+    EXPECT_EQ(box.text(), "AmeAme");
     for (int frame = 0; frame < 6; ++frame)
         send({});
-    EXPECT_EQ(box.text(), "Amey");
+    EXPECT_EQ(box.text(), "AmeAmey");
 }
 
 TEST_F(InputMethod, UnfinishedTextStaysWithTheBoxThatLosesTheKeyboardAndArrivesOnce)

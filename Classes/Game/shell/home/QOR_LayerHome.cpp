@@ -25,8 +25,8 @@
 
 namespace {
 
-// The floating icons run leftwards from the first.
-constexpr float kFloatingX = 570;
+// The floating icons run leftwards from the first, which keeps its distance from the screen's right edge.
+constexpr float kFloatingFromRight = 70;
 constexpr float kFloatingBelowTop = 280;
 constexpr float kFloatingStep = 100;
 constexpr float kFloatingScale = 0.95f;
@@ -42,7 +42,7 @@ constexpr float kTeamSlotHalf = 44;
 
 /// What the floating icons keep clear of, in their parent's space.
 struct FloatingRoom {
-    float firstRow = 0;
+    Vec2 first;
     /// The lowest that an icon's lower edge may reach.
     float floor = 0;
     std::vector<Rect> obstacles;
@@ -61,10 +61,10 @@ std::vector<std::vector<Vec2>> floatingRows(std::size_t wanted, float scale, con
     const Vec2 half{kFloatingHalf.width * scale, kFloatingHalf.height * scale};
     std::vector<std::vector<Vec2>> rows(1);
     std::size_t found = 0;
-    Vec2 place{kFloatingX, room.firstRow};
+    Vec2 place = room.first;
     while (found < wanted && place.y - half.y >= room.floor) {
         if (place.x - half.x < 0) {
-            place = {kFloatingX, place.y - step};
+            place = {room.first.x, place.y - step};
             rows.emplace_back();
             continue;
         }
@@ -299,7 +299,8 @@ void QOR_LayerHome::reloadFloatBtn()
     // The icons keep clear of the card, the partner's name under it and the team, and share their rows with the
     // ranking and preview entrances. When there is no room for them all, they shrink; at the smallest they may lie
     // over the card, and beyond that the rows go on below.
-    FloatingRoom room{engine::screenSize().height - kFloatingBelowTop,
+    const Size screen = engine::screenSize();
+    FloatingRoom room{{screen.width - kFloatingFromRight, screen.height - kFloatingBelowTop},
                       m_pNodeRoot->toLocal(m_teamSlots[0]->toWorld({0, kTeamSlotHalf})).y,
                       {}};
     FloatingRoom overCard = room;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,12 @@ bool overlaps(const Rect& a, const Rect& b)
     return a.left() < b.right() && a.right() > b.left() && a.bottom() < b.top() && a.top() > b.bottom();
 }
 
+Rect floatingBox(Vec2 place, float scale)
+{
+    const Vec2 half{kFloatingHalf.width * scale, kFloatingHalf.height * scale};
+    return {place - half, {2 * half.x, 2 * half.y}};
+}
+
 /// Rows of places at the scale, from the right, each stepping past whatever it would cover, until there are
 /// `wanted` places or the rows reach the floor.
 std::vector<std::vector<Vec2>> floatingRows(std::size_t wanted, float scale, const FloatingRoom& room)
@@ -68,7 +75,7 @@ std::vector<std::vector<Vec2>> floatingRows(std::size_t wanted, float scale, con
             rows.emplace_back();
             continue;
         }
-        const Rect here{place - half, {2 * half.x, 2 * half.y}};
+        const Rect here = floatingBox(place, scale);
         if (const auto hit = std::ranges::find_if(room.obstacles, [&](const Rect& box) { return overlaps(here, box); });
             hit != room.obstacles.end()) {
             // Half a point more, so that rounding cannot leave the icon touching what it stepped past.
@@ -323,11 +330,23 @@ void QOR_LayerHome::reloadFloatBtn()
             break;
         }
     }
-    if (places.icons.size() < open.size())
-        places = arrangeFloating(floatingRows(wanted, scale, overCard), withPreview);
     if (places.icons.size() < open.size()) {
-        overCard.floor = -std::numeric_limits<float>::infinity();
-        places = arrangeFloating(floatingRows(wanted, scale, overCard), withPreview);
+        // The rest go over the card, clear of what has its place already.
+        for (const Vec2 place : places.icons)
+            overCard.obstacles.push_back(floatingBox(place, scale));
+        for (const auto& place : {places.ranking, places.preview}) {
+            if (place)
+                overCard.obstacles.push_back(floatingBox(*place, scale));
+        }
+        const std::size_t rest = open.size() - places.icons.size();
+        auto rows = floatingRows(rest, scale, overCard);
+        if (std::accumulate(rows.begin(), rows.end(), std::size_t(0),
+                            [](std::size_t sum, const auto& row) { return sum + row.size(); }) < rest) {
+            overCard.floor = -std::numeric_limits<float>::infinity();
+            rows = floatingRows(rest, scale, overCard);
+        }
+        for (const auto& row : rows)
+            places.icons.insert(places.icons.end(), row.begin(), row.end());
     }
 
     for (std::size_t index = 0; index < open.size(); ++index) {

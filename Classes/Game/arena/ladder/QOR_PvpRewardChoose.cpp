@@ -5,8 +5,10 @@
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/reward/RewardViews.h"
 
-QOR_PvpRewardChoose::QOR_PvpRewardChoose() : QOR_MsgWindow("res/pvp_rewardChoose.ccbi", Modal::FullScreen)
+QOR_PvpRewardChoose::QOR_PvpRewardChoose() : FeatureWindow("res/pvp_rewardChoose.ccbi", Modal::FullScreen)
 {
+    // The role header stays as the fight's result has it.
+    setSkipTurnOnEnter(true);
     QOR_BIND(m_pBtnConfirm, m_pSpriteDesc);
     bindMembers("m_pNodeReward{}", m_rewardNodes);
     bindMembers("m_pNodeDisplay{}", m_displayNodes);

@@ -325,7 +325,7 @@ void QOR_AbsolvedLayerMain::enterChapter()
 {
     if (!m_chapter || !m_progress)
         return;
-    const auto detail = make<QOR_AbsolvedLayerChapterDetail>(m_chapter, m_progress);
+    const auto detail = controller().makeWindow<QOR_AbsolvedLayerChapterDetail>(m_chapter, m_progress);
     if (!detail)
         return;
     popChildWindow(tags::ChapterDetail);

@@ -7,7 +7,6 @@
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/battle/result/StageOutcome.h"
 #include "Game/core/config/QOR_Singleton.h"
-#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/reward/QOR_RewardInfo.h"
@@ -20,11 +19,6 @@ namespace {
 
 constexpr u8 kSuccess = 0;
 
-const QOR_FunctionBattleDaily& controller()
-{
-    return *findFunction<QOR_FunctionBattleDaily>();
-}
-
 /// These VIP levels see the reset button before they may use it.
 bool onlyPreviewsResets(int vipLevel)
 {
@@ -34,8 +28,10 @@ bool onlyPreviewsResets(int vipLevel)
 } // namespace
 
 QOR_BattleDailyChooseLevelLayer::QOR_BattleDailyChooseLevelLayer(int type)
-    : QOR_MsgWindow("res/battledaily_layer_choose_level.ccbi", Modal::FullScreen), m_type(type)
+    : FeatureWindow("res/battledaily_layer_choose_level.ccbi", Modal::FullScreen), m_type(type)
 {
+    // The role header stays as the dungeons' window has it.
+    setSkipTurnOnEnter(true);
     QOR_BIND(m_pLabelTimes, m_pLabelEnergy, m_pNodeContainer, m_pBtnReset);
     QOR_TAP(onResetClicked);
     bindClose("onCloseClicked");

@@ -36,10 +36,9 @@ void QOR_PvpRewardChoose::onBtnBoxClicked(Node& sender)
 
 void QOR_PvpRewardChoose::onOpenBox(QOR_MsgBuffer& buffer)
 {
-    constexpr u8 kOpened = 0;
     if (!m_chosen || std::exchange(m_answered, true))
         return;
-    if (u8 result = 0; buffer.readU8(result) && result == kOpened) {
+    if (auto result = ladder::BoxResult{}; buffer.readFields(result) && result == ladder::BoxResult::Opened) {
         m_rewards = readRewardViews(buffer);
     }
     openChosenBox();

@@ -3,6 +3,7 @@
 #include "Engine/base/Geometry.h"
 #include "Game/core/Types.h"
 #include "Game/core/function/FunctionType.h"
+#include "Game/core/reward/RewardIds.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +12,12 @@
 namespace engine {
 class Node;
 } // namespace engine
+
+class QOR_ItemData;
+class QOR_ItemTemplate;
+class QOR_PartnerData;
+class QOR_PartnerTemplate;
+enum class ItemPage;
 
 /// Where the core must reach a feature. The core declares the hook and calls it; the composition root (`root/`),
 /// which knows every feature, defines it. A feature never appears in the core's includes.
@@ -61,5 +68,21 @@ std::optional<int> chosenServer();
 
 /// Whether the player belongs to a family.
 bool isJoinedFamily();
+
+// Icons and rewards.
+
+/// The picture of a role's face: its title's for a head of 0, otherwise the partner's that the head names; "" when
+/// the tables have none.
+std::string roleFace(bool male, u32 head, u32 title);
+/// The name of an item's or a partner's template; none for another kind or an unknown template.
+std::optional<std::string> templateName(RewardType type, u32 id);
+/// An item's detail window, open at `page`.
+RefPtr<engine::Node> makeItemDetail(QOR_ItemData& item, ItemPage page);
+RefPtr<engine::Node> makeItemDetail(QOR_ItemTemplate& itemTemplate, u16 level, u16 rank);
+/// A partner's card; null while two are open, since bonds lead from card to card and would pile them up.
+RefPtr<engine::Node> makePartnerCard(QOR_PartnerData& partner);
+RefPtr<engine::Node> makePartnerCard(QOR_PartnerTemplate& partnerTemplate, u16 level, u16 rank);
+/// The full-size card of a partner given as a reward, with the count; null for an unknown template.
+RefPtr<engine::Node> makeRewardCard(u32 partnerTemplate, u32 count);
 
 } // namespace hooks

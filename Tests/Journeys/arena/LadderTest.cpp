@@ -1,5 +1,6 @@
 #include "Sandbox/features/arena/Ladder.h"
 
+#include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/arena/ladder/QOR_PvpLayerMain.h"
 #include "Game/arena/ladder/QOR_PvpRankNode.h"
 #include "Game/arena/ladder/QOR_PvpRewardChoose.h"
@@ -302,7 +303,7 @@ TEST(ArenaBoxes, ThePrizeIsTheThirdRewardAndLiesAtThePickedBox)
         {"333", "222", "111"}, {"111", "333", "222"}, {"111", "222", "333"}};
 
     for (int box = 1; box <= 3; ++box) {
-        player.scene().addChild(make<QOR_PvpRewardChoose>(), 50);
+        player.scene().addChild(findFunction<QOR_FunctionPvp>()->makeWindow<QOR_PvpRewardChoose>(), 50);
         player.sandbox().replyNext(10812, 10813, u8{0}, views);
         player.tap("onBtnBoxClicked", {.tag = box});
         player.tap("onBtnBoxClicked", {.tag = box % 3 + 1});
@@ -322,7 +323,7 @@ TEST(ArenaBoxes, NeitherARefusalNorSilenceLocksThePlayerIn)
 {
     Pilot player(Start::Veteran);
     for (const bool answered : {true, false}) {
-        player.scene().addChild(make<QOR_PvpRewardChoose>(), 50);
+        player.scene().addChild(findFunction<QOR_FunctionPvp>()->makeWindow<QOR_PvpRewardChoose>(), 50);
         if (!answered)
             player.sandbox().withholdNext(10813);
         player.tap("onBtnBoxClicked", {.tag = 1});

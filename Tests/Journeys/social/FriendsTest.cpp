@@ -323,7 +323,7 @@ TEST(Friends, TheListKeepsItsStateWhereTheServerSaysNothingNew)
     // A single request elsewhere marks no stranger; a request from the list marks exactly its own.
     ASSERT_TRUE(player.open(FunctionType::Friend));
     player.tap("onAddListClicked");
-    QOR_FunctionFriend::send_friend_add(rival(0).id);
+    friends.send_friend_add(rival(0).id);
     player.settle();
     EXPECT_EQ(friends.getExplored().front()->getAddStatus(), kReady);
     EXPECT_TRUE(friends.isAlreadySendAdd(rival(0).id));

@@ -19,6 +19,7 @@ enum class FightResult : u8 {
 };
 /// Anything else means that the record is gone.
 enum class ReplayResult : u8 { Found = 1 };
+enum class BoxResult : u8 { Opened = 0 };
 
 namespace msg {
 inline constexpr MessageId Ladder = 10801;

@@ -5,8 +5,10 @@
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/reward/RewardViews.h"
 
-QOR_PvpRewardChoose::QOR_PvpRewardChoose() : QOR_MsgWindow("res/pvp_rewardChoose.ccbi", Modal::FullScreen)
+QOR_PvpRewardChoose::QOR_PvpRewardChoose() : FeatureWindow("res/pvp_rewardChoose.ccbi", Modal::FullScreen)
 {
+    // The role header stays as the fight's result has it.
+    setSkipTurnOnEnter(true);
     QOR_BIND(m_pBtnConfirm, m_pSpriteDesc);
     bindMembers("m_pNodeReward{}", m_rewardNodes);
     bindMembers("m_pNodeDisplay{}", m_displayNodes);
@@ -34,10 +36,9 @@ void QOR_PvpRewardChoose::onBtnBoxClicked(Node& sender)
 
 void QOR_PvpRewardChoose::onOpenBox(QOR_MsgBuffer& buffer)
 {
-    constexpr u8 kOpened = 0;
     if (!m_chosen || std::exchange(m_answered, true))
         return;
-    if (u8 result = 0; buffer.readU8(result) && result == kOpened) {
+    if (auto result = ladder::BoxResult{}; buffer.readFields(result) && result == ladder::BoxResult::Opened) {
         m_rewards = readRewardViews(buffer);
     }
     openChosenBox();

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Game/core/reward/QOR_RewardData.h"
-#include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 #include <optional>
 
+class QOR_FunctionPvp;
+
 /// Three closed boxes after a won fight. The player's prize is the third of the rewards that the server names,
 /// so that one appears at whichever box was picked.
-class QOR_PvpRewardChoose : public QOR_MsgWindow {
+class QOR_PvpRewardChoose : public FeatureWindow<QOR_FunctionPvp> {
 public:
     QOR_PvpRewardChoose();
 

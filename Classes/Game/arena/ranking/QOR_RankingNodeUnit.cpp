@@ -57,5 +57,6 @@ void QOR_RankingNodeUnit::onAddFriendClicked()
 {
     if (isOwnRow())
         return showMessage(ranking::text::OwnFriend);
-    QOR_FunctionFriend::send_friend_add(m_roleId);
+    if (QOR_FunctionFriend* friends = findFunction<QOR_FunctionFriend>())
+        friends->send_friend_add(m_roleId);
 }

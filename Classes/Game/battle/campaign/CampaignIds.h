@@ -7,6 +7,10 @@ namespace campaign {
 /// The three lists of chapters, and the tab of the daily battle beside them.
 enum class Difficulty : u8 { Normal = 1, Hard = 2, God = 3, Daily = 4 };
 
+enum class FightResult : u8 { Fought = 1, NeedsEnergy = 2, NoTimesLeft = 3, Locked = 4, Refused = 5 };
+enum class BoxResult : u8 { Opened = 1, NeedsStars = 2, OpenedBefore = 3 };
+enum class SweepResult : u8 { Swept = 1, NoTimesLeft = 2, NeedsEnergy = 3, NeedsStars = 4, NeedsLevel = 5, Locked = 6 };
+
 inline constexpr u8 kMostStars = 3;
 /// A chapter's star boxes count from 1.
 inline constexpr u8 kBoxCount = 3;

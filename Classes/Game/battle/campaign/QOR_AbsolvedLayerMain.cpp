@@ -46,7 +46,6 @@ constexpr int BattleDaily = 100;
 constexpr int ChapterDetail = 11120;
 } // namespace tags
 
-constexpr u8 kSuccess = 1;
 /// Up to this part of the tutorial, asking for a fight finishes the current step.
 constexpr int kLastGuidedFightPart = 25;
 /// The setting that says that the player has been told of a list's end.
@@ -325,7 +324,7 @@ void QOR_AbsolvedLayerMain::enterChapter()
 {
     if (!m_chapter || !m_progress)
         return;
-    const auto detail = make<QOR_AbsolvedLayerChapterDetail>(m_chapter, m_progress);
+    const auto detail = controller().makeWindow<QOR_AbsolvedLayerChapterDetail>(m_chapter, m_progress);
     if (!detail)
         return;
     popChildWindow(tags::ChapterDetail);
@@ -372,10 +371,11 @@ void QOR_AbsolvedLayerMain::onSendPerfectReward(QOR_ChapterData& chapter, u8 sta
 void QOR_AbsolvedLayerMain::RecvBattlePerfectReward(QOR_MsgBuffer& reply)
 {
     removeLoading();
-    static constexpr ResultText kOutcomes[] = {
-        {kSuccess, text::BoxOpened}, {2, text::BoxNeedsStars}, {3, text::BoxOpenedBefore}};
-    const u8 result = reply.next<u8>();
-    if (result == kSuccess && m_chapter && m_progress) {
+    static constexpr ResultText kOutcomes[] = {{BoxResult::Opened, text::BoxOpened},
+                                               {BoxResult::NeedsStars, text::BoxNeedsStars},
+                                               {BoxResult::OpenedBefore, text::BoxOpenedBefore}};
+    const auto result = reply.next<BoxResult>();
+    if (result == BoxResult::Opened && m_chapter && m_progress) {
         chapterRecord().setBoxTaken(m_box);
         pushMsg(QOR_LayerIconRewardMore::create(m_chapter->getBoxRewards(m_box)), tags::BoxReward);
         showMsg();
@@ -400,12 +400,12 @@ void QOR_AbsolvedLayerMain::onSweepClicked(QOR_DungeonTemplate& stage)
 void QOR_AbsolvedLayerMain::RecvBattleDungeonRaids(QOR_MsgBuffer& reply)
 {
     removeLoading();
-    static constexpr ResultText kRefusals[] = {{2, text::NoTimesLeft},
-                                               {3, text::SweepNeedsEnergy},
-                                               {4, text::SweepNeedsStars},
-                                               {5, text::SweepNeedsLevel},
-                                               {6, text::SweepLocked}};
-    if (const u8 result = reply.next<u8>(); result != kSuccess)
+    static constexpr ResultText kRefusals[] = {{SweepResult::NoTimesLeft, text::NoTimesLeft},
+                                               {SweepResult::NeedsEnergy, text::SweepNeedsEnergy},
+                                               {SweepResult::NeedsStars, text::SweepNeedsStars},
+                                               {SweepResult::NeedsLevel, text::SweepNeedsLevel},
+                                               {SweepResult::Locked, text::SweepLocked}};
+    if (const auto result = reply.next<SweepResult>(); result != SweepResult::Swept)
         return showResult(result, kRefusals);
     const auto window = make<QOR_AbsolvedLayerSweep>();
     if (!window)
@@ -469,9 +469,11 @@ void QOR_AbsolvedLayerMain::abandonChallenge()
 void QOR_AbsolvedLayerMain::RecvBattleChanllenge(QOR_MsgBuffer& reply)
 {
     removeLoading();
-    static constexpr ResultText kRefusals[] = {
-        {2, text::FightNeedsEnergy}, {3, text::NoTimesLeft}, {4, text::FightLocked}, {5, text::FightRefused}};
-    if (const u8 result = reply.next<u8>(); result != kSuccess || !m_stage || !m_progress) {
+    static constexpr ResultText kRefusals[] = {{FightResult::NeedsEnergy, text::FightNeedsEnergy},
+                                               {FightResult::NoTimesLeft, text::NoTimesLeft},
+                                               {FightResult::Locked, text::FightLocked},
+                                               {FightResult::Refused, text::FightRefused}};
+    if (const auto result = reply.next<FightResult>(); result != FightResult::Fought || !m_stage || !m_progress) {
         abandonChallenge();
         return showResult(result, kRefusals);
     }

@@ -13,6 +13,16 @@ inline constexpr u8 None = 0;
 inline constexpr u8 UsedUp = 3;
 } // namespace offer
 
+enum class ResetResult : u8 { Reset = 0, VipTooLow = 1, NoResetsLeft = 2, FightsStillLeft = 3, TooLittleGold = 4 };
+enum class FightResult : u8 {
+    Fought = 0,
+    NoChallengesLeft = 1,
+    TooLittleEnergy = 2,
+    LevelTooLow = 3,
+    ClosedToday = 4,
+    UnknownLevel = 5
+};
+
 namespace msg {
 inline constexpr MessageId Info = 10222;
 inline constexpr MessageId InfoReply = 10223;

@@ -7,7 +7,6 @@
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/battle/result/StageOutcome.h"
 #include "Game/core/config/QOR_Singleton.h"
-#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/reward/QOR_RewardInfo.h"
@@ -18,13 +17,6 @@ namespace text = daily::text;
 
 namespace {
 
-constexpr u8 kSuccess = 0;
-
-const QOR_FunctionBattleDaily& controller()
-{
-    return *findFunction<QOR_FunctionBattleDaily>();
-}
-
 /// These VIP levels see the reset button before they may use it.
 bool onlyPreviewsResets(int vipLevel)
 {
@@ -34,8 +26,10 @@ bool onlyPreviewsResets(int vipLevel)
 } // namespace
 
 QOR_BattleDailyChooseLevelLayer::QOR_BattleDailyChooseLevelLayer(int type)
-    : QOR_MsgWindow("res/battledaily_layer_choose_level.ccbi", Modal::FullScreen), m_type(type)
+    : FeatureWindow("res/battledaily_layer_choose_level.ccbi", Modal::FullScreen), m_type(type)
 {
+    // The role header stays as the dungeons' window has it.
+    setSkipTurnOnEnter(true);
     QOR_BIND(m_pLabelTimes, m_pLabelEnergy, m_pNodeContainer, m_pBtnReset);
     QOR_TAP(onResetClicked);
     bindClose("onCloseClicked");
@@ -100,23 +94,27 @@ void QOR_BattleDailyChooseLevelLayer::onResetClicked()
 
 void QOR_BattleDailyChooseLevelLayer::onResetReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {
-        {1, text::VipTooLow}, {2, text::NoResetsLeft}, {3, text::FightsStillLeft}, {4, common::text::TooLittleGold}};
+    using daily::ResetResult;
+    static constexpr ResultText kRefusals[] = {{ResetResult::VipTooLow, text::VipTooLow},
+                                               {ResetResult::NoResetsLeft, text::NoResetsLeft},
+                                               {ResetResult::FightsStillLeft, text::FightsStillLeft},
+                                               {ResetResult::TooLittleGold, common::text::TooLittleGold}};
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != kSuccess)
+    if (const auto result = reply.next<ResetResult>(); result != ResetResult::Reset)
         return showResult(result, kRefusals);
     onResetWnd();
 }
 
 void QOR_BattleDailyChooseLevelLayer::onFightReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{1, common::text::NoChallengesLeft},
-                                               {2, text::TooLittleEnergy},
-                                               {3, text::LevelTooLow},
-                                               {4, text::ClosedToday},
-                                               {5, text::UnknownLevel}};
+    using daily::FightResult;
+    static constexpr ResultText kRefusals[] = {{FightResult::NoChallengesLeft, common::text::NoChallengesLeft},
+                                               {FightResult::TooLittleEnergy, text::TooLittleEnergy},
+                                               {FightResult::LevelTooLow, text::LevelTooLow},
+                                               {FightResult::ClosedToday, text::ClosedToday},
+                                               {FightResult::UnknownLevel, text::UnknownLevel}};
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != kSuccess)
+    if (const auto result = reply.next<FightResult>(); result != FightResult::Fought)
         return showResult(result, kRefusals);
 
     const StageOutcome outcome(reply);

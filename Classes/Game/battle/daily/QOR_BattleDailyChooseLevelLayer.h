@@ -2,17 +2,18 @@
 
 #include "Game/battle/daily/QOR_BattleDailyInfo.h"
 #include "Game/battle/daily/QOR_BattleDailyTemplate.h"
+#include "Game/battle/daily/QOR_FunctionBattleDaily.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 /// The levels of one type of daily dungeon: the player fights one, or buys the day's fights anew.
-class QOR_BattleDailyChooseLevelLayer : public QOR_MsgWindow {
+class QOR_BattleDailyChooseLevelLayer : public FeatureWindow<QOR_FunctionBattleDaily> {
 public:
     explicit QOR_BattleDailyChooseLevelLayer(int type);
 
-    static RefPtr<QOR_BattleDailyChooseLevelLayer> create(int type)
+    static RefPtr<QOR_BattleDailyChooseLevelLayer> create(QOR_FunctionBattleDaily& daily, int type)
     {
-        return make<QOR_BattleDailyChooseLevelLayer>(type);
+        return daily.makeWindow<QOR_BattleDailyChooseLevelLayer>(type);
     }
 
     void onResetWnd() override;

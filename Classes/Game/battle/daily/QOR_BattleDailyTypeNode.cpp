@@ -39,6 +39,8 @@ void QOR_BattleDailyTypeNode::onFinishedInitialize()
 void QOR_BattleDailyTypeNode::onDungeonClicked()
 {
     const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
-    if (auto* feature = scene ? engine::as<QOR_Window>(scene->getCurrentFunctionWindow()) : nullptr)
-        feature->pushWindow(QOR_BattleDailyChooseLevelLayer::create(m_type));
+    QOR_FunctionBattleDaily* daily = findFunction<QOR_FunctionBattleDaily>();
+    auto* feature = scene ? engine::as<QOR_Window>(scene->getCurrentFunctionWindow()) : nullptr;
+    if (feature && daily)
+        feature->pushWindow(QOR_BattleDailyChooseLevelLayer::create(*daily, m_type));
 }

@@ -50,9 +50,10 @@ QOR_CrusadeLayerCardInfo::QOR_CrusadeLayerCardInfo() : CrusadePopup("res/crusade
     onReply(msg::SkipFightReply, &QOR_CrusadeLayerCardInfo::onSkipReply);
 }
 
-RefPtr<QOR_CrusadeLayerCardInfo> QOR_CrusadeLayerCardInfo::create(const QOR_CrusadeChapterData& chapter)
+RefPtr<QOR_CrusadeLayerCardInfo> QOR_CrusadeLayerCardInfo::create(QOR_FunctionCrusade& expedition,
+                                                                  const QOR_CrusadeChapterData& chapter)
 {
-    const auto window = make<QOR_CrusadeLayerCardInfo>();
+    const auto window = expedition.makeWindow<QOR_CrusadeLayerCardInfo>();
     if (window)
         window->setChapterData(chapter);
     return window;

@@ -7,7 +7,8 @@ class QOR_CrusadeLayerCardInfo : public CrusadePopup {
 public:
     QOR_CrusadeLayerCardInfo();
 
-    static RefPtr<QOR_CrusadeLayerCardInfo> create(const QOR_CrusadeChapterData& chapter);
+    static RefPtr<QOR_CrusadeLayerCardInfo> create(QOR_FunctionCrusade& expedition,
+                                                   const QOR_CrusadeChapterData& chapter);
 
 private:
     void setChapterData(const QOR_CrusadeChapterData& chapter);

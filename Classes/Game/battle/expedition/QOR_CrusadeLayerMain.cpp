@@ -114,7 +114,7 @@ void QOR_CrusadeLayerMain::showOpponent(QOR_CrusadeChapterData* chapter)
         return;
     controller().setCurChapterData(chapter);
     QOR_FunctionCrusade::SendCrusadeCardInfo(stage->getRoleID());
-    pushWindow(QOR_CrusadeLayerCardInfo::create(*chapter));
+    pushWindow(QOR_CrusadeLayerCardInfo::create(controller(), *chapter));
     showLoading();
 }
 
@@ -237,7 +237,7 @@ void QOR_CrusadeLayerMain::onAdjustFormationClicked()
 
 void QOR_CrusadeLayerMain::onSetSkipClicked()
 {
-    pushWindow(QOR_CrusadeLayerSkip::create());
+    pushWindow(QOR_CrusadeLayerSkip::create(controller()));
 }
 
 void QOR_CrusadeLayerMain::onRestartCliceked()

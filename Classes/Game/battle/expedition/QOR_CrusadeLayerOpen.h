@@ -7,7 +7,10 @@ class QOR_CrusadeLayerOpen : public CrusadePopup {
 public:
     QOR_CrusadeLayerOpen();
 
-    static RefPtr<QOR_CrusadeLayerOpen> create() { return make<QOR_CrusadeLayerOpen>(); }
+    static RefPtr<QOR_CrusadeLayerOpen> create(QOR_FunctionCrusade& expedition)
+    {
+        return expedition.makeWindow<QOR_CrusadeLayerOpen>();
+    }
 
     void onResetWnd() override;
 

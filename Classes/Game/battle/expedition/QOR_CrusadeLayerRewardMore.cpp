@@ -25,9 +25,10 @@ void QOR_CrusadeLayerRewardMore::bindOption(Option& option, const std::string& w
     });
 }
 
-RefPtr<QOR_CrusadeLayerRewardMore> QOR_CrusadeLayerRewardMore::create(const QOR_CrusadeServerChapterData& stage)
+RefPtr<QOR_CrusadeLayerRewardMore> QOR_CrusadeLayerRewardMore::create(QOR_FunctionCrusade& expedition,
+                                                                      const QOR_CrusadeServerChapterData& stage)
 {
-    const auto window = make<QOR_CrusadeLayerRewardMore>();
+    const auto window = expedition.makeWindow<QOR_CrusadeLayerRewardMore>();
     if (window)
         window->setChapterData(stage);
     return window;

@@ -9,7 +9,8 @@ class QOR_CrusadeLayerRewardMore : public CrusadePopup {
 public:
     QOR_CrusadeLayerRewardMore();
 
-    static RefPtr<QOR_CrusadeLayerRewardMore> create(const QOR_CrusadeServerChapterData& stage);
+    static RefPtr<QOR_CrusadeLayerRewardMore> create(QOR_FunctionCrusade& expedition,
+                                                     const QOR_CrusadeServerChapterData& stage);
 
     void onResetWnd() override;
 

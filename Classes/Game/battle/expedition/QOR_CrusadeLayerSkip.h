@@ -7,7 +7,10 @@ class QOR_CrusadeLayerSkip : public CrusadePopup {
 public:
     QOR_CrusadeLayerSkip();
 
-    static RefPtr<QOR_CrusadeLayerSkip> create() { return make<QOR_CrusadeLayerSkip>(); }
+    static RefPtr<QOR_CrusadeLayerSkip> create(QOR_FunctionCrusade& expedition)
+    {
+        return expedition.makeWindow<QOR_CrusadeLayerSkip>();
+    }
 
     void onResetWnd() override;
 

@@ -5,6 +5,7 @@
 #include "Game/battle/expedition/QOR_CrusadeConfigure.h"
 #include "Game/battle/expedition/QOR_CrusadeLayerOpen.h"
 #include "Game/battle/expedition/QOR_CrusadeLayerRewardMore.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Holders.h"
 #include "Game/core/helper/Sprites.h"
 
@@ -137,10 +138,11 @@ bool QOR_CrusadeNodeChapter::answersTap(TextId whenPassed) const
 
 void QOR_CrusadeNodeChapter::onChapterClicked()
 {
-    if (!m_window.push || !answersTap(text::AlreadyBeaten))
+    QOR_FunctionCrusade* expedition = findFunction<QOR_FunctionCrusade>();
+    if (!m_window.push || !expedition || !answersTap(text::AlreadyBeaten))
         return;
     if (!m_today->getOpen())
-        m_window.push(QOR_CrusadeLayerOpen::create());
+        m_window.push(QOR_CrusadeLayerOpen::create(*expedition));
     else if (m_today->getIsAlive())
         m_window.offerRebirth();
     else
@@ -168,6 +170,7 @@ void QOR_CrusadeNodeChapter::onRewardClicked()
 
 void QOR_CrusadeNodeChapter::onRewardMoreClicked()
 {
-    if (m_window.push && answersTap(text::AlreadyClaimed))
-        m_window.push(QOR_CrusadeLayerRewardMore::create(*m_stage));
+    QOR_FunctionCrusade* expedition = findFunction<QOR_FunctionCrusade>();
+    if (m_window.push && expedition && answersTap(text::AlreadyClaimed))
+        m_window.push(QOR_CrusadeLayerRewardMore::create(*expedition, *m_stage));
 }

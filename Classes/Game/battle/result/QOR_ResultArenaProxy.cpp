@@ -1,9 +1,11 @@
 #include "Game/battle/result/QOR_ResultArenaProxy.h"
 
+#include "Game/arena/ladder/QOR_FunctionPvp.h"
 #include "Game/arena/ladder/QOR_PvpRewardChoose.h"
 #include "Game/battle/result/Comparison.h"
 #include "Game/battle/result/QOR_ResultLayerLose.h"
 #include "Game/battle/result/QOR_ResultLayerWin.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 
 void QOR_ResultArenaProxy::onWinRefresh(QOR_ResultLayerWin& window)
 {
@@ -13,7 +15,8 @@ void QOR_ResultArenaProxy::onWinRefresh(QOR_ResultLayerWin& window)
     window.showButtons(QOR_ResultLayerWin::Buttons::None);
     window.setCompareCallback([this, &window] { onCompareTeamClicked(window); });
     window.runAfter(kSecondsToBoxes, [&window] {
-        window.pushWindow(make<QOR_PvpRewardChoose>());
+        if (QOR_FunctionPvp* arena = findFunction<QOR_FunctionPvp>())
+            window.pushWindow(arena->makeWindow<QOR_PvpRewardChoose>());
         window.showButtons(QOR_ResultLayerWin::Buttons::CompareAndOk);
     });
 }

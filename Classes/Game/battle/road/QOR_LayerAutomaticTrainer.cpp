@@ -20,8 +20,10 @@ constexpr float kColumnStep = 7.0f / 6;
 } // namespace
 
 QOR_LayerAutomaticTrainer::QOR_LayerAutomaticTrainer()
-    : QOR_MsgWindow("res/automatic_trainer_road_layer.ccbi", Modal::FullScreen)
+    : FeatureWindow("res/automatic_trainer_road_layer.ccbi", Modal::FullScreen)
 {
+    // The role header stays as the road has it.
+    setSkipTurnOnEnter(true);
     QOR_BIND(m_pNodeScroll, m_pLabelCoin, m_pLabelReputation, m_pLabelCount, m_pBtnMiddle);
     QOR_TAP(onCommitClicked);
     bindTap("onCloseClick", [this] { onCommitClicked(); });
@@ -46,7 +48,7 @@ void QOR_LayerAutomaticTrainer::onFinishedInitialize()
 
 void QOR_LayerAutomaticTrainer::onExit()
 {
-    QOR_MsgWindow::onExit();
+    FeatureWindow::onExit();
     send_road_auto_end();
 }
 

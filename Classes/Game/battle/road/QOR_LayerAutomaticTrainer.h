@@ -2,10 +2,12 @@
 
 #include "Game/core/icons/QOR_UnityIconDelegate.h"
 #include "Game/core/reward/QOR_RewardData.h"
-#include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/core/window/FeatureWindow.h"
+
+class QOR_FunctionTrainerRoad;
 
 /// The popup that follows an automatic run along the road and sums up its rewards. The run ends when it goes.
-class QOR_LayerAutomaticTrainer : public QOR_MsgWindow, public QOR_UnityIconDelegate {
+class QOR_LayerAutomaticTrainer : public FeatureWindow<QOR_FunctionTrainerRoad>, public QOR_UnityIconDelegate {
 public:
     QOR_LayerAutomaticTrainer();
 

@@ -184,7 +184,9 @@ void QOR_TrainerRoadLayerMain::onStartRunReply(QOR_MsgBuffer& reply)
     removeLoading();
     if (!reply.next<bool>())
         return showMessage(text::CannotRun);
-    const auto run = make<QOR_LayerAutomaticTrainer>();
+    const auto run = controller().makeWindow<QOR_LayerAutomaticTrainer>();
+    if (!run)
+        return;
     run->setCurID(controller().getCurID());
     pushWindow(run);
 }

@@ -3,11 +3,14 @@
 #include "Game/commerce/activity/ActivityIds.h"
 #include "Game/commerce/activity/QOR_ActivityNodeDesc.h"
 #include "Game/commerce/activity/QOR_ActivityNodeDraw.h"
+#include "Game/commerce/activity/QOR_FunctionActivity.h"
 
 using namespace activity;
 
-QOR_ActivityLayerDetail::QOR_ActivityLayerDetail() : QOR_MsgWindow("res/activity_layer_background.ccbi")
+QOR_ActivityLayerDetail::QOR_ActivityLayerDetail() : FeatureWindow("res/activity_layer_background.ccbi")
 {
+    // The role header stays as the activities' window has it.
+    setSkipTurnOnEnter(true);
     bindSize();
     QOR_BIND(m_pNodeMenu, m_pEventName1, m_pEventName, m_pNodeScroller, m_pNodeDes);
     bindTap("onChargeClicked", [] {});
@@ -17,9 +20,10 @@ QOR_ActivityLayerDetail::QOR_ActivityLayerDetail() : QOR_MsgWindow("res/activity
     onReply(msg::ValueUpdate, &QOR_ActivityLayerDetail::onValueUpdate);
 }
 
-RefPtr<QOR_ActivityLayerDetail> QOR_ActivityLayerDetail::create(const RefPtr<QOR_AcitivityData>& record)
+RefPtr<QOR_ActivityLayerDetail> QOR_ActivityLayerDetail::create(QOR_FunctionActivity& activities,
+                                                                const RefPtr<QOR_AcitivityData>& record)
 {
-    const auto pane = make<QOR_ActivityLayerDetail>();
+    const auto pane = activities.makeWindow<QOR_ActivityLayerDetail>();
     if (pane)
         pane->SetActivityData(record);
     return pane;

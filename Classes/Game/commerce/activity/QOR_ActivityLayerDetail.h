@@ -2,17 +2,19 @@
 
 #include "Game/commerce/activity/QOR_AcitivityData.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_ActivityNodeDesc;
+class QOR_FunctionActivity;
 struct QOR_ActivityCallBackProcess;
 
 /// The chosen activity: its name, its description cell and the table of its entries.
-class QOR_ActivityLayerDetail : public QOR_MsgWindow {
+class QOR_ActivityLayerDetail : public FeatureWindow<QOR_FunctionActivity> {
 public:
     QOR_ActivityLayerDetail();
 
-    static RefPtr<QOR_ActivityLayerDetail> create(const RefPtr<QOR_AcitivityData>& record);
+    static RefPtr<QOR_ActivityLayerDetail> create(QOR_FunctionActivity& activities,
+                                                  const RefPtr<QOR_AcitivityData>& record);
     void SetActivityData(const RefPtr<QOR_AcitivityData>& record);
     void SetCallBackProcess(QOR_ActivityCallBackProcess* process);
 

@@ -86,7 +86,7 @@ void QOR_ActivityLayerMain::ActivityClicked(QOR_ActivityNodeNaveigate* button)
         showLoading();
         QOR_FunctionActivity::SendActivityInfoGet(record->getActivityID());
     }
-    if (const auto pane = QOR_ActivityLayerDetail::create(record)) {
+    if (const auto pane = QOR_ActivityLayerDetail::create(controller(), record)) {
         pane->SetCallBackProcess(m_process.get());
         pane->setPosition(Vec2{pane->size().width / 2, pane->size().height / 2});
         m_pNodeActivatyContainer->addChild(pane);

@@ -51,15 +51,12 @@ void QOR_ChangeCoinLayerMain::onClosedClicked()
     enterFunction(FunctionType::Home);
 }
 
-void QOR_ChangeCoinLayerMain::RecvRoleBuyEngry(QOR_MsgBuffer& reply)
+void QOR_ChangeCoinLayerMain::RecvRoleBuyEngry(const role::BuyTimesReply& reply)
 {
     removeLoading();
-    recharge::Result result{};
-    role::Purchase kind{};
-    if (!reply.readFields(result, kind) || result != recharge::Result::Bought || kind != role::Purchase::Coin)
+    if (reply.result != role::BuyResult::Bought || reply.kind != role::Purchase::Coin)
         return;
-    reply.skip<u16, u16>();
-    const u64 coins = u64{reply.next<u32>()} + reply.next<u32>();
+    const u64 coins = u64{reply.coins} + reply.bonus;
     showMessage(fillMsg(coinexchange::text::Gained, coins));
     onResetWnd();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/core/role/RoleIds.h"
 #include "Game/core/window/FeatureWindow.h"
 
 class QOR_FunctionChangeCoin;
@@ -14,7 +15,7 @@ public:
 private:
     void onChangeClick();
     void onClosedClicked();
-    void RecvRoleBuyEngry(QOR_MsgBuffer& reply);
+    void RecvRoleBuyEngry(const role::BuyTimesReply& reply);
 
     RefPtr<Label> m_pCanGetMoney;
     RefPtr<Label> m_pLeftTime;

@@ -119,10 +119,10 @@ void QOR_RechargeSystem::destroy()
     m_vipLevels.clear();
 }
 
-void QOR_RechargeSystem::onBuyTimesReply(QOR_MsgBuffer& buffer)
+void QOR_RechargeSystem::onBuyTimesReply(const role::BuyTimesReply& reply)
 {
     QOR_ResWindow::removeLoading();
-    sc_role_buy_energy(buffer);
+    sc_role_buy_energy(reply);
 }
 
 QOR_VipConfig* QOR_RechargeSystem::getVipConfigByLevel(u8 level) const
@@ -339,15 +339,15 @@ void QOR_RechargeSystem::pay(const Terms& terms, void (*send)())
     send();
 }
 
-void QOR_RechargeSystem::sc_role_buy_energy(QOR_MsgBuffer& reply)
+void QOR_RechargeSystem::sc_role_buy_energy(const role::BuyTimesReply& reply)
 {
-    const auto result = reply.next<Result>();
-    const Refusal* refusal = std::ranges::find(kLimitRefusals, reply.next<Purchase>(), &Refusal::kind);
-    if (result == Result::NoGold)
+    using role::BuyResult;
+    const Refusal* refusal = std::ranges::find(kLimitRefusals, reply.kind, &Refusal::kind);
+    if (reply.result == BuyResult::NoGold)
         suggestPayShop(text::RefusedTitle, text::NoGold);
-    else if (result == Result::LimitReached && refusal != std::end(kLimitRefusals))
+    else if (reply.result == BuyResult::LimitReached && refusal != std::end(kLimitRefusals))
         showLimitReached(refusal->title, refusal->text, refusal->atTopVip);
-    else if (result == Result::NotNow)
+    else if (reply.result == BuyResult::NotNow)
         QOR_ResWindow::showMessage(text::NotNow);
 }
 

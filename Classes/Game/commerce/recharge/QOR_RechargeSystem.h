@@ -61,7 +61,7 @@ public:
     static void enterPayShop();
 
 private:
-    void onBuyTimesReply(QOR_MsgBuffer& buffer);
+    void onBuyTimesReply(const role::BuyTimesReply& reply);
     struct Terms;
 
     Terms energyTerms() const;
@@ -71,7 +71,7 @@ private:
     void showOffer(const Terms& terms, TextId wording, void (QOR_RechargeSystem::*confirm)());
     static void pay(const Terms& terms, void (*send)());
 
-    static void sc_role_buy_energy(QOR_MsgBuffer& reply);
+    static void sc_role_buy_energy(const role::BuyTimesReply& reply);
     void sc_item_use_info(QOR_MsgBuffer& reply);
 
     RefList<QOR_ItemUseData> m_useLimits;

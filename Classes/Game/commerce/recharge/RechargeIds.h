@@ -5,8 +5,6 @@
 namespace recharge {
 
 /// The result byte of `role::msg::BuyTimesReply`.
-enum class Result : u8 { Bought = 1, NoGold = 2, LimitReached = 3, NotNow = 4 };
-
 /// From here on no higher level raises the daily limits.
 inline constexpr u8 kTopVipLevel = 15;
 

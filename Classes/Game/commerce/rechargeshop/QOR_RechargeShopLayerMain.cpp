@@ -125,7 +125,7 @@ void QOR_RechargeShopLayerMain::onCloseClicked()
 void QOR_RechargeShopLayerMain::onPayCheck(QOR_MsgBuffer& reply)
 {
     msgUnRegister(msg::PayCheckReply);
-    const bool allowed = reply.next<u8>() == kPayAllowed;
+    const bool allowed = reply.next<PayCheckResult>() == PayCheckResult::Allowed;
     const RefPtr<QOR_PayTemplate> pending = std::exchange(m_pending, nullptr);
     // The payment's own overlay stays up.
     if (!allowed)

@@ -8,8 +8,8 @@ namespace rechargeshop {
 inline constexpr auto kChargedKey = "charged";
 /// The day pay value that sets it.
 inline constexpr u8 kCharged = 1;
-/// The pre-check of a payment passed.
-inline constexpr u8 kPayAllowed = 0;
+/// The answer to the pre-check of a payment.
+enum class PayCheckResult : u8 { Allowed = 0 };
 
 namespace msg {
 inline constexpr MessageId DayPay = 11964;

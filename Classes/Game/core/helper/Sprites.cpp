@@ -1,7 +1,6 @@
 #include "Game/core/helper/Sprites.h"
 
-#include "Game/arena/titles/QOR_TitleManager.h"
-#include "Game/partners/data/QOR_PartnerTemplateData.h"
+#include "Game/core/Hooks.h"
 
 namespace NSGameHelper {
 
@@ -37,13 +36,7 @@ bool setMoneyIcon(Sprite* sprite, int kind)
 
 bool setRoleIcon(Sprite* sprite, bool male, u32 head, u32 title)
 {
-    if (head == 0) {
-        const QOR_TitleData* row = instance<QOR_TitleManager>().getTitleDataByID(u8(title));
-        return row && setSpriteFrame(sprite, male ? row->getMaleFace() : row->getFamaleFace());
-    }
-    constexpr u32 kShapeFactor = 10'000'000;
-    const QOR_PartnerTemplate* partner = findPartnerTemplate(head % kShapeFactor);
-    return partner && setSpriteFrame(sprite, partner->getPartnerFace(u8(head / kShapeFactor)));
+    return setSpriteFrame(sprite, hooks::roleFace(male, head, title));
 }
 
 void centerStars(std::span<const RefPtr<Sprite>> stars, std::size_t shown)

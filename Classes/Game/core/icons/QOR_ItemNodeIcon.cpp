@@ -1,9 +1,10 @@
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/Sprites.h"
+#include "Game/core/scene/DetailWindows.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
-#include "Game/items/detail/QOR_ItemLayerDetail.h"
 
 void QOR_ItemNodeIcon::onFinishedInitialize()
 {
@@ -54,10 +55,10 @@ void QOR_ItemNodeIcon::showInList(QOR_ItemData& item)
 
 void QOR_ItemNodeIcon::onItemTemplateClicked(QOR_ItemNodeIcon&, QOR_ItemTemplate& itemTemplate, u16 level, u16 rank)
 {
-    pushDetailWindow(QOR_ItemLayerDetail::craeteByItemTemplate(itemTemplate, level, rank));
+    pushDetailWindow(hooks::makeItemDetail(itemTemplate, level, rank));
 }
 
 void QOR_ItemNodeIcon::onItemDataClicked(QOR_ItemNodeIcon& icon, QOR_ItemData& item)
 {
-    pushDetailWindow(QOR_ItemLayerDetail::createByItemData(item, icon.getEnterType()));
+    pushDetailWindow(hooks::makeItemDetail(item, icon.getEnterType()));
 }

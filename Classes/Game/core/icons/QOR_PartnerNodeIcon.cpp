@@ -1,23 +1,16 @@
 #include "Game/core/icons/QOR_PartnerNodeIcon.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/scene/DetailWindows.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
-#include "Game/partners/detail/QOR_CardLayerDetail.h"
 
 namespace {
 
 constexpr int kShapeEffectTag = 99;
 constexpr std::array kAwakeningEffects{"res/eff_node_1stbreakthrough.ccbi", "res/eff_node_2ndbreakthrough.ccbi",
                                        "res/eff_node_3stbreakthrough.ccbi", "res/eff_node_4ndbreakthrough.ccbi"};
-
-/// Bonds lead from card to card, and would pile them up without end.
-bool mayOpenCard()
-{
-    constexpr int kMostCards = 2;
-    return QOR_CardLayerDetail::s_iPartnerUICount < kMostCards;
-}
 
 } // namespace
 
@@ -67,12 +60,10 @@ void QOR_PartnerNodeIcon::invokeIconClick()
 void QOR_PartnerNodeIcon::onPartnerTemplateClicked(QOR_PartnerNodeIcon&, QOR_PartnerTemplate& partnerTemplate,
                                                    u16 level, u16 rank)
 {
-    if (mayOpenCard())
-        pushDetailWindow(QOR_CardLayerDetail::craeteByPartnerTemplate(&partnerTemplate, level, rank));
+    pushDetailWindow(hooks::makePartnerCard(partnerTemplate, level, rank));
 }
 
 void QOR_PartnerNodeIcon::onPartnerDataClicked(QOR_PartnerNodeIcon&, QOR_PartnerData& partner)
 {
-    if (mayOpenCard())
-        pushDetailWindow(QOR_CardLayerDetail::createByPartnerData(&partner));
+    pushDetailWindow(hooks::makePartnerCard(partner));
 }

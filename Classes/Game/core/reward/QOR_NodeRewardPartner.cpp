@@ -1,7 +1,7 @@
 #include "Game/core/reward/QOR_NodeRewardPartner.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/reward/QOR_RewardData.h"
-#include "Game/partners/card/QOR_NodePartnerCardUnit.h"
 
 QOR_NodeRewardPartner::QOR_NodeRewardPartner() : CenteredWidget("res/reward_node_pet.ccbi")
 {
@@ -29,8 +29,6 @@ void QOR_NodeRewardPartner::onResetWnd()
     if (!m_reward)
         return;
     m_pNodePartnerUnit->removeAllChildren();
-    if (const auto card = QOR_NodePartnerCardUnit::createByTid(m_reward->getValue())) {
-        card->setDetail(1, 0, m_reward->getCount());
+    if (const auto card = hooks::makeRewardCard(m_reward->getValue(), m_reward->getCount()))
         m_pNodePartnerUnit->addChild(card);
-    }
 }

@@ -1,9 +1,8 @@
 #include "Game/core/reward/QOR_RewardData.h"
 
+#include "Game/core/Hooks.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
 #include "Game/core/text/Texts.h"
-#include "Game/items/data/QOR_ItemTemplateData.h"
-#include "Game/partners/data/QOR_PartnerTemplateData.h"
 
 #include <fmt/format.h>
 
@@ -17,18 +16,6 @@ RefPtr<QOR_RewardData> readIdAndShortCount(QOR_MsgBuffer& buffer, RewardType typ
 {
     const auto id = buffer.next<u16>();
     return QOR_RewardData::create(type, id, buffer.next<u16>());
-}
-
-std::optional<std::string> templateName(RewardType type, u32 id)
-{
-    if (type == RewardType::Item) {
-        if (const QOR_ItemTemplate* item = findItemTemplate(id))
-            return item->getName();
-    } else if (type == RewardType::Partner) {
-        if (const QOR_PartnerTemplate* partner = findPartnerTemplate(id))
-            return partner->getPartnerName(1);
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -100,6 +87,6 @@ RefPtr<QOR_RewardData> QOR_RewardData::readShortView(QOR_MsgBuffer& buffer)
 
 std::string QOR_RewardData::getText() const
 {
-    const auto name = templateName(m_type, m_value);
+    const auto name = hooks::templateName(m_type, m_value);
     return name ? cutToBytes(fmt::format("{}x{}", *name, m_count), kTextBytes) : std::string();
 }

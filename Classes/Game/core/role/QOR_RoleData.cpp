@@ -13,8 +13,6 @@ namespace msg = role::msg;
 
 namespace {
 
-constexpr u8 kSuccess = 1;
-
 enum class PushSwitch : u8 { Arena = 1, NightMute = 2 };
 
 } // namespace
@@ -135,7 +133,7 @@ void QOR_RoleData::readPushSwitch(QOR_MsgBuffer& reply)
 {
     PushSwitch kind{};
     u16 value = 0;
-    if (reply.next<u8>() != kSuccess || !reply.readFields(kind, value))
+    if (reply.next<role::SwitchResult>() != role::SwitchResult::Switched || !reply.readFields(kind, value))
         return;
     if (kind == PushSwitch::Arena)
         m_arenaPushOpen = value == 1;
@@ -164,15 +162,14 @@ void QOR_RoleData::onChannelPayment(QOR_MsgBuffer& push)
     push.readFields(code, m_goldTotalPaid);
 }
 
-void QOR_RoleData::recv_role_buy_energy(QOR_MsgBuffer& reply)
+void QOR_RoleData::recv_role_buy_energy(const role::BuyTimesReply& reply)
 {
-    role::Purchase kind{};
-    u16 value = 0;
-    u16 buyTimes = 0;
-    if (reply.next<u8>() != kSuccess || !reply.readFields(kind, value, buyTimes))
+    if (reply.result != role::BuyResult::Bought || !reply.complete)
         return;
 
-    switch (kind) {
+    const u16 value = reply.value;
+    const u16 buyTimes = reply.buyTimes;
+    switch (reply.kind) {
     case role::Purchase::Energy:
         m_preEnergy = std::exchange(m_energy, value);
         m_energyBuyTimes = buyTimes;

@@ -2,6 +2,7 @@
 
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/net/QOR_MsgDeliver.h"
+#include "Game/core/role/RoleIds.h"
 
 #include <array>
 
@@ -101,7 +102,7 @@ private:
     void onStorePayment(QOR_MsgBuffer& push);
     void onReceiptPayment(QOR_MsgBuffer& push);
     void onChannelPayment(QOR_MsgBuffer& push);
-    void recv_role_buy_energy(QOR_MsgBuffer& reply);
+    void recv_role_buy_energy(const role::BuyTimesReply& reply);
     void onRoleLevelUp();
 
     u32 m_roleId = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 namespace role {
 
@@ -42,5 +43,30 @@ inline constexpr TextId EnergyBought = 10505;
 
 /// What `msg::BuyTimes` buys.
 enum class Purchase : u8 { Energy = 1, DiscoveryTimes = 2, ArenaTimes = 3, Coin = 5 };
+enum class BuyResult : u8 { Bought = 1, NoGold = 2, LimitReached = 3, NotNow = 4 };
+/// The result of `msg::PushSwitch`.
+enum class SwitchResult : u8 { Switched = 1 };
+
+/// A purchase of energy, discoveries, arena fights or coins. What follows the kind comes only with a purchase that
+/// was made.
+struct BuyTimesReply {
+    BuyResult result{};
+    Purchase kind{};
+    /// Whether the new value and the day's purchases came.
+    bool complete = false;
+    u16 value = 0;
+    u16 buyTimes = 0;
+    /// Coins only: those bought and the bonus on top.
+    u32 coins = 0;
+    u32 bonus = 0;
+
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        if (!buffer.readFields(result, kind) || result != BuyResult::Bought)
+            return;
+        complete = buffer.readFields(value, buyTimes);
+        buffer.readFields(coins, bonus);
+    }
+};
 
 } // namespace role

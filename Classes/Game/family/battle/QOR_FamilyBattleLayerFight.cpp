@@ -5,6 +5,7 @@
 #include "Game/battle/replay/QOR_BattleScene.h"
 #include "Game/battle/result/QOR_ResultRecordProxy.h"
 #include "Game/core/dialogs/QOR_LayerFunctionRule.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/helper/Times.h"
 #include "Game/core/net/NetIds.h"
@@ -300,7 +301,8 @@ void QOR_FamilyBattleLayerFight::onBtnRuleClicked()
 
 void QOR_FamilyBattleLayerFight::onBtnChatClicked()
 {
-    QOR_FunctionChat::chatInFamily();
+    if (QOR_FunctionChat* chat = findFunction<QOR_FunctionChat>())
+        chat->chatInFamily();
 }
 
 void QOR_FamilyBattleLayerFight::onBtnRankClicked()

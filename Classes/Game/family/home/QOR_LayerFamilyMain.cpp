@@ -162,7 +162,8 @@ void QOR_LayerFamilyMain::onHomeClicked()
 void QOR_LayerFamilyMain::onChatClicked()
 {
     m_notice.detach();
-    QOR_FunctionChat::chatInFamily();
+    if (QOR_FunctionChat* chat = findFunction<QOR_FunctionChat>())
+        chat->chatInFamily();
 }
 
 void QOR_LayerFamilyMain::onRuleClick()

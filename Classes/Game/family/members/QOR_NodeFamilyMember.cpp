@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Scenes.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/helper/Times.h"
 #include "Game/core/net/Requests.h"
@@ -111,10 +112,11 @@ void QOR_NodeFamilyMember::showRequest(const QOR_FamilyRequestData& request)
 
 void QOR_NodeFamilyMember::onAddFriendClicked()
 {
-    if (!m_member)
+    QOR_FunctionFriend* friends = findFunction<QOR_FunctionFriend>();
+    if (!m_member || !friends)
         return;
     showLoading();
-    QOR_FunctionFriend::send_friend_add(m_member->getRoleID());
+    friends->send_friend_add(m_member->getRoleID());
 }
 
 void QOR_NodeFamilyMember::onSetTitleClicked()

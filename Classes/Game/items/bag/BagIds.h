@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/core/text/Texts.h"
+#include "Game/items/data/ItemIds.h"
 
 namespace bag {
 
@@ -14,8 +15,10 @@ inline constexpr TextId TooFewBoxes = 10181;
 inline constexpr TextId NotABox = 10182;
 } // namespace text
 
-/// The result byte of `item::msg::UseReply`.
-inline constexpr ResultText kUseResults[] = {
-    {1, text::Used}, {2, text::NotOwned}, {4, text::NotUsable}, {5, text::NoUsesLeft}};
+/// The texts of `item::msg::UseReply`'s results.
+inline constexpr ResultText kUseResults[] = {{item::UseResult::Used, text::Used},
+                                             {item::UseResult::NotOwned, text::NotOwned},
+                                             {item::UseResult::NotUsable, text::NotUsable},
+                                             {item::UseResult::NoUsesLeft, text::NoUsesLeft}};
 
 } // namespace bag

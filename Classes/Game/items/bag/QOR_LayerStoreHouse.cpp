@@ -226,9 +226,9 @@ void QOR_LayerStoreHouse::onEquipmentChanged()
 void QOR_LayerStoreHouse::onUsed(QOR_MsgBuffer& reply)
 {
     removeLoading();
-    const u8 result = reply.next<u8>();
+    const auto result = reply.next<item::UseResult>();
     showResult(result, bag::kUseResults);
-    if (result != item::kSuccess)
+    if (result != item::UseResult::Used)
         return;
     refreshTreasure();
     reloadTableViewNoChangePos(m_table);
@@ -236,10 +236,11 @@ void QOR_LayerStoreHouse::onUsed(QOR_MsgBuffer& reply)
 
 void QOR_LayerStoreHouse::onBoxesOpened(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, bag::text::TooFewBoxes}, {3, bag::text::NotABox}};
+    static constexpr ResultText kRefusals[] = {{item::OpenBoxResult::TooFewBoxes, bag::text::TooFewBoxes},
+                                               {item::OpenBoxResult::NotABox, bag::text::NotABox}};
 
     removeLoading();
-    if (const u8 result = reply.next<u8>(); result != item::kSuccess)
+    if (const auto result = reply.next<item::OpenBoxResult>(); result != item::OpenBoxResult::Opened)
         return showResult(result, kRefusals);
 
     pushWindow(QOR_LayerIconRewardMore::create(readRewardViews(reply)));
@@ -250,7 +251,7 @@ void QOR_LayerStoreHouse::onBoxesOpened(QOR_MsgBuffer& reply)
 void QOR_LayerStoreHouse::onCombined(QOR_MsgBuffer& reply)
 {
     removeLoading();
-    if (reply.next<u8>() != item::kSuccess)
+    if (reply.next<item::CombineResult>() != item::CombineResult::Combined)
         return showMessage(bag::text::TooLittleMaterial);
 
     if (const QOR_ItemTemplate* debris = findItemTemplate(reply.next<u16>())) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
+#include "Game/core/reward/RewardViews.h"
 
 #include <algorithm>
 #include <array>
@@ -51,8 +53,35 @@ constexpr bool isDebris(ItemType type)
 
 /// The rank at which an item's name changes.
 inline constexpr u8 kPerfectRank = 10;
-/// The result byte of a request that was carried out.
-inline constexpr u8 kSuccess = 1;
+enum class StrengthenResult : u8 {
+    Strengthened = 1,
+    TooFewCoins = 2,
+    ItemGone = 3,
+    LevelLimit = 4,
+    NotEquipment = 5,
+    Failed = 6
+};
+enum class EnhanceResult : u8 {
+    Enhanced = 1,
+    ItemGone = 2,
+    MaterialGone = 3,
+    MaterialUnfit = 4,
+    RankLimit = 5,
+    Unpaid = 6,
+    MaterialIsItem = 7,
+    Failed = 8
+};
+enum class EquipResult : u8 {
+    Equipped = 1,
+    CannotWear = 2,
+    WearerNotInTeam = 3,
+    WrongPosition = 4,
+    InUse = 5,
+    Failed = 7
+};
+enum class UseResult : u8 { Used = 1, NotOwned = 2, NotUsable = 4, NoUsesLeft = 5 };
+enum class OpenBoxResult : u8 { Opened = 1, TooFewBoxes = 2, NotABox = 3 };
+enum class CombineResult : u8 { Combined = 1 };
 
 namespace msg {
 inline constexpr MessageId Bag = 10601;
@@ -87,5 +116,46 @@ namespace text {
 inline constexpr TextId PerfectName = 10213;
 inline constexpr TextId PerfectPrefix = 10311;
 } // namespace text
+
+/// An item put on or taken off a partner; the rest comes only with a change that was made.
+struct EquipReply {
+    EquipResult result{};
+    /// Whether the partner, the position and the item all came.
+    bool complete = false;
+    u64 partnerUid = 0;
+    u8 position = 0;
+    u64 itemUid = 0;
+
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        complete = buffer.readFields(result) && result == EquipResult::Equipped &&
+                   buffer.readFields(partnerUid, position, itemUid);
+    }
+};
+
+/// An enhancement: the item and the material that it used up, the item's new level and rank, and what the
+/// material gave back.
+struct EnhanceReply {
+    EnhanceResult result{};
+    /// Whether both uids came.
+    bool complete = false;
+    /// Whether the level and the rank came after them.
+    bool ranked = false;
+    u64 itemUid = 0;
+    u64 materialUid = 0;
+    u8 level = 0;
+    u8 rank = 0;
+    RewardList returned;
+
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        if (!buffer.readFields(result) || result != EnhanceResult::Enhanced)
+            return;
+        complete = buffer.readFields(itemUid, materialUid);
+        ranked = complete && buffer.readFields(level, rank);
+        if (ranked)
+            returned = readRewardViews(buffer);
+    }
+};
 
 } // namespace item

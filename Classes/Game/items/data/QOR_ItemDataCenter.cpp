@@ -11,9 +11,9 @@ using namespace item;
 
 namespace {
 
-bool succeeded(QOR_MsgBuffer& reply)
+bool strengthened(QOR_MsgBuffer& reply)
 {
-    return reply.next<u8>() == kSuccess;
+    return reply.next<StrengthenResult>() == StrengthenResult::Strengthened;
 }
 
 } // namespace
@@ -265,22 +265,19 @@ void QOR_ItemDataCenter::readRank(QOR_MsgBuffer& push)
         item->setRank(rank);
 }
 
-void QOR_ItemDataCenter::readEquipped(QOR_MsgBuffer& reply)
+void QOR_ItemDataCenter::readEquipped(const EquipReply& reply)
 {
-    u64 partnerUid = 0;
-    u8 position = 0;
-    u64 itemUid = 0;
     const auto* formation = findFunction<QOR_FunctionFormation>();
-    if (!formation || !succeeded(reply) || !reply.readFields(partnerUid, position, itemUid))
+    if (!formation || !reply.complete)
         return;
-    if (QOR_TeamPartner* slot = formation->getTeamMemberByPartnerUid(partnerUid))
-        slot->equipUpItem(position, queryItemByUid(itemUid));
+    if (QOR_TeamPartner* slot = formation->getTeamMemberByPartnerUid(reply.partnerUid))
+        slot->equipUpItem(reply.position, queryItemByUid(reply.itemUid));
 }
 
 void QOR_ItemDataCenter::readStrengthened(QOR_MsgBuffer& reply, bool automatic)
 {
     m_enhanceLevels.clear();
-    if (!succeeded(reply))
+    if (!strengthened(reply))
         return;
     QOR_ItemData* item = queryItemByUid(reply.next<u64>());
     if (automatic)
@@ -299,21 +296,18 @@ void QOR_ItemDataCenter::readStrengthened(QOR_MsgBuffer& reply, bool automatic)
     item->setLevel(u8(reached));
 }
 
-void QOR_ItemDataCenter::readEnhanced(QOR_MsgBuffer& reply)
+void QOR_ItemDataCenter::readEnhanced(const EnhanceReply& reply)
 {
-    u64 itemUid = 0;
-    u64 materialUid = 0;
-    if (!succeeded(reply) || !reply.readFields(itemUid, materialUid))
+    if (!reply.complete)
         return;
 
     const ItemList equips = getEquips();
-    u8 level = 0;
-    u8 rank = 0;
-    if (QOR_ItemData* item = queryItems(equips, itemUid); item && reply.readFields(level, rank)) {
-        item->setLevel(level);
-        item->setRank(rank);
+    if (QOR_ItemData* item = queryItems(equips, reply.itemUid); item && reply.ranked) {
+        item->setLevel(reply.level);
+        item->setRank(reply.rank);
     }
 
+    const u64 materialUid = reply.materialUid;
     const QOR_ItemData* material = queryItems(equips, materialUid);
     if (!material)
         return;

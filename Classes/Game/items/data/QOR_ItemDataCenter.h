@@ -2,6 +2,7 @@
 
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/net/QOR_MsgDeliver.h"
+#include "Game/items/data/ItemIds.h"
 #include "Game/items/data/QOR_ItemData.h"
 
 #include <functional>
@@ -62,7 +63,7 @@ private:
     void readItems(QOR_MsgBuffer& buffer, void (QOR_ItemData::*read)(QOR_MsgBuffer&));
     void readCounts(QOR_MsgBuffer& push);
     void readRank(QOR_MsgBuffer& push);
-    void readEquipped(QOR_MsgBuffer& reply);
+    void readEquipped(const item::EquipReply& reply);
     void readBag(QOR_MsgBuffer& buffer);
     void readAdded(QOR_MsgBuffer& buffer);
     void readWorn(QOR_MsgBuffer& buffer);
@@ -71,7 +72,7 @@ private:
     void readAutoStrengthened(QOR_MsgBuffer& reply);
     /// An automatic strengthening reports each level that it passed.
     void readStrengthened(QOR_MsgBuffer& reply, bool automatic);
-    void readEnhanced(QOR_MsgBuffer& reply);
+    void readEnhanced(const item::EnhanceReply& reply);
 
     std::map<ItemType, ItemList> m_containers;
     std::vector<u16> m_enhanceLevels;

@@ -5,7 +5,6 @@
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/icons/QOR_ItemNodeIcon.h"
 #include "Game/core/reward/QOR_LayerReturnBack.h"
-#include "Game/core/reward/RewardViews.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/DetailWindows.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
@@ -197,26 +196,27 @@ void QOR_ItemNodeEnhance::onCommit()
                                           material->getTargetPartnerID());
 }
 
-void QOR_ItemNodeEnhance::onEnhanceReply(QOR_MsgBuffer& reply)
+void QOR_ItemNodeEnhance::onEnhanceReply(const EnhanceReply& reply)
 {
     static constexpr ResultText kRefusals[] = {
-        {2, text::EnhanceItemGone}, {3, text::MaterialGone},   {4, text::MaterialUnfit}, {5, text::RankLimit},
-        {6, text::EnhanceUnpaid},   {7, text::MaterialIsItem}, {8, text::EnhanceFailed},
+        {EnhanceResult::ItemGone, text::EnhanceItemGone},    {EnhanceResult::MaterialGone, text::MaterialGone},
+        {EnhanceResult::MaterialUnfit, text::MaterialUnfit}, {EnhanceResult::RankLimit, text::RankLimit},
+        {EnhanceResult::Unpaid, text::EnhanceUnpaid},        {EnhanceResult::MaterialIsItem, text::MaterialIsItem},
+        {EnhanceResult::Failed, text::EnhanceFailed},
     };
     removeLoading();
     m_busy = false;
-    if (const u8 result = reply.next<u8>(); result != kSuccess)
-        return showResult(result, kRefusals);
+    if (reply.result != EnhanceResult::Enhanced)
+        return showResult(reply.result, kRefusals);
     onEnhanced(reply);
 }
 
-void QOR_ItemNodeEnhance::onEnhanced(QOR_MsgBuffer& reply)
+void QOR_ItemNodeEnhance::onEnhanced(const EnhanceReply& reply)
 {
     playEffect(sound::Enhance, [this] { playEnhancePreAnim(); });
 
-    // The two uids, the level and the rank are for the item store, which has read them already.
-    reply.skip<u64, u64, u8, u8>();
-    if (const auto popup = QOR_LayerReturnBack::create(readRewardViews(reply))) {
+    // The item store has taken the new level and rank, and the material, already.
+    if (const auto popup = QOR_LayerReturnBack::create(reply.returned)) {
         popup->setShowType(QOR_LayerReturnBack::Heading::Enhance);
         pushDetailWindow(popup);
     }

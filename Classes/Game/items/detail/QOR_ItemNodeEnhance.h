@@ -13,7 +13,7 @@ public:
     void onResetWnd() override;
 
 private:
-    void onEnhanceReply(QOR_MsgBuffer& buffer);
+    void onEnhanceReply(const item::EnhanceReply& reply);
 
     void onFinishedInitialize() override;
 
@@ -30,7 +30,7 @@ private:
     void onEnhanceClicked();
     void askBeforeCommit(const UiText& question);
     void onCommit();
-    void onEnhanced(QOR_MsgBuffer& reply);
+    void onEnhanced(const item::EnhanceReply& reply);
     void playEnhancePreAnim() { m_pNodeEffect->setVisible(false); }
 
     u64 m_materialUid = 0;

@@ -106,14 +106,14 @@ bool QOR_ItemNodeStrengthen::beginRequest()
 
 void QOR_ItemNodeStrengthen::onStrengthenReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, common::text::TooFewCoins},
-                                               {3, text::StrengthenItemGone},
-                                               {4, text::LevelLimit},
-                                               {5, text::NotEquipment},
-                                               {6, text::StrengthenFailed}};
+    static constexpr ResultText kRefusals[] = {{StrengthenResult::TooFewCoins, common::text::TooFewCoins},
+                                               {StrengthenResult::ItemGone, text::StrengthenItemGone},
+                                               {StrengthenResult::LevelLimit, text::LevelLimit},
+                                               {StrengthenResult::NotEquipment, text::NotEquipment},
+                                               {StrengthenResult::Failed, text::StrengthenFailed}};
     removeLoading();
     runAfter(kButtonsReturnAfter, [this] { setBtnEnabled(true); });
-    if (const u8 result = reply.next<u8>(); result != kSuccess)
+    if (const auto result = reply.next<StrengthenResult>(); result != StrengthenResult::Strengthened)
         return showResult(result, kRefusals);
 
     // A copy, since the next reply, even a refusal, empties the store's list while this one may still be playing.

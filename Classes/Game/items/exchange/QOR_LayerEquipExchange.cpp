@@ -84,16 +84,16 @@ void QOR_LayerEquipExchange::onEquipExchange(const QOR_ItemData& piece) const
                                            piece.getTargetPartnerID());
 }
 
-void QOR_LayerEquipExchange::onEquipReply(QOR_MsgBuffer& reply)
+void QOR_LayerEquipExchange::onEquipReply(const EquipReply& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, text::CannotWear},
-                                               {3, text::WearerNotInTeam},
-                                               {4, text::WrongPosition},
-                                               {5, text::InUse},
-                                               {7, text::ExchangeFailed}};
+    static constexpr ResultText kRefusals[] = {{EquipResult::CannotWear, text::CannotWear},
+                                               {EquipResult::WearerNotInTeam, text::WearerNotInTeam},
+                                               {EquipResult::WrongPosition, text::WrongPosition},
+                                               {EquipResult::InUse, text::InUse},
+                                               {EquipResult::Failed, text::ExchangeFailed}};
     QOR_ResWindow::removeLoading();
-    if (const u8 result = reply.next<u8>(); result != kSuccess)
-        return QOR_ResWindow::showResult(result, kRefusals);
+    if (reply.result != EquipResult::Equipped)
+        return QOR_ResWindow::showResult(reply.result, kRefusals);
     onExchanged();
 }
 

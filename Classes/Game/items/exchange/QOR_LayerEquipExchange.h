@@ -23,7 +23,7 @@ public:
     void refresh();
 
 private:
-    void onEquipReply(QOR_MsgBuffer& buffer);
+    void onEquipReply(const item::EquipReply& reply);
 
     void takeEquipment();
     void addEmptyNote();

@@ -1,8 +1,22 @@
 #pragma once
 
 #include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
+#include "Game/core/reward/RewardViews.h"
 
 namespace partner {
+
+enum class EvolveResult : u8 {
+    Evolved = 1,
+    NoSuchPartner = 2,
+    NoSuchMaterial = 3,
+    CannotEvolve = 4,
+    TooFewCoins = 6,
+    TooFewMaterials = 8,
+    LevelTooLow = 9,
+    MaterialInTeam = 13,
+    TooFewItems = 15
+};
 
 namespace msg {
 inline constexpr MessageId List = 10401;
@@ -37,5 +51,22 @@ inline constexpr int kMaxRank = 40;
 
 /// A star upgrade adds this to the template id.
 inline constexpr int kCardIdStep = 10000;
+
+/// An evolution: the partner, the partners used up by it, and what they gave back. The rest comes only with an
+/// evolution that was made, and not at all without the partner's uid.
+struct EvolveReply {
+    EvolveResult result{};
+    u64 uid = 0;
+    std::vector<u64> usedUp;
+    RewardList returned;
+
+    void readMsgBuffer(QOR_MsgBuffer& buffer)
+    {
+        if (!buffer.readFields(result) || result != EvolveResult::Evolved || !buffer.readFields(uid))
+            return;
+        usedUp = buffer.readList<u64>();
+        returned = readRewardViews(buffer);
+    }
+};
 
 } // namespace partner

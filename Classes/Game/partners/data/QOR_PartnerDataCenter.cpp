@@ -11,8 +11,6 @@ using namespace partner;
 
 namespace {
 
-constexpr u8 kEvolved = 1;
-
 bool isOffered(const QOR_PartnerData& candidate, u64 excludeUid, bool skipInTeam)
 {
     return candidate.getUid() != excludeUid && !(skipInTeam && candidate.getIsInTeam());
@@ -70,13 +68,13 @@ void QOR_PartnerDataCenter::removeList(QOR_MsgBuffer& buffer)
         removePartnerByUID(uid);
 }
 
-void QOR_PartnerDataCenter::onEvolveReply(QOR_MsgBuffer& buffer)
+void QOR_PartnerDataCenter::onEvolveReply(const EvolveReply& reply)
 {
-    if (buffer.next<u8>() != kEvolved)
+    if (reply.result != EvolveResult::Evolved)
         return;
-    const auto uid = buffer.next<u64>();
-    removeList(buffer);
-    if (QOR_PartnerData* evolved = getPartnerDataByUid(uid))
+    for (const u64 uid : reply.usedUp)
+        removePartnerByUID(uid);
+    if (QOR_PartnerData* evolved = getPartnerDataByUid(reply.uid))
         evolved->clearAttribures();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/net/QOR_MsgDeliver.h"
+#include "Game/partners/data/PartnerIds.h"
 #include "Game/partners/data/QOR_PartnerData.h"
 
 #include <functional>
@@ -63,7 +64,7 @@ private:
     void append(QOR_MsgBuffer& buffer);
     void appendList(QOR_MsgBuffer& buffer);
     void removeList(QOR_MsgBuffer& buffer);
-    void onEvolveReply(QOR_MsgBuffer& buffer);
+    void onEvolveReply(const partner::EvolveReply& reply);
     Partners upgradeMaterials(const QOR_PartnerData& partner,
                               const std::function<bool(const QOR_PartnerTemplate&)>& fits) const;
 

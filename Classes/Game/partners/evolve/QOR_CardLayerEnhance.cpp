@@ -30,10 +30,13 @@ constexpr float kMaterialScale = 0.75f;
 constexpr float kStockFontSize = 24;
 constexpr Vec2 kStockPlace{0, -90};
 
-constexpr u8 kEvolved = 1;
+using partner::EvolveResult;
+
 constexpr ResultText kRefusals[] = {
-    {2, text::NoSuchPartner},   {3, text::NoSuchMaterial}, {4, text::CannotEvolve},    {6, text::TooFewCoins},
-    {8, text::TooFewMaterials}, {9, text::LevelTooLow},    {13, text::MaterialInTeam}, {15, text::TooFewItems},
+    {EvolveResult::NoSuchPartner, text::NoSuchPartner},     {EvolveResult::NoSuchMaterial, text::NoSuchMaterial},
+    {EvolveResult::CannotEvolve, text::CannotEvolve},       {EvolveResult::TooFewCoins, text::TooFewCoins},
+    {EvolveResult::TooFewMaterials, text::TooFewMaterials}, {EvolveResult::LevelTooLow, text::LevelTooLow},
+    {EvolveResult::MaterialInTeam, text::MaterialInTeam},   {EvolveResult::TooFewItems, text::TooFewItems},
 };
 
 QOR_CardLayerEnhance* liveWindow = nullptr;
@@ -337,18 +340,16 @@ void QOR_CardLayerEnhance::onItemsChanged()
         updateAwakenUI();
 }
 
-void QOR_CardLayerEnhance::onEvolveReply(QOR_MsgBuffer& reply)
+void QOR_CardLayerEnhance::onEvolveReply(const partner::EvolveReply& reply)
 {
     if (!m_target)
         return;
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != kEvolved)
-        return showResult(result, kRefusals);
+    if (reply.result != EvolveResult::Evolved)
+        return showResult(reply.result, kRefusals);
 
     // The partner store has dealt with the partner and the materials that were used up.
-    reply.skip<u64>();
-    reply.readList<u64>();
-    if (const auto popup = QOR_LayerReturnBack::create(readRewardViews(reply))) {
+    if (const auto popup = QOR_LayerReturnBack::create(reply.returned)) {
         popup->setShowType(QOR_LayerReturnBack::Heading::Evolve);
         pushWindow(popup);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/core/window/QOR_FunctionWindow.h"
+#include "Game/partners/data/PartnerIds.h"
 #include "Game/partners/evolve/EvolveRules.h"
 
 class QOR_CardLayerRoleUnit;
@@ -52,7 +53,7 @@ private:
 
     void onConfirmEvolve();
     void onItemsChanged();
-    void onEvolveReply(QOR_MsgBuffer& reply);
+    void onEvolveReply(const partner::EvolveReply& reply);
     void onSuccess();
 
     RefPtr<QOR_PartnerData> m_target;

@@ -68,6 +68,7 @@ inline constexpr TextId ReinforceTimedOut = 11511;
 
 enum class StandUpResult : u8 { StoodUp = 1, NoSuchPartner = 2, PositionClosed = 3, AlreadyInTeam = 4 };
 enum class MoveResult : u8 { Moved = 1, NobodyToMove = 2, PositionClosed = 3 };
+enum class AutoEquipResult : u8 { Equipped = 0, NoPartner = 1, NotInTeam = 2, NothingBetter = 3 };
 enum class ReinforceResult : u8 {
     Reinforced = 1,
     TooPoor = 2,

@@ -545,11 +545,11 @@ void QOR_FormationLayerMain::onOnekeyEquipReply(QOR_MsgBuffer& reply)
 {
     if (!takeReply())
         return;
-    static constexpr u8 kEquipped = 0;
-    static constexpr ResultText kRefusals[] = {
-        {1, text::EquipNoPartner}, {2, text::EquipNotInTeam}, {3, text::EquipNothingBetter}};
-    const auto result = reply.next<u8>();
-    if (result == kEquipped)
+    static constexpr ResultText kRefusals[] = {{AutoEquipResult::NoPartner, text::EquipNoPartner},
+                                               {AutoEquipResult::NotInTeam, text::EquipNotInTeam},
+                                               {AutoEquipResult::NothingBetter, text::EquipNothingBetter}};
+    const auto result = reply.next<AutoEquipResult>();
+    if (result == AutoEquipResult::Equipped)
         onResetWnd();
     showResult(result, kRefusals);
 }

@@ -2,6 +2,20 @@
 
 #include "Game/core/Types.h"
 
+namespace levelup {
+
+enum class FeedResult : u8 {
+    Fed = 0,
+    NoSuchPartner = 1,
+    NoSuchItem = 2,
+    TooFewItems = 3,
+    TopLevel = 4,
+    NotFood = 5,
+    AboveRoleLevel = 6
+};
+
+} // namespace levelup
+
 namespace levelup::text {
 
 inline constexpr TextId NoRoom = 10377;

@@ -20,10 +20,15 @@ namespace text = levelup::text;
 
 namespace {
 
-constexpr u8 kFed = 0;
+using levelup::FeedResult;
+
 constexpr ResultText kRefusals[] = {
-    {1, text::NoSuchPartner}, {2, text::NoSuchItem}, {3, text::TooFewItems},
-    {4, text::TopLevel},      {5, text::NotFood},    {6, text::AboveRoleLevel},
+    {FeedResult::NoSuchPartner, text::NoSuchPartner},
+    {FeedResult::NoSuchItem, text::NoSuchItem},
+    {FeedResult::TooFewItems, text::TooFewItems},
+    {FeedResult::TopLevel, text::TopLevel},
+    {FeedResult::NotFood, text::NotFood},
+    {FeedResult::AboveRoleLevel, text::AboveRoleLevel},
 };
 
 const QOR_PartnerTemplateData& levels()
@@ -222,8 +227,8 @@ void QOR_CardLayerLevelUp::onLevelUpClicked()
 void QOR_CardLayerLevelUp::onLevelUpReply(QOR_MsgBuffer& reply)
 {
     removeLoading();
-    u8 result = 0;
-    if (!reply.readFields(result) || result != kFed)
+    FeedResult result{};
+    if (!reply.readFields(result) || result != FeedResult::Fed)
         return showResult(result, kRefusals);
     clearMetrailContainer();
     animator()->play("Default Timeline");

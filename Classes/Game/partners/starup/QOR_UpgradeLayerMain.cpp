@@ -33,18 +33,26 @@ constexpr float kIconScale = 0.8f;
 constexpr float kFirstStarX = 10;
 constexpr u8 kLeastStarWithTalents = 3;
 
-constexpr u8 kDone = 0;
-constexpr ResultText kPreviewRefusals[] = {{1, text::NoSuchPartner}, {2, text::CannotUpgrade}, {3, text::NoPreview}};
+using starup::PreviewResult;
+using starup::UpgradeResult;
+
+constexpr ResultText kPreviewRefusals[] = {{PreviewResult::NoSuchPartner, text::NoSuchPartner},
+                                           {PreviewResult::CannotUpgrade, text::CannotUpgrade},
+                                           {PreviewResult::NoPreview, text::NoPreview}};
 constexpr ResultText kUpgradeRefusals[] = {
-    {1, text::NoSuchPartner}, {2, text::CannotUpgrade},       {3, text::LevelRefused}, {4, text::WrongCardCount},
-    {5, text::NoSuchCard},    {6, common::text::TooFewCoins}, {7, text::TooFewStones}, {8, text::CardInTeam},
-    {9, text::WrongCard},     {10, text::CardLevelled},       {11, text::CardEvolved}, {12, text::OwnMaterial},
+    {UpgradeResult::NoSuchPartner, text::NoSuchPartner}, {UpgradeResult::CannotUpgrade, text::CannotUpgrade},
+    {UpgradeResult::LevelRefused, text::LevelRefused},   {UpgradeResult::WrongCardCount, text::WrongCardCount},
+    {UpgradeResult::NoSuchCard, text::NoSuchCard},       {UpgradeResult::TooFewCoins, common::text::TooFewCoins},
+    {UpgradeResult::TooFewStones, text::TooFewStones},   {UpgradeResult::CardInTeam, text::CardInTeam},
+    {UpgradeResult::WrongCard, text::WrongCard},         {UpgradeResult::CardLevelled, text::CardLevelled},
+    {UpgradeResult::CardEvolved, text::CardEvolved},     {UpgradeResult::OwnMaterial, text::OwnMaterial},
 };
 
 /// The partner with which both replies begin; null, after a toast, for a refusal.
+template <auto kDone>
 RefPtr<QOR_PartnerData> readPartner(QOR_MsgBuffer& reply, std::span<const ResultText> refusals)
 {
-    const auto result = reply.next<u8>();
+    const auto result = reply.next<decltype(kDone)>();
     if (result != kDone || reply.next<u16>() == 0) {
         QOR_ResWindow::showResult(result, refusals, text::Failed);
         return nullptr;
@@ -301,7 +309,7 @@ void QOR_UpgradeLayerMain::onStarUpReply(QOR_MsgBuffer& reply)
 
 void QOR_UpgradeLayerMain::recv_ger_up_star_preview(QOR_MsgBuffer& reply)
 {
-    if (const auto preview = readPartner(reply, kPreviewRefusals))
+    if (const auto preview = readPartner<PreviewResult::Previewed>(reply, kPreviewRefusals))
         m_preview = preview;
     onResetWnd();
 }
@@ -309,7 +317,7 @@ void QOR_UpgradeLayerMain::recv_ger_up_star_preview(QOR_MsgBuffer& reply)
 void QOR_UpgradeLayerMain::recv_ger_up_star(QOR_MsgBuffer& reply)
 {
     m_upgrading = false;
-    const auto upgraded = readPartner(reply, kUpgradeRefusals);
+    const auto upgraded = readPartner<UpgradeResult::Upgraded>(reply, kUpgradeRefusals);
     if (!upgraded)
         return;
     instance<QOR_SystemAudio>().playSound(sound::Evolve);

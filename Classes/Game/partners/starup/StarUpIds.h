@@ -2,6 +2,27 @@
 
 #include "Game/core/Types.h"
 
+namespace starup {
+
+enum class PreviewResult : u8 { Previewed = 0, NoSuchPartner = 1, CannotUpgrade = 2, NoPreview = 3 };
+enum class UpgradeResult : u8 {
+    Upgraded = 0,
+    NoSuchPartner = 1,
+    CannotUpgrade = 2,
+    LevelRefused = 3,
+    WrongCardCount = 4,
+    NoSuchCard = 5,
+    TooFewCoins = 6,
+    TooFewStones = 7,
+    CardInTeam = 8,
+    WrongCard = 9,
+    CardLevelled = 10,
+    CardEvolved = 11,
+    OwnMaterial = 12
+};
+
+} // namespace starup
+
 namespace starup::text {
 
 inline constexpr TextId Failed = 10282;

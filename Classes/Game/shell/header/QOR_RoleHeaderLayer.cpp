@@ -95,11 +95,11 @@ void QOR_RoleHeaderLayer::updataExp()
     m_expBar->setPercent(LevelProgress::current().percent());
 }
 
-void QOR_RoleHeaderLayer::onChangeHeadReply(QOR_MsgBuffer& reply)
+void QOR_RoleHeaderLayer::onChangeHeadReply(const settings::ChangeHeadReply& reply)
 {
-    if (reply.next<u8>() != settings::kHeadChanged)
+    if (reply.result != settings::ChangeHeadResult::Changed)
         return;
-    instance<QOR_RoleData>().setHead(reply.next<u32>());
+    instance<QOR_RoleData>().setHead(reply.head);
     showOwnFace(m_pRoleFace);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/gfx/ProgressBar.h"
 #include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/shell/settings/SettingsIds.h"
 
 /// The bar at the top of the main scene: who the player is and what the player holds.
 class QOR_RoleHeaderLayer : public QOR_MsgWindow {
@@ -16,7 +17,7 @@ private:
     void showName();
     void showValues();
     void updataExp();
-    void onChangeHeadReply(QOR_MsgBuffer& reply);
+    void onChangeHeadReply(const settings::ChangeHeadReply& reply);
     void onHeadClikced();
     void onEnergyClicked();
 

@@ -4,6 +4,16 @@
 
 namespace login {
 
+enum class CreateRoleResult : u8 {
+    NotCreated = 0,
+    Created = 1,
+    Refused = 2,
+    NameTaken = 3,
+    NameLength = 4,
+    NameRefused = 5,
+    NoNewRoles = 6
+};
+
 namespace msg {
 inline constexpr MessageId CreateRole = 10003;
 inline constexpr MessageId CreateRoleReply = 10004;

@@ -15,7 +15,6 @@ namespace text = login::text;
 
 namespace {
 
-constexpr u8 kCreated = 1;
 constexpr u8 kMale = 1;
 
 const std::string& pickOne(const std::vector<std::string>& parts)
@@ -111,11 +110,13 @@ void QOR_RoleLayerCreate::onCreateRoleReply(QOR_MsgBuffer& buffer)
 
 void QOR_RoleLayerCreate::recv_role_create(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {{0, text::RoleNotCreated}, {2, text::RoleNotCreated},
-                                               {3, text::NameTaken},      {4, text::NameLength},
-                                               {5, text::NameRefused},    {6, text::NoNewRoles}};
+    using login::CreateRoleResult;
+    static constexpr ResultText kRefusals[] = {
+        {CreateRoleResult::NotCreated, text::RoleNotCreated}, {CreateRoleResult::Refused, text::RoleNotCreated},
+        {CreateRoleResult::NameTaken, text::NameTaken},       {CreateRoleResult::NameLength, text::NameLength},
+        {CreateRoleResult::NameRefused, text::NameRefused},   {CreateRoleResult::NoNewRoles, text::NoNewRoles}};
 
-    if (const auto result = reply.next<u8>(); result == kCreated)
+    if (const auto result = reply.next<CreateRoleResult>(); result == CreateRoleResult::Created)
         engine::scenes::replace(QOR_LayerSceneLoading::scene());
     else
         showResult(result, kRefusals);

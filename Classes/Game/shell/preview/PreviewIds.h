@@ -2,6 +2,12 @@
 
 #include "Game/core/Types.h"
 
+namespace preview {
+
+enum class ClaimResult : u8 { Claimed = 0 };
+
+} // namespace preview
+
 namespace preview::msg {
 
 inline constexpr MessageId States = 20601;

@@ -11,8 +11,6 @@ namespace {
 
 using Entry = QOR_UnlockPreviewServerData;
 
-constexpr u8 kClaimed = 0;
-
 bool isWaiting(const RefPtr<Entry>& entry)
 {
     return entry->getState() == Entry::State::NotTaken;
@@ -86,8 +84,8 @@ void QOR_FunctionUnlockPreview::sendGetReward(u8 id)
 std::optional<u8> QOR_FunctionUnlockPreview::readClaimed(QOR_MsgBuffer& reply)
 {
     u8 id = 0;
-    u8 result = 0;
-    if (!reply.readFields(id, result) || result != kClaimed)
+    preview::ClaimResult result{};
+    if (!reply.readFields(id, result) || result != preview::ClaimResult::Claimed)
         return std::nullopt;
     return id;
 }

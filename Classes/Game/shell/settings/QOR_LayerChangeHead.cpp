@@ -71,12 +71,14 @@ void QOR_LayerChangeHead::IconChoosed(const QOR_PartnerTemplate& partner)
     QOR_RoleInformationLayer::SendRoleChangeHead(partner.getTypeID());
 }
 
-void QOR_LayerChangeHead::onChangeHeadReply(QOR_MsgBuffer& reply)
+void QOR_LayerChangeHead::onChangeHeadReply(const settings::ChangeHeadReply& reply)
 {
-    static constexpr ResultText kRefusals[] = {{2, settings::text::FaceNotCollected}, {3, settings::text::FaceRefused}};
+    using settings::ChangeHeadResult;
+    static constexpr ResultText kRefusals[] = {{ChangeHeadResult::NotCollected, settings::text::FaceNotCollected},
+                                               {ChangeHeadResult::Refused, settings::text::FaceRefused}};
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != settings::kHeadChanged)
-        return showResult(result, kRefusals, settings::text::Failed);
-    instance<QOR_RoleData>().setHead(reply.next<u32>());
+    if (reply.result != ChangeHeadResult::Changed)
+        return showResult(reply.result, kRefusals, settings::text::Failed);
+    instance<QOR_RoleData>().setHead(reply.head);
     onResetWnd();
 }

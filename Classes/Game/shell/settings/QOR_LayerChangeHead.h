@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/shell/settings/SettingsIds.h"
 
 class QOR_PartnerTemplate;
 
@@ -12,7 +13,7 @@ public:
     void onResetWnd() override;
 
 private:
-    void onChangeHeadReply(QOR_MsgBuffer& buffer);
+    void onChangeHeadReply(const settings::ChangeHeadReply& reply);
 
     void onFinishedInitialize() override;
     /// Lays the faces out in rows from the top.

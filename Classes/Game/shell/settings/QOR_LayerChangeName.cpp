@@ -65,14 +65,17 @@ void QOR_LayerChangeName::onConfirmClicked()
 
 void QOR_LayerChangeName::onRenameReply(QOR_MsgBuffer& reply)
 {
-    static constexpr ResultText kRefusals[] = {
-        {1, text::TooLittleGold}, {3, text::NameTaken}, {4, text::NameLength}, {5, text::NameRefused}};
+    using settings::RenameResult;
+    static constexpr ResultText kRefusals[] = {{RenameResult::TooLittleGold, text::TooLittleGold},
+                                               {RenameResult::NameTaken, text::NameTaken},
+                                               {RenameResult::NameLength, text::NameLength},
+                                               {RenameResult::NameRefused, text::NameRefused}};
     removeLoading();
-    u8 result = 0;
+    RenameResult result{};
     // A window that has sent nothing is hearing the late reply to an earlier one.
     if (!reply.readFields(result) || m_sentName.empty())
         return;
-    if (result != settings::kRenamed)
+    if (result != RenameResult::Renamed)
         return showResult(result, kRefusals);
 
     showMessage(text::Renamed);

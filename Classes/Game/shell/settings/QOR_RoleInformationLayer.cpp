@@ -153,9 +153,9 @@ void QOR_RoleInformationLayer::onChangeNameClikced()
     pushWindow(make<QOR_LayerChangeName>());
 }
 
-void QOR_RoleInformationLayer::onChangeHeadReply(QOR_MsgBuffer& reply)
+void QOR_RoleInformationLayer::onChangeHeadReply(const settings::ChangeHeadReply& reply)
 {
-    if (reply.next<u8>() == settings::kHeadChanged)
+    if (reply.result == settings::ChangeHeadResult::Changed)
         onResetWnd();
 }
 
@@ -166,11 +166,14 @@ void QOR_RoleInformationLayer::onRenameReply()
 
 void QOR_RoleInformationLayer::onGiftCodeReply(QOR_MsgBuffer& reply)
 {
+    using settings::GiftCodeResult;
     static constexpr ResultText kRefusals[] = {
-        {2, text::CodeUnknown},  {3, text::CodeUsed},        {4, text::CodeExpired},     {6, text::TryLater},
-        {7, text::CodeKindUsed}, {8, text::CodeOtherServer}, {9, text::CodeOtherChannel}};
+        {GiftCodeResult::Unknown, text::CodeUnknown},          {GiftCodeResult::Used, text::CodeUsed},
+        {GiftCodeResult::Expired, text::CodeExpired},          {GiftCodeResult::TryLater, text::TryLater},
+        {GiftCodeResult::KindUsed, text::CodeKindUsed},        {GiftCodeResult::OtherServer, text::CodeOtherServer},
+        {GiftCodeResult::OtherChannel, text::CodeOtherChannel}};
     removeLoading();
-    if (const auto result = reply.next<u8>(); result != settings::kCodeRedeemed)
+    if (const auto result = reply.next<GiftCodeResult>(); result != GiftCodeResult::Redeemed)
         return showResult(result, kRefusals, text::CodeFailed);
 
     RewardList rewards;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/shell/settings/SettingsIds.h"
 
 /// The window behind the header's face: the role's particulars, the ways to change its face and name, and the
 /// settings.
@@ -15,7 +16,7 @@ public:
 
 private:
     void onFinishedInitialize() override;
-    void onChangeHeadReply(QOR_MsgBuffer& reply);
+    void onChangeHeadReply(const settings::ChangeHeadReply& reply);
     void onRenameReply();
     void showName();
     void updataExp();

@@ -2,6 +2,7 @@
 
 #include "Engine/loop/Timers.h"
 #include "Game/core/Types.h"
+#include "Game/core/net/QOR_MsgBuffer.h"
 
 /// The role's information window, with its settings and its choosers of a face and a name.
 namespace settings {
@@ -15,9 +16,27 @@ inline constexpr MessageId GiftCode = 12201;
 inline constexpr MessageId GiftCodeReply = 12202;
 } // namespace msg
 
-inline constexpr u8 kRenamed = 0;
-inline constexpr u8 kHeadChanged = 1;
-inline constexpr u8 kCodeRedeemed = 1;
+enum class RenameResult : u8 { Renamed = 0, TooLittleGold = 1, NameTaken = 3, NameLength = 4, NameRefused = 5 };
+enum class ChangeHeadResult : u8 { Changed = 1, NotCollected = 2, Refused = 3 };
+enum class GiftCodeResult : u8 {
+    Redeemed = 1,
+    Unknown = 2,
+    Used = 3,
+    Expired = 4,
+    TryLater = 6,
+    KindUsed = 7,
+    OtherServer = 8,
+    OtherChannel = 9
+};
+
+/// A new face, which the header, the information window and the chooser all hear of.
+struct ChangeHeadReply {
+    ChangeHeadResult result{};
+    /// The face's partner template; it comes only with a change that was made.
+    u32 head = 0;
+
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result, head); }
+};
 
 /// The rename window stores the new name, and is the last to get the reply; the others wait this long for it.
 inline constexpr engine::Timing kOnceRenamed = engine::Timing::after(1);

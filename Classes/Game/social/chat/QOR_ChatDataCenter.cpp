@@ -103,7 +103,7 @@ bool QOR_ChatDataCenter::hasUnreadMsg(u32 key)
 
 bool QOR_ChatDataCenter::hasUnreadPrivateMsg()
 {
-    const QOR_FunctionFriend* friends = QOR_FunctionFriend::getInstance();
+    const QOR_FunctionFriend* friends = findFunction<QOR_FunctionFriend>();
     return friends && std::ranges::any_of(QOR_ChatFriendDataSource::mapNewMsg, [friends](const auto& flag) {
                return flag.second && flag.first != kWorldKey && flag.first != kFamilyKey &&
                       friends->isFriend(flag.first);

@@ -1,6 +1,7 @@
 #include "Game/social/chat/QOR_ChatFriendDataSource.h"
 
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Lookup.h"
 #include "Game/social/chat/QOR_ChatDataCenter.h"
 #include "Game/social/friends/QOR_FunctionFriend.h"
@@ -21,7 +22,7 @@ QOR_ChatFriendDataSource::QOR_ChatFriendDataSource(QOR_NodeChatFriend::FriendCal
 
 void QOR_ChatFriendDataSource::rebuild()
 {
-    const QOR_FunctionFriend* friends = QOR_FunctionFriend::getInstance();
+    const QOR_FunctionFriend* friends = findFunction<QOR_FunctionFriend>();
     m_friends = friends ? friends->getFriends() : RefList<QOR_FriendData>{};
     sortList();
 }

@@ -1,5 +1,6 @@
 #include "Game/social/chat/QOR_ChatNodeBoard.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/social/chat/ChatIds.h"
 #include "Game/social/friends/QOR_FunctionFriend.h"
 
@@ -17,13 +18,13 @@ QOR_ChatNodeBoard::QOR_ChatNodeBoard(std::string name, u32 roleId, CompareCallba
 void QOR_ChatNodeBoard::onResetWnd()
 {
     m_pRoleName->setText(m_name);
-    const QOR_FunctionFriend* friends = QOR_FunctionFriend::getInstance();
+    const QOR_FunctionFriend* friends = findFunction<QOR_FunctionFriend>();
     m_pBtnAddFriend->setEnabled(!(friends && friends->isFriend(m_roleId)));
 }
 
 void QOR_ChatNodeBoard::onAddFriendClick()
 {
-    const QOR_FunctionFriend* friends = QOR_FunctionFriend::getInstance();
+    QOR_FunctionFriend* friends = findFunction<QOR_FunctionFriend>();
     if (friends && friends->isFriend(m_roleId))
         return showMessage(text::AlreadyFriend);
     if (friends && friends->isAlreadySendAdd(m_roleId)) {
@@ -31,7 +32,8 @@ void QOR_ChatNodeBoard::onAddFriendClick()
         return popWindow();
     }
     showLoading();
-    QOR_FunctionFriend::send_friend_add(m_roleId);
+    if (friends)
+        friends->send_friend_add(m_roleId);
     popWindow();
 }
 

@@ -4,32 +4,16 @@
 #include "Game/social/chat/QOR_LayerChatMain.h"
 #include "Game/social/chat/QOR_NodeChatEntrance.h"
 
-namespace {
+QOR_FunctionChat::QOR_FunctionChat() : QOR_Function(kType) {}
 
 template <class Choose>
-void openOn(Choose choose)
+void QOR_FunctionChat::openOn(Choose choose)
 {
-    QOR_FunctionChat* chat = QOR_FunctionChat::getInstance();
-    if (!chat)
-        return;
-    const RefPtr<QOR_LayerChatMain> window = chat->makeWindow<QOR_LayerChatMain>();
+    const RefPtr<QOR_LayerChatMain> window = makeWindow<QOR_LayerChatMain>();
     if (!window)
         return;
     choose(*window);
     pushDetailWindow(window);
-}
-
-} // namespace
-
-QOR_FunctionChat::QOR_FunctionChat() : QOR_Function(kType)
-{
-    s_instance = this;
-}
-
-QOR_FunctionChat::~QOR_FunctionChat()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
 }
 
 RefPtr<engine::Node> QOR_FunctionChat::createMainWindow(const std::any&)

@@ -373,7 +373,8 @@ void QOR_FriendLayerMain::onOnekeyGivenClicked()
 
 void QOR_FriendLayerMain::onChatProcess(u32 roleId)
 {
-    QOR_FunctionChat::ChatByUID(roleId);
+    if (QOR_FunctionChat* chat = findFunction<QOR_FunctionChat>())
+        chat->ChatByUID(roleId);
 }
 
 void QOR_FriendLayerMain::onRemoveFriendProcess(u32 roleId)

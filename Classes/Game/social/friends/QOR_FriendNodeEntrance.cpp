@@ -1,5 +1,6 @@
 #include "Game/social/friends/QOR_FriendNodeEntrance.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/RoleIds.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Game/shell/tutorial/TutorialIds.h"
@@ -30,7 +31,7 @@ void QOR_FriendNodeEntrance::onFinishedInitialize()
 void QOR_FriendNodeEntrance::onResetWnd()
 {
     QOR_FunctionEntrance::onResetWnd();
-    const QOR_FunctionFriend* friends = QOR_FunctionFriend::getInstance();
+    const QOR_FunctionFriend* friends = findFunction<QOR_FunctionFriend>();
     const bool waiting = friends && (friends->checkDrawEnergyAvailable() || !friends->getRequests().empty() ||
                                      QOR_ChatDataCenter::hasUnreadPrivateMsg());
     if (m_pNodeFlag1)

@@ -26,7 +26,6 @@ void giveRows(std::unique_ptr<QOR_FunctionFriend::Source<Row>>& source, const Re
 
 QOR_FunctionFriend::QOR_FunctionFriend() : QOR_Function(kType)
 {
-    s_instance = this;
     using Self = QOR_FunctionFriend;
     onReply(msg::ListReply, &Self::recv_friend_list);
     onReply(msg::RequestsReply, &Self::recv_friend_addlist);
@@ -47,12 +46,6 @@ QOR_FunctionFriend::QOR_FunctionFriend() : QOR_Function(kType)
     onReply(msg::ChallengeReply, &Self::recv_friend_chanllenge);
     onReply(msg::Online, &Self::recv_friend_notify_online_status_changed);
     onReply(msg::Renamed, &Self::recv_friend_change_name);
-}
-
-QOR_FunctionFriend::~QOR_FunctionFriend()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
 }
 
 RefPtr<engine::Node> QOR_FunctionFriend::createMainWindow(const std::any&)
@@ -162,8 +155,7 @@ void QOR_FunctionFriend::send_friend_strangerlist()
 void QOR_FunctionFriend::send_friend_add(u32 roleId)
 {
     sendRequest(msg::Add, std::vector{roleId});
-    if (s_instance)
-        s_instance->addToAlreadySendRequestList(roleId);
+    addToAlreadySendRequestList(roleId);
 }
 
 void QOR_FunctionFriend::send_friend_add(const std::vector<u32>& roleIds)

@@ -19,10 +19,6 @@ public:
     using Source = QOR_TableViewDataSource<RefPtr<Row>>;
 
     QOR_FunctionFriend();
-    ~QOR_FunctionFriend() override;
-
-    /// Null outside a login.
-    static QOR_FunctionFriend* getInstance() { return s_instance; }
 
     RefPtr<engine::Node> createMainWindow(const std::any& param) override;
     RefPtr<engine::Node> createEntrance() override;
@@ -68,7 +64,7 @@ public:
     static void send_friend_chanllenge(u32 roleId, const std::string& roleName);
     static void send_friend_strangerlist();
     /// For a player met elsewhere; the asker reads the reply.
-    static void send_friend_add(u32 roleId);
+    void send_friend_add(u32 roleId);
     void send_friend_add(const std::vector<u32>& roleIds);
     static void send_friend_addlist();
     void send_friend_agree(const std::vector<u32>& roleIds);
@@ -101,8 +97,6 @@ private:
     void recv_friend_given_energy_one_key(QOR_MsgBuffer& reply);
     void recv_friend_notify_online_status_changed(QOR_MsgBuffer& push);
     void recv_friend_change_name(QOR_MsgBuffer& push);
-
-    static inline QOR_FunctionFriend* s_instance = nullptr;
 
     std::vector<u32> m_asked;
     RefList<QOR_FriendData> m_friends;

@@ -18,10 +18,12 @@ constexpr int kFrontierRow = 3;
 
 QOR_AbsolvedLayerChapterDetail::QOR_AbsolvedLayerChapterDetail(RefPtr<QOR_ChapterData> chapter,
                                                                RefPtr<QOR_BattleProgress> progress)
-    : QOR_MsgWindow("res/pve_layer_chapterlist.ccbi", Modal::FullScreen), m_chapter(std::move(chapter)),
+    : FeatureWindow("res/pve_layer_chapterlist.ccbi", Modal::FullScreen), m_chapter(std::move(chapter)),
       m_progress(std::move(progress)),
       m_stages(instance<QOR_AbsolvedConfigure>().getChapterDungeonsID(m_chapter->getChapterId()))
 {
+    // The role header stays as the map has it.
+    setSkipTurnOnEnter(true);
     QOR_BIND(m_pNodeContainer, m_pScaleBg, m_pLabelChapterName, m_pStarNum, m_pBtnReward);
     bindMembers("m_pMenuBox{}", m_boxes);
     bindMembers("m_pNodeEffective{}", m_boxEffects);

@@ -3,13 +3,14 @@
 #include "Game/battle/campaign/CampaignIds.h"
 #include "Game/battle/campaign/QOR_AbsolvedCallBackProcess.h"
 #include "Game/core/lists/QOR_TableViewDataSource.h"
-#include "Game/core/window/QOR_MsgWindow.h"
+#include "Game/core/window/FeatureWindow.h"
 
 class QOR_BattleProgress;
 class QOR_ChapterDungeonData;
+class QOR_FunctionAbsolved;
 
 /// A chapter's stages and its star boxes. It is empty until its opener has set the callbacks and refreshed it.
-class QOR_AbsolvedLayerChapterDetail : public QOR_MsgWindow, public CampaignChild {
+class QOR_AbsolvedLayerChapterDetail : public FeatureWindow<QOR_FunctionAbsolved>, public CampaignChild {
 public:
     QOR_AbsolvedLayerChapterDetail(RefPtr<QOR_ChapterData> chapter, RefPtr<QOR_BattleProgress> progress);
 

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 
@@ -11,6 +12,23 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+/// Large pixels are mapped by themselves, so that their memory goes back to the system with them rather than leave
+/// a hole that only a picture as large could fill.
+constexpr std::size_t kMappedBytes = 1 << 20;
+
+/// Null when there is no memory for it.
+SDL_Surface* mappedSurface(int width, int height)
+{
+    const std::size_t bytes = std::size_t(width) * height * sizeof(std::uint32_t);
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pixels == MAP_FAILED)
+        return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, int(width * sizeof(std::uint32_t)), kFormat);
+    if (!surface)
+        munmap(pixels, bytes);
+    return surface;
+}
 
 } // namespace
 
@@ -24,6 +42,9 @@ PixelRect PixelRect::intersection(const PixelRect& other) const
 
 void Bitmap::FreeSurface::operator()(SDL_Surface* surface) const
 {
+    // Only those that are mapped come with their own pixels.
+    if (surface->flags & SDL_PREALLOC)
+        munmap(surface->pixels, std::size_t(surface->pitch) * surface->h);
     SDL_FreeSurface(surface);
 }
 
@@ -31,7 +52,9 @@ Bitmap::Bitmap(int width, int height, Color fill)
 {
     if (width <= 0 || height <= 0)
         return;
-    m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    const bool isLarge = std::size_t(width) * height * sizeof(std::uint32_t) >= kMappedBytes;
+    m_surface.reset(isLarge ? mappedSurface(width, height)
+                            : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
     if (m_surface && fill != color::Clear)
         SDL_FillRect(surface(), nullptr, pixels::pack(fill));
 }

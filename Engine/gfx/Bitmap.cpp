@@ -43,9 +43,12 @@ PixelRect PixelRect::intersection(const PixelRect& other) const
 void Bitmap::FreeSurface::operator()(SDL_Surface* surface) const
 {
     // Only those that are mapped come with their own pixels.
-    if (surface->flags & SDL_PREALLOC)
-        munmap(surface->pixels, std::size_t(surface->pitch) * surface->h);
+    const bool isMapped = (surface->flags & SDL_PREALLOC) != 0;
+    void* pixels = surface->pixels;
+    const std::size_t bytes = std::size_t(surface->pitch) * surface->h;
     SDL_FreeSurface(surface);
+    if (isMapped)
+        munmap(pixels, bytes);
 }
 
 Bitmap::Bitmap(int width, int height, Color fill)

@@ -34,7 +34,7 @@ constexpr float kOpeningSeconds = 1;
 /// A software renderer with the bitmap that it draws on.
 struct Output {
     engine::Bitmap bitmap{int(kScreen.width), int(kScreen.height)};
-    engine::Renderer renderer{SDL_CreateSoftwareRenderer(bitmap.surface())};
+    engine::Renderer renderer{SDL_CreateSoftwareRenderer(bitmap.surface()), bitmap.surface()};
 
     void prepare()
     {

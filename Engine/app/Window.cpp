@@ -101,7 +101,7 @@ std::unique_ptr<Window> Window::open(const Runtime::Options& options, std::strin
         problem = std::string("Cannot draw (") + SDL_GetError() + "); try a smaller window.";
         return nullptr;
     }
-    window->m_renderer.emplace(renderer);
+    window->m_renderer.emplace(renderer, options.headless ? window->m_memory.surface() : nullptr);
     return window;
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 
@@ -11,6 +12,23 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+/// Large pixels are mapped by themselves, so that their memory goes back to the system with them rather than leave
+/// a hole that only a picture as large could fill.
+constexpr std::size_t kMappedBytes = 1 << 20;
+
+/// Null when there is no memory for it.
+SDL_Surface* mappedSurface(int width, int height)
+{
+    const std::size_t bytes = std::size_t(width) * height * sizeof(std::uint32_t);
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pixels == MAP_FAILED)
+        return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, int(width * sizeof(std::uint32_t)), kFormat);
+    if (!surface)
+        munmap(pixels, bytes);
+    return surface;
+}
 
 } // namespace
 
@@ -24,14 +42,22 @@ PixelRect PixelRect::intersection(const PixelRect& other) const
 
 void Bitmap::FreeSurface::operator()(SDL_Surface* surface) const
 {
+    // Only those that are mapped come with their own pixels.
+    const bool isMapped = (surface->flags & SDL_PREALLOC) != 0;
+    void* pixels = surface->pixels;
+    const std::size_t bytes = std::size_t(surface->pitch) * surface->h;
     SDL_FreeSurface(surface);
+    if (isMapped)
+        munmap(pixels, bytes);
 }
 
 Bitmap::Bitmap(int width, int height, Color fill)
 {
     if (width <= 0 || height <= 0)
         return;
-    m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    const bool isLarge = std::size_t(width) * height * sizeof(std::uint32_t) >= kMappedBytes;
+    m_surface.reset(isLarge ? mappedSurface(width, height)
+                            : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
     if (m_surface && fill != color::Clear)
         SDL_FillRect(surface(), nullptr, pixels::pack(fill));
 }

@@ -3,7 +3,10 @@
 #include "Engine/base/Immortal.h"
 #include "Engine/base/Log.h"
 #include "Engine/gfx/LruCache.h"
+#include "Engine/gfx/Pixels.h"
 #include "Engine/services/Files.h"
+
+#include <lz4.h>
 
 #include <algorithm>
 #include <set>
@@ -33,11 +36,56 @@ RefPtr<Picture> Picture::filtered(const ColorMatrix& matrix) const
 namespace pictures {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 48 << 20;
+/// Of the pictures as they are drawn. Features come and go without a change of scene, each with its own art.
+constexpr std::size_t kBudgetBytes = 8 << 20;
+/// Of those that nothing shows, packed; about a sixth of their pixels.
+constexpr std::size_t kPackedBudgetBytes = 24 << 20;
+/// What the caches keep beside the pixels.
+constexpr std::size_t kEntryBytes = 256;
+
+/// The pixels of a picture that nothing shows, squeezed. Unpacking them is several times quicker than decoding the
+/// file again, so a window that comes back is quick to show.
+struct Packed {
+    int width = 0;
+    int height = 0;
+    std::string bytes;
+};
+
+Packed pack(const Bitmap& bitmap)
+{
+    // One buffer for all, so that packing leaves no holes of its own.
+    struct Scratch {
+        std::unique_ptr<char[]> bytes;
+        int size = 0;
+    };
+    static Immortal<Scratch> scratch;
+    const std::span<const std::uint32_t> all = pixels::of(bitmap);
+    const int size = int(all.size_bytes());
+    if (const int bound = LZ4_compressBound(size); bound > scratch->size)
+        *scratch = {std::make_unique_for_overwrite<char[]>(std::size_t(bound)), bound};
+    const int length =
+        LZ4_compress_default(reinterpret_cast<const char*>(all.data()), scratch->bytes.get(), size, scratch->size);
+    return {bitmap.width(), bitmap.height(), std::string(scratch->bytes.get(), std::size_t(std::max(length, 0)))};
+}
+
+/// Empty when the bytes do not make the whole picture.
+Bitmap unpack(const Packed& packed)
+{
+    Bitmap bitmap(packed.width, packed.height);
+    const std::span<std::uint32_t> all = pixels::of(bitmap);
+    const int size = int(all.size_bytes());
+    if (all.empty() || LZ4_decompress_safe(packed.bytes.data(), reinterpret_cast<char*>(all.data()),
+                                           int(packed.bytes.size()), size) != size)
+        return {};
+    return bitmap;
+}
 
 struct Cache {
     LruCache<std::string, RefPtr<Picture>> loaded;
+    LruCache<std::string, Packed> packed;
     std::map<std::string, std::set<std::string>, std::less<>> sheets;
+    /// How many sheets list each frame: the cache is trimmed at every load.
+    std::map<std::string, int, std::less<>> listings;
     std::vector<std::string> searchPaths;
 };
 
@@ -54,25 +102,33 @@ std::optional<RefPtr<Picture>> load(std::string_view name)
     if (cache().searchPaths != files::searchPaths()) {
         cache().searchPaths = files::searchPaths();
         cache().loaded.clear();
+        cache().packed.clear();
     }
     if (const RefPtr<Picture>* known = cache().loaded.find(name))
         return *known;
 
-    const std::optional<std::string> bytes = files::read(name);
-    if (!bytes)
-        return std::nullopt;
-    Bitmap bitmap = Bitmap::decode(*bytes);
+    Bitmap bitmap;
+    if (const Packed* packed = cache().packed.find(name))
+        bitmap = unpack(*packed);
+    if (bitmap.isEmpty()) {
+        const std::optional<std::string> bytes = files::read(name);
+        if (!bytes)
+            return std::nullopt;
+        bitmap = Bitmap::decode(*bytes);
+    }
     if (bitmap.isEmpty()) {
         log::error("The picture \"{}\" is damaged", name);
         return RefPtr<Picture>();
     }
     const RefPtr<Picture> picture = make<Picture>(std::move(bitmap), 1.f, std::string(name));
-    return cache().loaded.add(picture->name(), picture, picture->bitmap().byteCount());
+    cache().loaded.add(picture->name(), picture, picture->bitmap().byteCount() + kEntryBytes);
+    dropUnused();
+    return picture;
 }
 
 bool isInSheet(const std::string& name)
 {
-    return std::ranges::any_of(cache().sheets, [&](const auto& sheet) { return sheet.second.contains(name); });
+    return cache().listings.contains(name);
 }
 
 } // namespace
@@ -96,19 +152,37 @@ void addSheet(std::string_view name)
         return;
     std::set<std::string>& frames = cache().sheets[std::string(name)];
     std::istringstream list(files::read(name).value_or(""));
-    for (std::string frame; std::getline(list, frame);)
-        frames.insert(frame);
+    for (std::string frame; std::getline(list, frame);) {
+        if (frames.insert(frame).second)
+            ++cache().listings[frame];
+    }
 }
 
 void removeSheet(std::string_view name)
 {
-    cache().sheets.erase(std::string(name));
+    const auto sheet = cache().sheets.find(name);
+    if (sheet == cache().sheets.end())
+        return;
+    for (const std::string& frame : sheet->second) {
+        if (const auto listing = cache().listings.find(frame); --listing->second == 0)
+            cache().listings.erase(listing);
+    }
+    cache().sheets.erase(sheet);
 }
 
 void dropUnused()
 {
     cache().loaded.trim(kBudgetBytes, [](const std::string& name, const RefPtr<Picture>& picture) {
-        return picture->referenceCount() == 1 && !isInSheet(name);
+        if (picture->referenceCount() != 1 || isInSheet(name))
+            return false;
+        // Packed once, a picture stays packed: dropping it again costs nothing.
+        if (!cache().packed.find(name)) {
+            Packed packed = pack(picture->bitmap());
+            const std::size_t cost = packed.bytes.size() + kEntryBytes;
+            cache().packed.add(name, std::move(packed), cost);
+            cache().packed.trim(kPackedBudgetBytes);
+        }
+        return true;
     });
 }
 

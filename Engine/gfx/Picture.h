@@ -49,7 +49,8 @@ RefPtr<Picture> find(std::string_view name);
 /// Keeps the frames that the file lists, one to a line, from being dropped once loaded. Adding it again is cheap.
 void addSheet(std::string_view name);
 void removeSheet(std::string_view name);
-/// Drops the pictures that nothing shows, except the most recently used few.
+/// Drops the pictures that nothing shows, except the most recently used few, and keeps their pixels packed. Loading
+/// one does this too.
 void dropUnused();
 /// Forgets every picture and sheet. Those on show live on with their nodes.
 void clear();

@@ -14,13 +14,23 @@ std::span<std::uint32_t> of(const Bitmap& bitmap)
 
 bool areOpaque(const Bitmap& bitmap)
 {
-    const std::span<const std::uint32_t> all = of(bitmap);
-    if (all.empty() || all.front() >> 24 != 255)
+    return areOpaque(bitmap, bitmap.area());
+}
+
+bool areOpaque(const Bitmap& bitmap, const PixelRect& part)
+{
+    const PixelRect inside = part.intersection(bitmap.area());
+    if (inside.isEmpty())
         return false;
+    const std::span<const std::uint32_t> all = of(bitmap);
     std::uint32_t common = ~0u;
-    for (const std::uint32_t pixel : all)
-        common &= pixel;
-    return common >> 24 == 255;
+    for (int row = inside.y; row < inside.y + inside.height; ++row) {
+        for (const std::uint32_t pixel : all.subspan(std::size_t(row) * bitmap.width() + inside.x, inside.width))
+            common &= pixel;
+        if (common >> 24 != 255)
+            return false;
+    }
+    return true;
 }
 
 void multiply(Bitmap& bitmap, Color color)

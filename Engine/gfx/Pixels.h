@@ -16,6 +16,7 @@ inline std::uint32_t pack(Color color)
 std::span<std::uint32_t> of(const Bitmap& bitmap);
 
 bool areOpaque(const Bitmap& bitmap);
+bool areOpaque(const Bitmap& bitmap, const PixelRect& part);
 void multiply(Bitmap& bitmap, Color color);
 
 } // namespace engine::pixels

@@ -47,6 +47,13 @@ bool isUpright(const Transform& place)
     return std::abs(place.xAxis.y) < kTiny && std::abs(place.yAxis.x) < kTiny;
 }
 
+/// Whether a texture of this key would be a part of its picture as it is.
+bool isOwnPixels(const auto& key)
+{
+    return key.part.width == key.width && key.part.height == key.height &&
+           key.tint == std::bit_cast<std::uint32_t>(color::White);
+}
+
 /// The pixels that `source` stands for when its picture is `width` by `height`; at least one.
 PixelRect pixelsOf(const DrawItem& item, int width, int height)
 {
@@ -138,7 +145,7 @@ bool Renderer::Step::isSolid() const
            (!item->picture || (source.texture && source.texture->isOpaque));
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer)
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : m_renderer(renderer), m_target(target)
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
@@ -183,6 +190,8 @@ void Renderer::submit()
             drawFill(step);
         else if (!item.picture)
             drawQuad(step);
+        else if (source.key.isStraight)
+            drawStraight(step);
         else if (isUpright(item.place))
             drawPicture(step);
         else
@@ -298,6 +307,12 @@ Renderer::Source Renderer::sourceFor(const Step& step)
         source.part = {0, 0, width, height};
         if (item.blend == Blend::Alpha && isUpright(item.place))
             key.tint = std::bit_cast<std::uint32_t>(std::exchange(source.tint, color::White));
+        // What is neither turned nor flipped goes to the output from pixels of its own, without a texture that
+        // would hold them a second time; a part shown at its own size needs no copy at all.
+        const bool isFlipped = item.place.xAxis.x < 0 || item.place.yAxis.y < 0;
+        key.isStraight = isUpright(item.place) && !isFlipped && output();
+        if (key.isStraight && isOwnPixels(key))
+            source.part = part;
     } else {
         // A graphics card scales well, but only down to half.
         for (int factor = 2; part.width > std::max(1, width) * factor && part.height > std::max(1, height) * factor;
@@ -331,6 +346,10 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
     if (const Texture* known = m_textures.find(key))
         return known;
 
+    if (key.isStraight && isOwnPixels(key)) {
+        m_newTextures.push_back(key);
+        return &m_textures.add(key, {nullptr, pixels::areOpaque(bitmap, key.part)}, kTextureOverheadBytes);
+    }
     const Color color = std::bit_cast<Color>(key.tint);
     const bool isAsItIs = key.part == bitmap.area() && key.width == bitmap.width() && key.height == bitmap.height() &&
                           color == color::White;
@@ -340,6 +359,12 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
     const Bitmap& image = isAsItIs ? bitmap : copy;
     if (image.isEmpty())
         return nullptr;
+    if (key.isStraight) {
+        m_newTextures.push_back(key);
+        const bool isOpaque = pixels::areOpaque(copy);
+        const std::size_t cost = copy.byteCount() + kTextureOverheadBytes;
+        return &m_textures.add(key, {nullptr, isOpaque, std::move(copy)}, cost);
+    }
     Texture texture{{SDL_CreateTextureFromSurface(m_renderer.get(), image.surface()), {}}, pixels::areOpaque(image)};
     if (!texture.handle)
         return nullptr;
@@ -383,6 +408,45 @@ void Renderer::drawPicture(const Step& step)
         (item.place.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.place.yAxis.y < 0 ? SDL_FLIP_VERTICAL : 0);
     style(texture, source.tint, step.isSolid() ? SDL_BLENDMODE_NONE : toSdl(item.blend));
     SDL_RenderCopyEx(m_renderer.get(), texture, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
+}
+
+void Renderer::drawStraight(const Step& step)
+{
+    const DrawItem& item = *step.item;
+    const Source& source = step.source;
+    const Bitmap& copy = source.texture->copy;
+    SDL_Surface* picture = copy.isEmpty() ? item.picture->bitmap().surface() : copy.surface();
+    SDL_Surface* target = output();
+    if (!target)
+        return;
+    // What SDL has queued lies under this.
+    SDL_RenderFlush(m_renderer.get());
+    SDL_Rect kept{};
+    SDL_GetClipRect(target, &kept);
+    const SDL_Rect clip = toSdl(step.visible);
+    SDL_SetClipRect(target, &clip);
+    const Color tint = source.tint;
+    SDL_SetSurfaceColorMod(picture, tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(picture, tint.a);
+    SDL_SetSurfaceBlendMode(picture, step.isSolid() ? SDL_BLENDMODE_NONE : toSdl(item.blend));
+    SDL_Rect from = toSdl(source.part);
+    SDL_Rect to = toSdl(step.target);
+    SDL_BlitSurface(picture, &from, target, &to);
+    SDL_SetSurfaceColorMod(picture, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(picture, 255);
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+    // SDL keeps the clip of its own drawing on the surface, and sets it only when it changes.
+    SDL_SetClipRect(target, &kept);
+}
+
+SDL_Surface* Renderer::output() const
+{
+    if (!m_isSoftware)
+        return nullptr;
+    if (m_target)
+        return m_target;
+    SDL_Window* window = SDL_RenderGetWindow(m_renderer.get());
+    return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 void Renderer::drawTurnedPicture(const Step& step)

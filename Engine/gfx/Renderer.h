@@ -5,6 +5,7 @@
 #include "Engine/gfx/LruCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -27,11 +28,13 @@ struct Viewport {
 
 /// Submits draw lists to SDL. It owns all textures, so pictures may outlive it.
 ///
-/// A list that looks like the last one is not drawn. In software only the patches that changed are.
+/// A list that looks like the last one is not drawn. In software only the patches that changed are, and what is
+/// upright is copied to the output from pixels kept once: the picture's own where it is shown at its own size.
 class Renderer {
 public:
-    /// Takes over `renderer`.
-    explicit Renderer(SDL_Renderer* renderer);
+    /// Takes over `renderer`. A software renderer made for a surface draws on `target`, which must be that surface
+    /// or null; one made for a window needs none.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
 
     Size outputSize() const;
 
@@ -61,13 +64,18 @@ private:
         int width;
         int height;
         std::uint32_t tint;
+        /// Copied to the output without SDL's texture.
+        bool isStraight = false;
 
         auto operator<=>(const TextureKey&) const = default;
     };
 
     struct Texture {
+        /// Null where software copies pixels to the output itself.
         std::unique_ptr<SDL_Texture, Destroy> handle;
         bool isOpaque = false;
+        /// What software copies to the output; empty for the picture's own pixels.
+        Bitmap copy;
     };
 
     /// What to hand to SDL for a picture.
@@ -102,11 +110,15 @@ private:
 
     void drawFill(const Step& step);
     void drawPicture(const Step& step);
+    void drawStraight(const Step& step);
+    /// What software draws on; null on a graphics card.
+    SDL_Surface* output() const;
     void drawTurnedPicture(const Step& step);
     void drawQuad(const Step& step);
 
     std::unique_ptr<SDL_Renderer, Destroy> m_renderer;
     bool m_isSoftware;
+    SDL_Surface* m_target;
     LruCache<TextureKey, Texture> m_textures;
     /// The textures made for the last frame that was drawn.
     std::vector<TextureKey> m_newTextures;

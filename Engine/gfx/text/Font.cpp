@@ -10,7 +10,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -55,21 +57,35 @@ Face& face()
     return *instance;
 }
 
-/// The file is mapped into memory: read as a stream, every glyph would cost a dozen system calls.
-FontHandle openFont(const std::string& path)
+/// The file is mapped into memory once for both faces: read as a stream, every glyph would cost a dozen system calls.
+struct MappedFile {
+    void* bytes = MAP_FAILED;
+    std::size_t size = 0;
+
+    explicit MappedFile(const std::string& path)
+    {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        size = std::size_t(std::max<off_t>(::lseek(descriptor, 0, SEEK_END), 0));
+        bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        ::close(descriptor);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile()
+    {
+        if (bytes != MAP_FAILED)
+            ::munmap(bytes, size);
+    }
+};
+
+FontHandle openFont(const std::shared_ptr<const MappedFile>& file)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    if (file->bytes == MAP_FAILED)
         return {};
-    const off_t size = ::lseek(descriptor, 0, SEEK_END);
-    void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    ::close(descriptor);
-    if (bytes == MAP_FAILED)
-        return {};
-    return {TTF_OpenFontRW(SDL_RWFromConstMem(bytes, int(size)), SDL_TRUE, kMeasuringSize), [=](TTF_Font* font) {
-                TTF_CloseFont(font);
-                ::munmap(bytes, size);
-            }};
+    return {TTF_OpenFontRW(SDL_RWFromConstMem(file->bytes, int(file->size)), SDL_TRUE, kMeasuringSize),
+            [file](TTF_Font* font) { TTF_CloseFont(font); }};
 }
 
 bool isControl(char32_t character)
@@ -132,8 +148,9 @@ bool open()
     const std::optional<std::string> path = files::find(kFile);
     if (!path || (!TTF_WasInit() && TTF_Init() != 0))
         return false;
-    FontHandle measuring = openFont(*path);
-    FontHandle drawing = openFont(*path);
+    const auto file = std::make_shared<const MappedFile>(*path);
+    FontHandle measuring = openFont(file);
+    FontHandle drawing = openFont(file);
     if (!measuring || !drawing)
         return false;
     TTF_SetFontHinting(measuring.get(), TTF_HINTING_NONE);

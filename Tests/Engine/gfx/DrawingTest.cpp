@@ -3,6 +3,7 @@
 #include "Engine/gfx/Label.h"
 #include "Engine/gfx/NineSlice.h"
 #include "Engine/gfx/ParticleEmitter.h"
+#include "Engine/gfx/Pixels.h"
 #include "Engine/gfx/ProgressBar.h"
 #include "Engine/gfx/Renderer.h"
 #include "Engine/gfx/Sprite.h"
@@ -229,6 +230,33 @@ TEST_F(Drawing, DroppingKeepsWhatIsShownOrInASheet)
     EXPECT_EQ(idOf("shown.png"), shown);
     EXPECT_EQ(idOf("listed.png"), listed);
     EXPECT_NE(idOf("idle.png"), idle);
+
+    pictures::removeSheet("sheet.plist");
+    idOf("vast.png");
+    EXPECT_NE(idOf("listed.png"), listed);
+}
+
+TEST_F(Drawing, ADroppedPictureComesBackFromMemoryPixelForPixel)
+{
+    Bitmap saved(37, 23);
+    for (int y = 0; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x)
+            saved.set(x, y, {std::uint8_t(x * 7), std::uint8_t(y * 11), std::uint8_t(x * y), std::uint8_t(x + y * 9)});
+    }
+    store("faint.png", saved);
+    store("vast.png", Bitmap(4096, 3200));
+    RefPtr<Picture> first = pictures::get("faint.png");
+    const std::vector<std::uint32_t> pixels(pixels::of(first->bitmap()).begin(), pixels::of(first->bitmap()).end());
+    const auto firstId = first->id();
+    first = nullptr;
+
+    pictures::get("vast.png");
+    pictures::dropUnused();
+    files::remove(stage.userFolder() + "faint.png");
+    const RefPtr<Picture> again = pictures::get("faint.png");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->id(), firstId);
+    EXPECT_TRUE(std::ranges::equal(pixels::of(again->bitmap()), pixels));
 }
 
 TEST_F(Drawing, BitmapLabelLeavesOutWhatItsFontLacks)

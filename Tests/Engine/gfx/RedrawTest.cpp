@@ -20,7 +20,7 @@ constexpr Size kOutput{250, 210};
 
 struct Output {
     Bitmap bitmap{int(kOutput.width), int(kOutput.height)};
-    Renderer renderer{SDL_CreateSoftwareRenderer(bitmap.surface())};
+    Renderer renderer{SDL_CreateSoftwareRenderer(bitmap.surface()), bitmap.surface()};
 
     bool draw(const DrawList& list)
     {
@@ -82,6 +82,47 @@ TEST(Redraw, PatchingTheLastFrameGivesThePixelsOfAFreshOne)
         const auto rgb = [](std::uint32_t pixel) { return pixel & 0xffffff; };
         ASSERT_TRUE(std::ranges::equal(pixels::of(patched.bitmap), pixels::of(fresh.bitmap), {}, rgb, rgb)) << frame;
     }
+}
+
+/// Drawn at a pixel a point. Without the output's surface to hand, software draws every picture from a texture.
+Bitmap drawnInSoftware(const DrawList& list, bool withTarget)
+{
+    Bitmap bitmap(int(kScreen.width), int(kScreen.height));
+    Renderer renderer(SDL_CreateSoftwareRenderer(bitmap.surface()), withTarget ? bitmap.surface() : nullptr);
+    renderer.prepare(list, Viewport::fit(kScreen, kScreen));
+    renderer.submit();
+    return bitmap;
+}
+
+TEST(Redraw, SoftwareLooksTheSameWithoutTextures)
+{
+    const RefPtr<Picture> solid = gradientPicture(255);
+    const RefPtr<Picture> faint = gradientPicture(120);
+    const auto part = [](DrawItem item) {
+        item.source = {{4, 4}, {8, 8}};
+        item.place = {{8, 0}, {0, 8}, item.place.origin};
+        return item;
+    };
+    DrawList list{itemAt({}, kScreen),
+                  itemAt({10, 10}, {16, 16}, solid),
+                  itemAt({20, 14}, {16, 16}, faint),
+                  part(itemAt({60, 20}, {16, 16}, faint)),
+                  itemAt({90, 90}, {16, 16}, solid),
+                  itemAt({20, 100}, {45, 27}, faint),
+                  part(itemAt({70, 110}, {16, 16}, solid))};
+    list.back().place = {{5, 0}, {0, 30}, {70, 110}};
+    list.push_back(itemAt({100, 30}, {16, 16}, faint));
+    list.back().blend = Blend::Add;
+    list.back().top = list.back().bottom = Color::hex(0x80c040).withAlpha(200);
+    list.push_back(itemAt({120, 60}, {16, 16}, solid));
+    list.back().clip = Rect{{124, 64}, {6, 9}};
+    list.push_back(itemAt({150, 60}, {16, 16}, faint));
+    list.back().top = list.back().bottom = Color::hex(0x2040ff).withAlpha(160);
+    list.push_back(itemAt({176, 60}, {16, 16}, faint));
+    list.back().place = list.back().place * Transform{{-1, 0}, {0, 1}, {1, 0}};
+    list.front().top = list.front().bottom = Color::hex(0x336699);
+
+    EXPECT_TRUE(std::ranges::equal(pixels::of(drawnInSoftware(list, true)), pixels::of(drawnInSoftware(list, false))));
 }
 
 TEST(Redraw, LeavesAloneWhatDidNotChangeUnlessTheOutputIsSpoilt)

@@ -7,7 +7,9 @@ find_package(CLI11 REQUIRED)
 find_package(utf8cpp REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+# The game loads the mixer when it opens the sound device; only the tests link it.
+pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)

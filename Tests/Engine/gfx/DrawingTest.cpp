@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -196,6 +197,18 @@ TEST_F(Drawing, APictureReadsBackAsItWasSaved)
         for (int x = 0; x < saved.width(); ++x)
             EXPECT_EQ(read.at(x, y), saved.at(x, y)) << x << "," << y;
     }
+}
+
+TEST_F(Drawing, APictureInAnotherFormatReadsToo)
+{
+    // Two pixels, red and blue, of a Windows bitmap.
+    const std::string bitmap = "BM\x3e\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\2\0\0\0\1\0\0\0\1\0\x18\0\0\0\0\0\x08\0\0\0"s
+                               "\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0"s
+                               "\0\0\xff\xff\0\0\0\0"s;
+    const Bitmap read = Bitmap::decode(bitmap);
+    ASSERT_EQ(read.width(), 2);
+    EXPECT_EQ(read.at(0, 0), kRed);
+    EXPECT_EQ(read.at(1, 0), Color::hex(0x0000ff));
 }
 
 TEST_F(Drawing, MissingOrDamagedPictureLeavesTheSpriteAsItWas)

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -110,6 +111,13 @@ Bitmap Bitmap::scaled(const PixelRect& part, int width, int height) const
     const PixelRect inside = part.intersection(area());
     if (inside.isEmpty() || width <= 0 || height <= 0)
         return {};
+    if (inside.width == width && inside.height == height) {
+        // A part as large as it is: filtering would only give back the same pixels, far more slowly.
+        Bitmap copy(width, height);
+        for (int row = 0; !copy.isEmpty() && row < height; ++row)
+            std::memcpy(copy.pixel(0, row), pixel(inside.x, inside.y + row), sizeof(std::uint32_t) * width);
+        return copy;
+    }
 
     // Linear filtering skips pixels when it shrinks to less than half, so that takes several steps.
     Bitmap step(std::max(width, (inside.width + 1) / 2), std::max(height, (inside.height + 1) / 2));

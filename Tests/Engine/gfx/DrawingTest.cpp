@@ -199,6 +199,19 @@ TEST_F(Drawing, APictureReadsBackAsItWasSaved)
     }
 }
 
+TEST_F(Drawing, APartKeptAtItsSizeHasTheVeryPixelsOfThePicture)
+{
+    Bitmap whole(6, 5);
+    for (int i = 0; i < 30; ++i)
+        whole.set(i % 6, i / 6, Color::hex(0x10203 * std::uint32_t(i)).withAlpha(std::uint8_t(8 * i)));
+    const Bitmap part = whole.scaled({2, 1, 3, 4}, 3, 4);
+    ASSERT_EQ(part.area(), PixelRect(0, 0, 3, 4));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(part.at(x, y), whole.at(x + 2, y + 1)) << x << "," << y;
+    }
+}
+
 TEST_F(Drawing, APictureInAnotherFormatReadsToo)
 {
     // Two pixels, red and blue, of a Windows bitmap.

@@ -7,13 +7,13 @@
 namespace engine {
 namespace {
 
-/// What moves for this long looks as smooth at the slow pace, once nobody is there.
+/// A loop whose round lasts this long looks as smooth at the slow pace, once nobody is there.
 constexpr float kSlowRoundSeconds = 1.2f;
 
-/// Its start and its end show at once.
+/// What plays once, such as a fight's effects, keeps every frame, as does the start of a loop.
 void show(layout::Timeline& timeline, float time)
 {
-    if (time == 0 || time >= timeline.duration || timeline.duration < kSlowRoundSeconds || rest::isSlowStepDue())
+    if (!timeline.loops || time == 0 || timeline.duration < kSlowRoundSeconds || rest::isSlowStepDue())
         timeline.seek(time);
 }
 

@@ -20,6 +20,7 @@ protected:
               </sprite>
               <node member="glow"><animate rotation="0:0 2:360"/></node>
               <node member="spinner"><animate rotation="0:0 0.9:360"/></node>
+              <node member="wave"><animate loop="false" rotation="0:0 3:360"/></node>
               <timeline name="open" autoplay="true"/>
               <timeline name="flip"/>
               <timeline name="pause" duration="1" next="idle"/>
@@ -58,18 +59,19 @@ TEST_F(Timelines, OnePlaysByItselfAndEndsOnceBesideEndlessDecoration)
     EXPECT_NEAR(node("glow").rotation(), 90, 0.1);
 }
 
-TEST_F(Timelines, OnceNobodyIsThereWhatMovesSlowlyStepsFifteenTimesASecondAndTheRestEveryFrame)
+TEST_F(Timelines, OnceNobodyIsThereASlowLoopStepsFifteenTimesASecondAndTheRestEveryFrame)
 {
-    m_stage.wait(1);
+    m_stage.wait(0.5f);
     const auto stepsInASecond = [&](float idleSeconds) {
         std::map<std::string, int> steps;
         for (int frame = 0; frame < 60; ++frame) {
             rest::setIdleSeconds(idleSeconds + float(frame) / 60);
-            const float glow = node("glow").rotation();
-            const float spinner = node("spinner").rotation();
+            std::map<std::string, float> before;
+            for (const char* name : {"glow", "spinner", "wave"})
+                before[name] = node(name).rotation();
             m_stage.step();
-            steps["glow"] += node("glow").rotation() != glow;
-            steps["spinner"] += node("spinner").rotation() != spinner;
+            for (const auto& [name, rotation] : before)
+                steps[name] += node(name).rotation() != rotation;
         }
         return steps;
     };
@@ -78,6 +80,7 @@ TEST_F(Timelines, OnceNobodyIsThereWhatMovesSlowlyStepsFifteenTimesASecondAndThe
     rest::setIdleSeconds(0);
     EXPECT_NEAR(away.at("glow"), 15, 1);
     EXPECT_EQ(away.at("spinner"), 60);
+    EXPECT_EQ(away.at("wave"), 60);
     EXPECT_EQ(back.at("glow"), 60);
 }
 

@@ -158,9 +158,10 @@ void lastInfo(Session& session, Reader& request)
     const Boss& boss = bossOf(session.player());
     if (!boss.plan.hasPrevious)
         return session.send(msg::PreviousResult, u16{0}, u32{0});
+    // The last boss's maximum HP travels in 16 bits, so its damages stay within it.
     std::vector<std::pair<std::string, u64>> entries;
     for (std::size_t index = 0; index < 6; ++index)
-        entries.emplace_back(rivals()[index].side.name, u64(900'000 - index * 110'000));
+        entries.emplace_back(rivals()[index].side.name, u64(9'000 - index * 1'100));
     session.send(msg::PreviousRecord, u16{4}, u16{1800}, u16{60'000}, entries,
                  std::vector<std::string>{"Kesmund", "Ashwick"});
 }

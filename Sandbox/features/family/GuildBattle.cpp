@@ -102,6 +102,15 @@ void fill(Player& player, GuildBattle& battle)
                    {now - 300, kRivals[1], guild->members.back().name, player.world().newUid(), true}};
 }
 
+/// The energy that a side has won, which is its score.
+unsigned scoreOf(const std::vector<BattleParticipant>& side)
+{
+    unsigned total = 0;
+    for (const BattleParticipant& one : side)
+        total += one.energyGot;
+    return total;
+}
+
 /// The length of each stage, as the family table has it.
 constexpr u32 kStageHours[] = {12, 36, 2, 20, 2};
 
@@ -158,6 +167,9 @@ void battleInfo(Session& session, Reader&)
     const bool rival = battle.rivalId != 0;
     if (rival)
         fill(session.player(), battle);
+    // A finished battle is lost by the side that won less energy.
+    if (rival && battle.stage == u8(Stage::Result))
+        battle.lost = scoreOf(battle.own) < scoreOf(battle.rivals);
     const u32 now = session.now();
     const u32 left = battle.stageEnd > now ? battle.stageEnd - now : 0;
     const u16 coolDown = u16(battle.nextAllIn > now ? battle.nextAllIn - now : 0);

@@ -226,7 +226,7 @@ TEST_F(WorldBoss, TheLastBossRankingPutsItsBestFirst)
     player.window<QOR_WorldBossLayerMain>().pushWindow(ranking);
     player.expectText("Top ");
     player.expectText("1. ");
-    player.expectText("900000 (1500.00%)");
+    player.expectText("9000 (15.00%)");
     player.shot("boss_last_ranking");
 }
 

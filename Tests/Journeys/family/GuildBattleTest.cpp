@@ -138,7 +138,7 @@ TEST(GuildBattle, TheMapInspectsAndAttacksARival)
     auto& map = player.window<QOR_FamilyBattleLayerFight>();
     EXPECT_FALSE(map.isOwnSideShown());
     player.expectText("Iron Wolves");
-    player.expectText("???");
+    player.expectText("Unknown");
     picture(player, "family_battle_map_rivals");
 
     player.tap("onBtnInspectClicked");

@@ -6,6 +6,7 @@
 #include "Game/shell/entrance/QOR_NodeHoverEntry.h"
 #include "Game/shell/header/QOR_RoleHeaderLayer.h"
 #include "Game/shell/home/QOR_HomeNodeBanner.h"
+#include "Game/shell/home/QOR_HomeNodeSelect.h"
 #include "Game/shell/home/QOR_LayerHome.h"
 #include "Game/shell/home/QOR_LayerHomeData.h"
 #include "Game/shell/world/WorldIds.h"
@@ -15,7 +16,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <set>
+#include <algorithm>
 
 namespace {
 
@@ -128,32 +129,92 @@ TEST(Home, FloatingIconsCloseRanksWhenAnActivityEnds)
     EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(ActivityEgg, 570)));
 }
 
-TEST(Home, FloatingIconsBeyondTheScreenStartARowBelow)
+/// The drawn part of each floating icon, with its caption, and whether it is over the card.
+struct FloatingBox {
+    Rect box;
+    bool overCard = false;
+};
+
+std::vector<FloatingBox> floatingBoxes(Pilot& player)
 {
-    Pilot player(Start::Veteran);
+    const Rect card = player.window<QOR_LayerHome>().cardBox();
+    std::vector<FloatingBox> boxes;
+    for (const auto* icon : player.findAll<QOR_NodeHoverEntry>()) {
+        if (icon->getFunctionType() == UnlockPreview)
+            continue;
+        const float scale = icon->parent()->scale().x;
+        const Vec2 half{48 * scale, 52 * scale};
+        const Rect box{icon->toWorld({}) - half, {2 * half.x, 2 * half.y}};
+        boxes.push_back({box, box.intersection(card).size.width > 0 && box.intersection(card).size.height > 0});
+    }
+    return boxes;
+}
+
+bool meet(const Rect& a, const Rect& b)
+{
+    const Rect common = a.intersection(b);
+    return common.size.width > 1 && common.size.height > 1;
+}
+
+void openActivities(Pilot& player, const std::vector<FunctionType>& types)
+{
     std::string rows;
-    for (int type = int(Sign); type <= int(ActivityFund); ++type) {
-        Hanging::install(FunctionType(type));
-        rows += fmt::format("<node functiontype='{}'/>", type);
+    for (const FunctionType type : types) {
+        Hanging::install(type);
+        rows += fmt::format("<node functiontype='{}'/>", int(type));
     }
     reopenHomeWith(player, "<activity>" + rows + "</activity>");
+}
+
+void expectApart(const std::vector<FloatingBox>& boxes, const std::vector<Rect>& others = {})
+{
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const Rect& box = boxes[index].box;
+        EXPECT_GE(box.left(), 0) << index;
+        EXPECT_LE(box.right(), engine::screenSize().width) << index;
+        for (const Rect& other : others)
+            EXPECT_FALSE(meet(box, other)) << index << " at " << box.left() << "," << box.bottom() << " meets "
+                                           << other.left() << "," << other.bottom();
+        for (std::size_t later = index + 1; later < boxes.size(); ++later)
+            EXPECT_FALSE(meet(box, boxes[later].box)) << index << " and " << later;
+    }
+}
+
+TEST_P(HomeScreens, EveryActivityFloatsBesideTheCardOverNothingElse)
+{
+    Pilot player(Start::Veteran, {.screen = GetParam()});
+    openActivities(
+        player, {Sign, Gift, LevelRush, ActivityLogin, RechargeRanking, ActivityFortuneCat, ActivityEgg, ActivityFund});
+    player.shot(fmt::format("home_every_activity_{}", GetParam().height));
+
+    const auto boxes = floatingBoxes(player);
+    ASSERT_EQ(boxes.size(), 8u);
+    EXPECT_TRUE(std::ranges::none_of(boxes, &FloatingBox::overCard));
+    // The team, and the ranking and preview entrances.
+    std::vector<Rect> others;
+    for (const auto* slot : player.findAll<QOR_HomeNodeSelect>())
+        others.push_back({slot->toWorld({}) - Vec2{44, 44}, {88, 88}});
+    for (const auto* entrance : player.findAll<EntranceWindow>()) {
+        if (entrance->getFunctionType() == Ranking || entrance->getFunctionType() == UnlockPreview) {
+            const Vec2 half = Vec2{40, 50} * entrance->parent()->scale().x;
+            others.push_back({entrance->toWorld({}) - half, {2 * half.x, 2 * half.y}});
+        }
+    }
+    expectApart(boxes, others);
+}
+
+TEST(Home, FloatingIconsThatTheRowsCannotHoldStillStayApartOnTheScreen)
+{
+    Pilot player(Start::Veteran);
+    std::vector<FunctionType> types;
+    for (int type = int(Sign); type <= int(ActivityFund); ++type)
+        types.push_back(FunctionType(type));
+    openActivities(player, types);
     player.shot("home_many_activities");
 
-    std::set<std::pair<float, float>> places;
-    for (auto* icon : player.findAll<QOR_NodeHoverEntry>()) {
-        const Vec2 place = icon->toWorld({});
-        if (icon->getFunctionType() != UnlockPreview)
-            places.emplace(std::round(place.x), std::round(place.y));
-        EXPECT_GE(place.x, 40) << int(icon->getFunctionType());
-    }
-    const float top = engine::screenSize().height - 280;
-    EXPECT_EQ(places.size(), 12u);
-    const auto onRow = [&](float y) {
-        return std::ranges::count(places, y, [](const auto& place) { return place.second; });
-    };
-    // Four beside the card, three between the ranking and preview entrances.
-    EXPECT_EQ(onRow(top), 4);
-    EXPECT_EQ(onRow(top - 100), 3);
+    const auto boxes = floatingBoxes(player);
+    ASSERT_EQ(boxes.size(), 12u);
+    expectApart(boxes);
     player.open(ActivityFund);
     player.expectText("Feature 312");
 }
@@ -166,7 +227,7 @@ TEST(Home, FloatingIconsGoOnBeyondThePartnerCard)
     reopenHomeWith(player, "<activity><node functiontype='307'/><node functiontype='308'/>"
                            "<node functiontype='311'/><node functiontype='306'/></activity>");
     EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(LevelRush, 570), std::pair(ActivityLogin, 470),
-                                                  std::pair(ActivityEgg, 183), std::pair(Gift, 83)));
+                                                  std::pair(ActivityEgg, 182), std::pair(Gift, 82)));
 }
 
 TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)

@@ -8,6 +8,20 @@ namespace {
 
 constexpr float kItemsScale = 0.8f;
 constexpr float kItemsDrop = 12;
+// The card's height without the lower part, which holds the items' caption and icons.
+constexpr float kCardWithoutItems = 180;
+
+// A catch without items needs no room for them: the card loses its lower part, and what it holds keeps its place
+// below the card's top edge.
+void dropItemsArea(Node& card)
+{
+    const float drop = card.size().height - kCardWithoutItems;
+    if (drop <= 0)
+        return;
+    card.setSize(Size{card.size().width, kCardWithoutItems});
+    for (const auto& child : card.children())
+        child->setY(child->position().y - drop);
+}
 
 } // namespace
 
@@ -40,6 +54,8 @@ void QOR_CheckCaseNodeReward::onResetWnd()
     m_pNodeItem->removeAllChildren();
     const auto items = QOR_LayerIconUnitContainer::create(m_reward->getItems());
     m_pNodeGotItem->setVisible(items != nullptr);
+    if (!items && m_pNodeGotItem->parent())
+        dropItemsArea(*m_pNodeGotItem->parent());
     if (items) {
         const Size size = items->size();
         items->setPosition(Vec2{-size.width * 0.5f, -size.height * 0.5f - kItemsDrop});

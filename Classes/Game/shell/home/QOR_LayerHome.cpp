@@ -18,22 +18,101 @@
 #include "Game/shell/menu/QOR_NodeCityButtonUnit.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// The floating icons run leftwards from the first.
-constexpr float kFloatingX = 570;
+// The floating icons run leftwards from the first, which keeps its distance from the screen's right edge.
+constexpr float kFloatingFromRight = 70;
 constexpr float kFloatingBelowTop = 280;
 constexpr float kFloatingStep = 100;
 constexpr float kFloatingScale = 0.95f;
-/// From a floating icon's centre to the edge of its caption.
-constexpr float kFloatingHalfWidth = 55;
-/// The icon and caption of the ranking and preview entrances, around their centres.
-constexpr float kEntranceHalfWidth = 45;
-constexpr float kEntranceBelow = 60;
-constexpr float kEntranceHeight = 100;
-/// Enough to step past everything on the screen.
-constexpr int kMostFloatingMoves = 32;
+/// When the rows beside the card cannot hold every icon, they shrink step by step, down to the last scale.
+constexpr std::array kFloatingScales{kFloatingScale, 0.9f, 0.85f, 0.8f};
+constexpr float kFloatingGap = 0.5f;
+/// Half the drawn part of an icon with its caption, before scaling.
+constexpr Size kFloatingHalf{48, 52};
+/// How far a long name may reach beyond the card's sides.
+constexpr float kNameOverhang = 40;
+/// Half a team slot's height.
+constexpr float kTeamSlotHalf = 44;
+
+/// What the floating icons keep clear of, in their parent's space.
+struct FloatingRoom {
+    Vec2 first;
+    /// The lowest that an icon's lower edge may reach.
+    float floor = 0;
+    std::vector<Rect> obstacles;
+};
+
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.left() < b.right() && a.right() > b.left() && a.bottom() < b.top() && a.top() > b.bottom();
+}
+
+Rect floatingBox(Vec2 place, float scale)
+{
+    const Vec2 half{kFloatingHalf.width * scale, kFloatingHalf.height * scale};
+    return {place - half, {2 * half.x, 2 * half.y}};
+}
+
+/// Rows of places at the scale, from the right, each stepping past whatever it would cover, until there are
+/// `wanted` places or the rows reach the floor.
+std::vector<std::vector<Vec2>> floatingRows(std::size_t wanted, float scale, const FloatingRoom& room)
+{
+    const float step = kFloatingStep * scale / kFloatingScale;
+    const Vec2 half{kFloatingHalf.width * scale, kFloatingHalf.height * scale};
+    std::vector<std::vector<Vec2>> rows(1);
+    std::size_t found = 0;
+    Vec2 place = room.first;
+    while (found < wanted && place.y - half.y >= room.floor) {
+        if (place.x - half.x < 0) {
+            place = {room.first.x, place.y - step};
+            rows.emplace_back();
+            continue;
+        }
+        const Rect here = floatingBox(place, scale);
+        if (const auto hit = std::ranges::find_if(room.obstacles, [&](const Rect& box) { return overlaps(here, box); });
+            hit != room.obstacles.end()) {
+            // Half a point more, so that rounding cannot leave the icon touching what it stepped past.
+            place.x = hit->left() - half.x - kFloatingGap;
+            continue;
+        }
+        rows.back().push_back(place);
+        ++found;
+        place.x -= step;
+    }
+    return rows;
+}
+
+/// Where the floating icons go, and the ranking and preview entrances with them.
+struct FloatingPlaces {
+    std::vector<Vec2> icons;
+    std::optional<Vec2> ranking;
+    std::optional<Vec2> preview;
+};
+
+/// The second row begins with the preview entrance, when it is on show, and ends with the ranking entrance; the
+/// icons take the other places in order.
+FloatingPlaces arrangeFloating(std::vector<std::vector<Vec2>> rows, bool withPreview)
+{
+    FloatingPlaces places;
+    if (rows.size() > 1 && rows[1].size() >= (withPreview ? 2u : 1u)) {
+        places.ranking = rows[1].back();
+        rows[1].pop_back();
+        if (withPreview) {
+            places.preview = rows[1].front();
+            rows[1].erase(rows[1].begin());
+        }
+    }
+    for (const auto& row : rows)
+        places.icons.insert(places.icons.end(), row.begin(), row.end());
+    return places;
+}
 
 // On a screen 640 wide: over the main menu's campaign entrance, and on the city bar's summons.
 constexpr Vec2 kBubblePlace{270, 110};
@@ -217,49 +296,72 @@ void QOR_LayerHome::reloadFloatBtn()
     for (const auto& [type, holder] : std::exchange(m_floatingIcons, {}))
         holder->removeFromParent();
 
-    const float firstRow = engine::screenSize().height - kFloatingBelowTop;
-    Vec2 place{kFloatingX, firstRow};
-    // The first row keeps clear of the partner card; there is no room for more rows beside it, so they lie over it.
-    // No row covers the ranking and preview entrances at the card's sides.
-    const Rect card = cardBox();
-    std::vector<Rect> entrances;
-    for (const Node* entrance : {m_pNodeRanking.get(), m_pNodeUnlockPreview.get()}) {
-        const Vec2 centre = m_pNodeRoot->toLocal(entrance->toWorld({}));
-        entrances.push_back(
-            {centre - Vec2{kEntranceHalfWidth, kEntranceBelow}, {2 * kEntranceHalfWidth, kEntranceHeight}});
-    }
-    const auto meets = [](Vec2 point, const Rect& box) {
-        return point.x - kFloatingHalfWidth < box.right() && point.x + kFloatingHalfWidth > box.left() &&
-               point.y - kFloatingHalfWidth < box.top() && point.y + kFloatingHalfWidth > box.bottom();
-    };
-    const auto obstacleAt = [&](Vec2 point) -> const Rect* {
-        if (point.y == firstRow && meets(point, card))
-            return &card;
-        for (const Rect& box : entrances) {
-            if (meets(point, box))
-                return &box;
-        }
-        return nullptr;
-    };
+    std::vector<FunctionType> open;
     for (const auto& row : instance<QOR_LayerHomeData>().getActivities()) {
         const FunctionType type = row->getFunctionType();
-        if (!isOpen(type) || m_floatingIcons.contains(type))
-            continue;
-        // The row goes on beyond what it meets, and then on a row below rather than off the screen.
-        for (int moves = 0; moves < kMostFloatingMoves; ++moves) {
-            if (place.x - kFloatingHalfWidth < 0)
-                place = {kFloatingX, place.y - kFloatingStep};
-            else if (const Rect* box = obstacleAt(place))
-                place.x = box->left() - kFloatingHalfWidth;
-            else
-                break;
+        if (isOpen(type) && std::ranges::find(open, type) == open.end())
+            open.push_back(type);
+    }
+
+    // The icons keep clear of the card, the partner's name under it and the team, and share their rows with the
+    // ranking and preview entrances. When there is no room for them all, they shrink; at the smallest they may lie
+    // over the card, and beyond that the rows go on below.
+    const Size screen = engine::screenSize();
+    FloatingRoom room{{screen.width - kFloatingFromRight, screen.height - kFloatingBelowTop},
+                      m_pNodeRoot->toLocal(m_teamSlots[0]->toWorld({0, kTeamSlotHalf})).y,
+                      {}};
+    FloatingRoom overCard = room;
+    const Rect card = cardBox();
+    const Rect nameBounds = m_pLabelName->worldBounds();
+    const float nameLow = m_pNodeRoot->toLocal(nameBounds.origin).y;
+    const float nameHigh = m_pNodeRoot->toLocal(nameBounds.origin + Vec2{0, nameBounds.size.height}).y;
+    room.obstacles.push_back(card);
+    room.obstacles.push_back(
+        {{card.left() - kNameOverhang, nameLow}, {card.size.width + 2 * kNameOverhang, nameHigh - nameLow}});
+
+    const bool withPreview = isOpen(FunctionType::UnlockPreview);
+    const std::size_t wanted = open.size() + (withPreview ? 2 : 1);
+    float scale = kFloatingScales.back();
+    FloatingPlaces places;
+    for (const float each : kFloatingScales) {
+        places = arrangeFloating(floatingRows(wanted, each, room), withPreview);
+        if (places.icons.size() >= open.size()) {
+            scale = each;
+            break;
         }
+    }
+    if (places.icons.size() < open.size()) {
+        // The rest go over the card, clear of what has its place already.
+        for (const Vec2 place : places.icons)
+            overCard.obstacles.push_back(floatingBox(place, scale));
+        for (const auto& place : {places.ranking, places.preview}) {
+            if (place)
+                overCard.obstacles.push_back(floatingBox(*place, scale));
+        }
+        const std::size_t rest = open.size() - places.icons.size();
+        auto rows = floatingRows(rest, scale, overCard);
+        if (std::accumulate(rows.begin(), rows.end(), std::size_t(0),
+                            [](std::size_t sum, const auto& row) { return sum + row.size(); }) < rest) {
+            overCard.floor = -std::numeric_limits<float>::infinity();
+            rows = floatingRows(rest, scale, overCard);
+        }
+        for (const auto& row : rows)
+            places.icons.insert(places.icons.end(), row.begin(), row.end());
+    }
+
+    for (std::size_t index = 0; index < open.size(); ++index) {
         Node* holder = m_pNodeRoot->emplaceChild<Node>();
-        holder->setScale(kFloatingScale);
-        holder->setPosition(place);
-        m_floatingIcons[type] = holder;
-        bindEntrance(holder, type);
-        place.x -= kFloatingStep;
+        holder->setScale(scale);
+        holder->setPosition(places.icons[index]);
+        m_floatingIcons[open[index]] = holder;
+        bindEntrance(holder, open[index]);
+    }
+    for (const auto& [entrance, place] :
+         {std::pair{m_pNodeRanking.get(), places.ranking}, std::pair{m_pNodeUnlockPreview.get(), places.preview}}) {
+        if (place) {
+            entrance->setPosition(entrance->parent()->toLocal(m_pNodeRoot->toWorld(*place)));
+            entrance->setScale(scale);
+        }
     }
 
     m_pNodeUnlockPreview->removeAllChildren();
@@ -277,6 +379,9 @@ Rect QOR_LayerHome::cardBox() const
         const float scale = std::min(box.size.width / picture->size().width, box.size.height / picture->size().height);
         drawn = {picture->size().width * scale, picture->size().height * scale};
     }
+    // At rest: choosing a partner grows the card from a little smaller.
+    if (const Vec2 growing = m_pSpriteCardFrame->parent()->scale(); growing.x > 0 && growing.y > 0)
+        drawn = {drawn.width / growing.x, drawn.height / growing.y};
     const Vec2 low = m_pNodeRoot->toLocal(box.center() - Vec2{drawn.width / 2, drawn.height / 2});
     const Vec2 high = m_pNodeRoot->toLocal(box.center() + Vec2{drawn.width / 2, drawn.height / 2});
     return {low, {high.x - low.x, high.y - low.y}};

@@ -19,6 +19,8 @@ public:
     ~QOR_LayerHome() override;
 
     void onResetWnd() override;
+    /// Where the partner card's frame is drawn, in the floating icons' space.
+    Rect cardBox() const;
 
 private:
     void onRoleChanged();
@@ -40,8 +42,6 @@ private:
     void onIconClicked(Node& slot);
 
     void reloadFloatBtn();
-    /// Where the partner card's frame is drawn, in the floating icons' space.
-    Rect cardBox() const;
     void checkActivityOpenState();
 
     void addPrompts();

@@ -19,7 +19,7 @@ constexpr std::size_t kLeastSoftwareBudgetBytes = 16 << 20;
 /// What SDL and the cache keep beside a texture's pixels.
 constexpr std::size_t kTextureOverheadBytes = 768;
 /// Turned copies of what lies still, in software.
-constexpr std::size_t kTurnedBudgetBytes = 4 << 20;
+constexpr std::size_t kTurnedBudgetBytes = 8 << 20;
 /// Pixels around a turned copy, beyond what the turn needs, against rounding.
 constexpr int kTurnedMargin = 2;
 /// A picture shown larger than this many viewports gets no scaled copy.

@@ -18,10 +18,6 @@ constexpr std::size_t kSoftwareBudgetScreens = 6;
 constexpr std::size_t kLeastSoftwareBudgetBytes = 16 << 20;
 /// What SDL and the cache keep beside a texture's pixels.
 constexpr std::size_t kTextureOverheadBytes = 768;
-/// Turned copies of what lies still, in software.
-constexpr std::size_t kTurnedBudgetBytes = 8 << 20;
-/// Pixels around a turned copy, beyond what the turn needs, against rounding.
-constexpr int kTurnedMargin = 2;
 /// A picture shown larger than this many viewports gets no scaled copy.
 constexpr float kLargestCopy = 3;
 constexpr float kFarthestPixel = 1e6f;
@@ -196,7 +192,6 @@ void Renderer::submit()
     const std::size_t screenBytes = sizeof(std::uint32_t) * m_viewport.area.width * m_viewport.area.height;
     m_textures.trim(m_isSoftware ? std::max(kLeastSoftwareBudgetBytes, kSoftwareBudgetScreens * screenBytes)
                                  : kCardBudgetBytes);
-    m_turned.trim(kTurnedBudgetBytes);
 }
 
 void Renderer::show()
@@ -233,7 +228,6 @@ void Renderer::dropTextures()
     m_steps.clear();
     m_newTextures.clear();
     m_textures.clear();
-    m_turned.clear();
     invalidate();
 }
 
@@ -412,62 +406,9 @@ void Renderer::drawTurnedPicture(const Step& step)
                       nearestPixel(size.height)};
     const double degrees = -std::atan2(across.y, across.x) * 180 / std::numbers::pi;
     const bool isMirrored = across.x * up.y < across.y * up.x;
-    if (const Turned* turned = turnedCopy(step, {to.x, to.y, to.w, to.h}, degrees, isMirrored)) {
-        const SDL_Rect area{to.x + turned->area.x, to.y + turned->area.y, turned->area.width, turned->area.height};
-        style(turned->copy.get(), source.tint, toSdl(item.blend));
-        SDL_RenderCopy(m_renderer.get(), turned->copy.get(), nullptr, &area);
-        return;
-    }
     style(texture, source.tint, toSdl(item.blend));
     SDL_RenderCopyEx(m_renderer.get(), texture, &from, &to, degrees, nullptr,
                      isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-}
-
-// Turning in software is slow, and whatever changes on a turned picture that lies still would turn it again. What
-// keeps turning is drawn as it is.
-const Renderer::Turned* Renderer::turnedCopy(const Step& step, const PixelRect& to, double degrees, bool isMirrored)
-{
-    const TurnedKey key{step.source.key, isMirrored};
-    const int turn = int(std::lround(degrees * 100));
-    const Turned* known = m_turned.find(key);
-    const bool isAsBefore = known && known->turn == turn && known->width == to.width && known->height == to.height;
-    if (isAsBefore && known->copy)
-        return known;
-    if (known && !isAsBefore) {
-        m_turned.erase(key);
-        m_turned.add(key, {turn, to.width, to.height}, kTextureOverheadBytes);
-        return nullptr;
-    }
-
-    const double radians = degrees * std::numbers::pi / 180;
-    const double cosine = std::abs(std::cos(radians));
-    const double sine = std::abs(std::sin(radians));
-    const auto margin = [&](int along, int across) {
-        return int(std::ceil((along * cosine + across * sine - along) / 2)) + kTurnedMargin;
-    };
-    const int marginX = margin(to.width, to.height);
-    const int marginY = margin(to.height, to.width);
-    Turned turned{turn, to.width, to.height, {}, {-marginX, -marginY, to.width + 2 * marginX, to.height + 2 * marginY}};
-    SDL_Renderer* renderer = m_renderer.get();
-    turned.copy.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, turned.area.width,
-                                        turned.area.height));
-    if (!turned.copy || SDL_SetRenderTarget(renderer, turned.copy.get()) != 0)
-        return nullptr;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_Texture* texture = step.source.handle();
-    style(texture, color::White, SDL_BLENDMODE_NONE);
-    const SDL_Rect from = toSdl(step.source.part);
-    const SDL_Rect inCopy{marginX, marginY, to.width, to.height};
-    SDL_RenderCopyEx(renderer, texture, &from, &inCopy, degrees, nullptr,
-                     isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    SDL_SetRenderTarget(renderer, nullptr);
-    const SDL_Rect clip = toSdl(step.visible);
-    SDL_RenderSetClipRect(renderer, &clip);
-
-    const std::size_t bytes = sizeof(std::uint32_t) * turned.area.width * turned.area.height + kTextureOverheadBytes;
-    m_turned.erase(key);
-    return &m_turned.add(key, std::move(turned), bytes);
 }
 
 void Renderer::drawQuad(const Step& step)

@@ -70,24 +70,6 @@ private:
         bool isOpaque = false;
     };
 
-    struct TurnedKey {
-        TextureKey source;
-        bool isMirrored;
-
-        auto operator<=>(const TurnedKey&) const = default;
-    };
-
-    /// The last turn that a picture was drawn at, in hundredths of a degree and at a size, and a copy so turned unless
-    /// it was turning then.
-    struct Turned {
-        int turn = 0;
-        int width = 0;
-        int height = 0;
-        std::unique_ptr<SDL_Texture, Destroy> copy;
-        /// Where the copy lies, from the corner of the picture before it is turned.
-        PixelRect area;
-    };
-
     /// What to hand to SDL for a picture.
     struct Source {
         TextureKey key{};
@@ -122,16 +104,12 @@ private:
     void drawPicture(const Step& step);
     void drawTurnedPicture(const Step& step);
     void drawQuad(const Step& step);
-    /// The step's picture turned as `to` is; null while the turn changes.
-    const Turned* turnedCopy(const Step& step, const PixelRect& to, double degrees, bool isMirrored);
 
     std::unique_ptr<SDL_Renderer, Destroy> m_renderer;
     bool m_isSoftware;
     LruCache<TextureKey, Texture> m_textures;
     /// The textures made for the last frame that was drawn.
     std::vector<TextureKey> m_newTextures;
-    /// In software, by the picture and the mirroring, without the turn.
-    LruCache<TurnedKey, Turned> m_turned;
     Viewport m_viewport;
     Damage m_damage;
     DrawList m_list;

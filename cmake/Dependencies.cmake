@@ -7,7 +7,11 @@ find_package(CLI11 REQUIRED)
 find_package(utf8cpp REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# The game loads these two when it first needs them: the one for a picture that is not a PNG, which only the packer
+# links, and the mixer when the sound device opens, which only the tests link.
+pkg_check_modules(SDL_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

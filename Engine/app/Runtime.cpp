@@ -33,6 +33,8 @@ constexpr int kDozingFramesPerSecond = 10;
 constexpr int kStillFramesBeforeDozing = 15;
 /// Without input.
 constexpr float kAmbleAfterSeconds = 1;
+/// The sound device and the mixer's library open this long after the loop starts, once the first screen is up.
+constexpr float kSoundAfterSeconds = 0.25f;
 
 Size g_frameSize;
 
@@ -80,9 +82,9 @@ std::unique_ptr<Runtime> Runtime::open(const Options& options, std::string& prob
         files::makeFolder(files::writablePath());
         settings::open(files::writablePath() + std::string(kSettingsStore));
     }
-    if (!options.headless)
-        audio::open();
-    return std::unique_ptr<Runtime>(new Runtime(std::move(window)));
+    std::unique_ptr<Runtime> runtime(new Runtime(std::move(window)));
+    runtime->m_soundWaits = !options.headless;
+    return runtime;
 }
 
 Runtime::Runtime(std::unique_ptr<Window> window) : m_window(std::move(window)) {}
@@ -113,7 +115,8 @@ bool Runtime::start(Application& application)
 
 void Runtime::run()
 {
-    SteadyClock::time_point last = SteadyClock::now();
+    const SteadyClock::time_point started = SteadyClock::now();
+    SteadyClock::time_point last = started;
     SteadyClock::time_point due = last;
     SteadyClock::time_point lastEvent = last;
     int stillFrames = 0;
@@ -129,6 +132,10 @@ void Runtime::run()
         step(std::min(secondsBetween(std::exchange(last, now), now), kLongestFrame));
         m_window->followKeyboard();
         stillFrames = !m_inBackground && draw() ? 0 : stillFrames + 1;
+        if (m_soundWaits && secondsBetween(started, now) >= kSoundAfterSeconds) {
+            m_soundWaits = false;
+            audio::open();
+        }
 
         const bool isUnwatched = m_inBackground || (rest::isAway() && stillFrames > kStillFramesBeforeDozing);
         const bool hurries = rest::takeHurry();

@@ -57,6 +57,8 @@ private:
     std::unique_ptr<Window> m_window;
     Application* m_application = nullptr;
     bool m_inBackground = false;
+    /// The sound device opens once the first screen is up: the window need not wait for the mixer.
+    bool m_soundWaits = false;
 };
 
 } // namespace engine

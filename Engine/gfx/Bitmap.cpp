@@ -3,15 +3,31 @@
 #include "Engine/gfx/Pixels.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <png.h>
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+// ARGB8888 is packed in a 32-bit word, whose bytes lie the other way round on most machines.
+constexpr png_uint_32 kPngFormat = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+/// Other formats are rare, so their library and its codecs load when the first such picture comes.
+constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
+
+SDL_Surface* decodeOtherFormat(std::string_view bytes)
+{
+    static const auto load = reinterpret_cast<decltype(&IMG_Load_RW)>([] {
+        void* library = dlopen(kImageLibrary, RTLD_LAZY | RTLD_LOCAL);
+        return library ? dlsym(library, "IMG_Load_RW") : nullptr;
+    }());
+    return load ? load(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE) : nullptr;
+}
+
 /// Large pixels are mapped by themselves, so that their memory goes back to the system with them rather than leave
 /// a hole that only a picture as large could fill.
 constexpr std::size_t kMappedBytes = 1 << 20;
@@ -68,8 +84,7 @@ Bitmap Bitmap::decode(std::string_view bytes)
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        // ARGB8888 is packed in a 32-bit word, whose bytes lie the other way round on most machines.
-        image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+        image.format = kPngFormat;
         Bitmap result(int(image.width), int(image.height));
         SDL_Surface* surface = result.surface();
         if (surface && png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr))
@@ -77,8 +92,7 @@ Bitmap Bitmap::decode(std::string_view bytes)
         png_image_free(&image);
         return {};
     }
-    const std::unique_ptr<SDL_Surface, FreeSurface> decoded(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE));
+    const std::unique_ptr<SDL_Surface, FreeSurface> decoded(decodeOtherFormat(bytes));
     Bitmap result;
     if (decoded)
         result.m_surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
@@ -124,6 +138,13 @@ Bitmap Bitmap::scaled(const PixelRect& part, int width, int height) const
     const PixelRect inside = part.intersection(area());
     if (inside.isEmpty() || width <= 0 || height <= 0)
         return {};
+    if (inside.width == width && inside.height == height) {
+        // A part as large as it is: filtering would only give back the same pixels, far more slowly.
+        Bitmap copy(width, height);
+        for (int row = 0; !copy.isEmpty() && row < height; ++row)
+            std::memcpy(copy.pixel(0, row), pixel(inside.x, inside.y + row), sizeof(std::uint32_t) * width);
+        return copy;
+    }
 
     // Linear filtering skips pixels when it shrinks to less than half, so that takes several steps.
     Bitmap step(std::max(width, (inside.width + 1) / 2), std::max(height, (inside.height + 1) / 2));
@@ -165,7 +186,14 @@ void Bitmap::punch(const Bitmap& shape, int x, int y)
 
 bool Bitmap::savePng(const std::string& path) const
 {
-    return m_surface && IMG_SavePNG(surface(), path.c_str()) == 0;
+    if (!m_surface)
+        return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width());
+    image.height = png_uint_32(height());
+    image.format = kPngFormat;
+    return png_image_write_to_file(&image, path.c_str(), 0, m_surface->pixels, m_surface->pitch, nullptr) != 0;
 }
 
 } // namespace engine

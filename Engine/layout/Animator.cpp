@@ -5,6 +5,19 @@
 #include "Engine/loop/Rest.h"
 
 namespace engine {
+namespace {
+
+/// A loop whose round lasts this long looks as smooth at the slow pace, once nobody is there.
+constexpr float kSlowRoundSeconds = 1.2f;
+
+/// What plays once, such as a fight's effects, keeps every frame, as does the start of a loop.
+void show(layout::Timeline& timeline, float time)
+{
+    if (!timeline.loops || time == 0 || timeline.duration < kSlowRoundSeconds || rest::isSlowStepDue())
+        timeline.seek(time);
+}
+
+} // namespace
 
 Animator::Animator(std::unique_ptr<layout::Score> score)
     : TimerOwner(this), m_score(std::move(score)), m_decorationTimes(m_score->decorations.size())
@@ -86,7 +99,7 @@ void Animator::advance(float seconds)
         float& time = m_decorationTimes[i];
         if (time < decoration.duration) {
             time = decoration.advanced(time, seconds, rests);
-            decoration.seek(time);
+            show(decoration, time);
         }
     }
     if (m_playing.empty())
@@ -94,7 +107,7 @@ void Animator::advance(float seconds)
 
     // A loop that plays by itself is what its layout is for, such as a spinner.
     m_time = m_current->advanced(m_time, seconds, rests && m_playing != m_score->autoplay);
-    m_current->seek(m_time);
+    show(*m_current, m_time);
     if (!m_current->loops && m_time >= m_current->duration)
         finish();
 }

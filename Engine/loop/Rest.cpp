@@ -1,19 +1,25 @@
 #include "Engine/loop/Rest.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine::rest {
 namespace {
 
 constexpr float kRestAfterSeconds = 6;
+constexpr float kSlowAfterSeconds = 1;
+constexpr float kSlowStepsPerSecond = 15;
 
 float g_idleSeconds = 0;
+bool g_slowStepDue = true;
 bool g_hurries = false;
 
 } // namespace
 
 void setIdleSeconds(float seconds)
 {
+    const auto stepAt = [](float idle) { return std::floor(idle * kSlowStepsPerSecond); };
+    g_slowStepDue = seconds < kSlowAfterSeconds || stepAt(seconds) != stepAt(g_idleSeconds);
     g_idleSeconds = seconds;
 }
 
@@ -25,6 +31,11 @@ bool isAway()
 bool isDue(float ageSeconds)
 {
     return isAway() && ageSeconds >= kRestAfterSeconds;
+}
+
+bool isSlowStepDue()
+{
+    return g_slowStepDue;
 }
 
 void hurry()

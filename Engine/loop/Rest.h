@@ -9,6 +9,9 @@ void setIdleSeconds(float seconds);
 bool isAway();
 /// Whether a decoration that has been moving for so long should rest. A new one has its turn even so.
 bool isDue(float ageSeconds);
+/// Whether what moves slowly shows its next step in this frame. Every frame does while somebody is there; a second
+/// after the last input, fifteen a second do, the same for all, so that the frames between them draw nothing.
+bool isSlowStepDue();
 
 /// Asks for the next frame without delay, even while the loop dozes. For work that goes on frame by frame unseen.
 void hurry();

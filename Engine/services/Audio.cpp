@@ -6,11 +6,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine::audio {
 
@@ -23,14 +25,70 @@ constexpr int kEffectChannels = 16;
 constexpr int kAnyChannel = -1;
 constexpr int kForEver = -1;
 
+/// The mixer brings a score of codecs' libraries with it, so it is loaded when the device opens, not at the start.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+struct Calls {
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_Quit) quit;
+    decltype(&Mix_LoadMUS_RW) loadMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
+    decltype(&Mix_LoadWAV) loadEffect;
+    decltype(&Mix_FreeChunk) freeEffect;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_HaltChannel) haltChannel;
+};
+
+/// Null when the library or one of its calls is missing; it stays loaded.
+const Calls* loadMixer()
+{
+    static const std::optional<Calls> loaded = []() -> std::optional<Calls> {
+        // Lazily, as the libraries that the game links are: most of the codecs' calls are never made.
+        void* library = dlopen(kMixerLibrary, RTLD_LAZY | RTLD_LOCAL);
+        bool isComplete = library != nullptr;
+        const auto find = [&]<class Call>(Call& call, const char* name) {
+            call = library ? reinterpret_cast<Call>(dlsym(library, name)) : nullptr;
+            isComplete = isComplete && call;
+        };
+        Calls calls{};
+        find(calls.openAudio, "Mix_OpenAudio");
+        find(calls.allocateChannels, "Mix_AllocateChannels");
+        find(calls.closeAudio, "Mix_CloseAudio");
+        find(calls.quit, "Mix_Quit");
+        find(calls.loadMusic, "Mix_LoadMUS_RW");
+        find(calls.freeMusic, "Mix_FreeMusic");
+        find(calls.playMusic, "Mix_PlayMusic");
+        find(calls.pauseMusic, "Mix_PauseMusic");
+        find(calls.resumeMusic, "Mix_ResumeMusic");
+        find(calls.loadEffect, "Mix_LoadWAV");
+        find(calls.freeEffect, "Mix_FreeChunk");
+        find(calls.playChannel, "Mix_PlayChannel");
+        find(calls.haltChannel, "Mix_HaltChannel");
+        return isComplete ? std::optional(calls) : std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+/// Only once the device is open.
+const Calls& mix()
+{
+    return *loadMixer();
+}
+
 struct Free {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { mix().freeMusic(music); }
+    void operator()(Mix_Chunk* chunk) const { mix().freeEffect(chunk); }
 };
 
 struct Mixer {
     bool hasDevice = false;
     std::string musicName;
+    bool musicLoops = false;
     std::unique_ptr<Mix_Music, Free> music;
     /// By full path, so that a downloaded file takes over from the packaged one.
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
@@ -54,14 +112,14 @@ std::optional<std::string> locate(std::string_view name)
 
 void reportUnplayable(const std::string& path)
 {
-    log::error("Cannot play {}: {}", path, Mix_GetError());
+    log::error("Cannot play {}: {}", path, SDL_GetError());
 }
 
 bool startMusic(const std::string& path, bool loop)
 {
     // Given a path, the mixer would go by its extension; given a stream, it looks at the content.
-    mixer().music.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE));
-    if (mixer().music && Mix_PlayMusic(mixer().music.get(), loop ? kForEver : 1) == 0)
+    mixer().music.reset(mix().loadMusic(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE));
+    if (mixer().music && mix().playMusic(mixer().music.get(), loop ? kForEver : 1) == 0)
         return true;
     reportUnplayable(path);
     return false;
@@ -71,7 +129,7 @@ Mix_Chunk* loadEffect(const std::string& path)
 {
     auto& chunk = mixer().effects[path];
     if (!chunk)
-        chunk.reset(Mix_LoadWAV(path.c_str()));
+        chunk.reset(mix().loadEffect(path.c_str()));
     if (!chunk)
         reportUnplayable(path);
     return chunk.get();
@@ -83,17 +141,27 @@ bool open()
 {
     if (mixer().hasDevice)
         return true;
+    const Calls* calls = loadMixer();
+    if (!calls) {
+        log::info("No sound: {} is missing", kMixerLibrary);
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::info("No sound: {}", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
-        log::info("No sound: {}", Mix_GetError());
+    if (calls->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+        log::info("No sound: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kEffectChannels);
+    calls->allocateChannels(kEffectChannels);
     mixer().hasDevice = true;
+    // Music asked for before the device opened starts now.
+    if (const std::string& name = mixer().musicName; !name.empty()) {
+        if (const auto path = locate(name))
+            startMusic(*path, mixer().musicLoops);
+    }
     return true;
 }
 
@@ -103,8 +171,8 @@ void close()
     mixer() = {};
     if (!hadDevice)
         return;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().closeAudio();
+    mix().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -113,8 +181,10 @@ void playMusic(std::string_view name, bool loop)
     std::string started(name); // `name` may be the current music's, which stopping clears.
     stopMusic();
     const auto path = locate(started);
-    if (path && (!mixer().hasDevice || startMusic(*path, loop)))
+    if (path && (!mixer().hasDevice || startMusic(*path, loop))) {
         mixer().musicName = std::move(started);
+        mixer().musicLoops = loop;
+    }
 }
 
 void stopMusic()
@@ -126,13 +196,13 @@ void stopMusic()
 void pauseMusic()
 {
     if (mixer().music)
-        Mix_PauseMusic();
+        mix().pauseMusic();
 }
 
 void resumeMusic()
 {
     if (mixer().music)
-        Mix_ResumeMusic();
+        mix().resumeMusic();
 }
 
 const std::string& currentMusic()
@@ -153,7 +223,7 @@ EffectId playEffect(std::string_view name, bool loop)
     if (!chunk)
         return kNoEffect;
     // With every channel busy, one more effect would not be heard anyway.
-    if (const int channel = Mix_PlayChannel(kAnyChannel, chunk, loop ? kForEver : 0); channel >= 0)
+    if (const int channel = mix().playChannel(kAnyChannel, chunk, loop ? kForEver : 0); channel >= 0)
         mixer().channels.at(channel) = effect;
     return effect;
 }
@@ -169,7 +239,7 @@ void stopEffect(EffectId effect)
     const auto& channels = mixer().channels;
     const auto found = std::ranges::find(channels, effect);
     if (effect != kNoEffect && found != channels.end())
-        Mix_HaltChannel(int(found - channels.begin()));
+        mix().haltChannel(int(found - channels.begin()));
 }
 
 } // namespace engine::audio

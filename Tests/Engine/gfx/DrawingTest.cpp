@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -197,6 +198,31 @@ TEST_F(Drawing, APictureReadsBackAsItWasSaved)
         for (int x = 0; x < saved.width(); ++x)
             EXPECT_EQ(read.at(x, y), saved.at(x, y)) << x << "," << y;
     }
+}
+
+TEST_F(Drawing, APartKeptAtItsSizeHasTheVeryPixelsOfThePicture)
+{
+    Bitmap whole(6, 5);
+    for (int i = 0; i < 30; ++i)
+        whole.set(i % 6, i / 6, Color::hex(0x10203 * std::uint32_t(i)).withAlpha(std::uint8_t(8 * i)));
+    const Bitmap part = whole.scaled({2, 1, 3, 4}, 3, 4);
+    ASSERT_EQ(part.area(), PixelRect(0, 0, 3, 4));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(part.at(x, y), whole.at(x + 2, y + 1)) << x << "," << y;
+    }
+}
+
+TEST_F(Drawing, APictureInAnotherFormatReadsToo)
+{
+    // Two pixels, red and blue, of a Windows bitmap.
+    const std::string bitmap = "BM\x3e\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\2\0\0\0\1\0\0\0\1\0\x18\0\0\0\0\0\x08\0\0\0"s
+                               "\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0"s
+                               "\0\0\xff\xff\0\0\0\0"s;
+    const Bitmap read = Bitmap::decode(bitmap);
+    ASSERT_EQ(read.width(), 2);
+    EXPECT_EQ(read.at(0, 0), kRed);
+    EXPECT_EQ(read.at(1, 0), Color::hex(0x0000ff));
 }
 
 TEST_F(Drawing, MissingOrDamagedPictureLeavesTheSpriteAsItWas)

@@ -1,4 +1,5 @@
 #include "Engine/gfx/Sprite.h"
+#include "Engine/loop/Rest.h"
 #include "Tests/Engine/layout/LayoutFixture.h"
 
 using namespace engine;
@@ -18,6 +19,8 @@ protected:
                 <track timeline="idle" position="0:0,0 1:100%,0"/>
               </sprite>
               <node member="glow"><animate rotation="0:0 2:360"/></node>
+              <node member="spinner"><animate rotation="0:0 0.9:360"/></node>
+              <node member="wave"><animate loop="false" rotation="0:0 3:360"/></node>
               <timeline name="open" autoplay="true"/>
               <timeline name="flip"/>
               <timeline name="pause" duration="1" next="idle"/>
@@ -54,6 +57,31 @@ TEST_F(Timelines, OnePlaysByItselfAndEndsOnceBesideEndlessDecoration)
     m_stage.wait(2);
     EXPECT_THAT(m_ended, ElementsAre("open"));
     EXPECT_NEAR(node("glow").rotation(), 90, 0.1);
+}
+
+TEST_F(Timelines, OnceNobodyIsThereASlowLoopStepsFifteenTimesASecondAndTheRestEveryFrame)
+{
+    m_stage.wait(0.5f);
+    const auto stepsInASecond = [&](float idleSeconds) {
+        std::map<std::string, int> steps;
+        for (int frame = 0; frame < 60; ++frame) {
+            rest::setIdleSeconds(idleSeconds + float(frame) / 60);
+            std::map<std::string, float> before;
+            for (const char* name : {"glow", "spinner", "wave"})
+                before[name] = node(name).rotation();
+            m_stage.step();
+            for (const auto& [name, rotation] : before)
+                steps[name] += node(name).rotation() != rotation;
+        }
+        return steps;
+    };
+    const auto away = stepsInASecond(2);
+    const auto back = stepsInASecond(0);
+    rest::setIdleSeconds(0);
+    EXPECT_NEAR(away.at("glow"), 15, 1);
+    EXPECT_EQ(away.at("spinner"), 60);
+    EXPECT_EQ(away.at("wave"), 60);
+    EXPECT_EQ(back.at("glow"), 60);
 }
 
 TEST_F(Timelines, SwitchingResetsWhatThePreviousOneAnimated)

@@ -48,6 +48,15 @@ TEST_F(Audio, MusicAndEffectsPlayByContentAndStopByHandle)
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(Audio, MusicAskedForBeforeTheDeviceOpensStartsWithIt)
+{
+    audio::playMusic("beep.mp3", true);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    ASSERT_TRUE(open("dummy"));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(audio::currentMusic(), "beep.mp3");
+}
+
 TEST_F(Audio, ADamagedFileIsAnErrorLine)
 {
     ASSERT_TRUE(open("dummy"));

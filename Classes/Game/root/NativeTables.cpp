@@ -57,11 +57,24 @@ constexpr Table table()
     return {[] { instance<T>().load(); }, QOR_Singleton<T>::destroyInstance};
 }
 
+/// A table whose constructor loads it: made when absent, as the launch has it, and loaded only once.
+template <class T>
+constexpr Table tableLoadedWhenMade()
+{
+    return {[] {
+                if (QOR_Singleton<T>::getInstanceIfAlive())
+                    instance<T>().load();
+                else
+                    instance<T>();
+            },
+            QOR_Singleton<T>::destroyInstance};
+}
+
 constexpr Table kTables[] = {
     table<QOR_UnlockPreviewConfig>(),
     table<QOR_FunctionUnlockManager>(),
     table<QOR_FamilyConfigure>(),
-    table<QOR_MessageTemplateData>(),
+    tableLoadedWhenMade<QOR_MessageTemplateData>(),
     table<QOR_SystemAudio>(),
     {[] { QOR_IAPOLManager::getInstance()->reloadConfig(); }},
     table<QOR_SystemRemoteMsg>(),

@@ -120,6 +120,7 @@ void Runtime::run()
     SteadyClock::time_point due = last;
     SteadyClock::time_point lastEvent = last;
     int stillFrames = 0;
+    bool wokeEarly = false;
     while (!loop::isQuitting()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             lastEvent = SteadyClock::now();
@@ -146,7 +147,14 @@ void Runtime::run()
         due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
         if (dozes && SDL_WaitEventTimeout(nullptr, 1000 / rate))
             due = SteadyClock::now();
-        std::this_thread::sleep_until(due);
+        // A reply from another thread need not wait for the next frame after one that drew nothing, though such a
+        // frame comes early at most once between two on time.
+        const bool mayWake = !dozes && stillFrames > 0 && !wokeEarly;
+        wokeEarly = mayWake && loop::waitForPost(due);
+        if (wokeEarly)
+            due = SteadyClock::now();
+        else
+            std::this_thread::sleep_until(due);
     }
 }
 

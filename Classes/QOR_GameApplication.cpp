@@ -104,3 +104,9 @@ engine::Size QOR_GameApplication::designSize(engine::Size frame)
         return kTablet;
     return {kShortPhone.width, kShortPhone.width / ratio};
 }
+
+std::vector<std::string> QOR_GameApplication::firstPictures()
+{
+    return {"startup/backdrop.png", "startup/card_1.png", "startup/card_2.png",
+            "startup/card_3.png",   "startup/title.png",  "ui/glow.png"};
+}

@@ -2,6 +2,7 @@
 
 #include "Engine/app/Window.h"
 #include "Engine/base/Log.h"
+#include "Engine/gfx/Picture.h"
 #include "Engine/gfx/text/Font.h"
 #include "Engine/loop/Loop.h"
 #include "Engine/loop/Rest.h"
@@ -76,6 +77,8 @@ std::unique_ptr<Runtime> Runtime::open(const Options& options, std::string& prob
     std::unique_ptr<Window> window = Window::open(options, problem);
     if (!window)
         return nullptr;
+    // Not sooner: a second thread would slow the start of the window system's input method more than this saves.
+    pictures::decodeAhead(options.firstPictures);
     g_frameSize = window->renderer().outputSize();
 
     if (!options.writableFolder.empty()) {
@@ -109,6 +112,8 @@ bool Runtime::start(Application& application)
 {
     m_application = &application;
     const bool started = application.onStart();
+    // The first screen has taken what it wanted.
+    pictures::dropAhead();
     Ref::drainAutoreleasePool();
     return started;
 }

@@ -9,6 +9,8 @@
 #include <lz4.h>
 
 #include <algorithm>
+#include <future>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -80,9 +82,16 @@ Bitmap unpack(const Packed& packed)
     return bitmap;
 }
 
+/// A picture being decoded on another thread, and the file that it comes from.
+struct Ahead {
+    std::string path;
+    std::future<Bitmap> bitmap;
+};
+
 struct Cache {
     LruCache<std::string, RefPtr<Picture>> loaded;
     LruCache<std::string, Packed> packed;
+    std::map<std::string, Ahead, std::less<>> ahead;
     std::map<std::string, std::set<std::string>, std::less<>> sheets;
     /// How many sheets list each frame: the cache is trimmed at every load.
     std::map<std::string, int, std::less<>> listings;
@@ -93,6 +102,18 @@ Cache& cache()
 {
     static Immortal<Cache> instance;
     return *instance;
+}
+
+/// Empty unless it was decoded ahead from the file that its name finds now.
+Bitmap takeAhead(std::string_view name)
+{
+    const auto entry = cache().ahead.find(name);
+    if (entry == cache().ahead.end())
+        return {};
+    Ahead ahead = std::move(entry->second);
+    cache().ahead.erase(entry);
+    Bitmap bitmap = ahead.bitmap.get();
+    return files::find(name) == ahead.path ? std::move(bitmap) : Bitmap();
 }
 
 /// Nothing when there is no such file; null and an error line when it is damaged.
@@ -107,8 +128,8 @@ std::optional<RefPtr<Picture>> load(std::string_view name)
     if (const RefPtr<Picture>* known = cache().loaded.find(name))
         return *known;
 
-    Bitmap bitmap;
-    if (const Packed* packed = cache().packed.find(name))
+    Bitmap bitmap = takeAhead(name);
+    if (const Packed* packed = bitmap.isEmpty() ? cache().packed.find(name) : nullptr)
         bitmap = unpack(*packed);
     if (bitmap.isEmpty()) {
         const std::optional<std::string> bytes = files::read(name);
@@ -184,6 +205,26 @@ void dropUnused()
         }
         return true;
     });
+}
+
+void decodeAhead(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        std::optional<std::string> path = files::find(name);
+        if (!path || cache().ahead.contains(name))
+            continue;
+        // A damaged file is left to its first use, which says so.
+        auto decoding = std::async(std::launch::async, [path = *path] {
+            const std::optional<std::string> bytes = files::readPath(path);
+            return bytes ? Bitmap::decode(*bytes) : Bitmap();
+        });
+        cache().ahead.emplace(name, Ahead{std::move(*path), std::move(decoding)});
+    }
+}
+
+void dropAhead()
+{
+    cache().ahead.clear();
 }
 
 void clear()

@@ -239,6 +239,25 @@ TEST_F(Drawing, MissingOrDamagedPictureLeavesTheSpriteAsItWas)
     EXPECT_EQ(sprite.size(), Size(8, 6));
 }
 
+TEST_F(Drawing, APictureDecodedAheadIsUsedOnlyIfItsNameStillFindsThatFile)
+{
+    store("ahead.png", Bitmap(6, 4, kRed));
+    store("patched.png", Bitmap(6, 4, kRed));
+    pictures::decodeAhead({"ahead.png", "patched.png", "absent.png"});
+    // A folder put in front of the others since has its own copy of one of them.
+    const std::string patches = stage.userFolder() + "patches/";
+    ASSERT_TRUE(files::makeFolder(patches) && Bitmap(3, 2, kBlue).savePng(patches + "patched.png"));
+    files::setSearchPaths({patches, stage.userFolder()});
+
+    const RefPtr<Picture> ahead = pictures::get("ahead.png");
+    const RefPtr<Picture> patched = pictures::get("patched.png");
+    ASSERT_TRUE(ahead && patched);
+    EXPECT_EQ(ahead->size(), Size(6, 4));
+    EXPECT_EQ(ahead->bitmap().at(5, 3), kRed);
+    EXPECT_EQ(patched->size(), Size(3, 2));
+    EXPECT_EQ(patched->bitmap().at(0, 0), kBlue);
+}
+
 TEST_F(Drawing, DroppingKeepsWhatIsShownOrInASheet)
 {
     for (const char* name : {"shown.png", "listed.png", "idle.png"})

@@ -2,6 +2,8 @@
 
 #include <SDL_surface.h>
 
+#include <algorithm>
+
 namespace engine::pixels {
 
 std::span<std::uint32_t> of(const Bitmap& bitmap)
@@ -43,6 +45,31 @@ void multiply(Bitmap& bitmap, Color color)
         };
         pixel = channel(24, color.a) | channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
     }
+}
+
+bool blendFill(SDL_Surface& surface, const PixelRect& part, Color color)
+{
+    const Uint32 format = surface.format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888)
+        return false;
+    const PixelRect inside = part.intersection({0, 0, surface.w, surface.h});
+    if (inside.isEmpty())
+        return true;
+    // SDL weighs the colour by its alpha and what lies below by the rest, and rounds each product down.
+    const std::uint32_t alpha = color.a;
+    const std::uint32_t rest = 255 - alpha;
+    const std::uint32_t keptAlpha = format == SDL_PIXELFORMAT_ARGB8888 ? 255 : 0;
+    const std::uint32_t added = (keptAlpha & alpha) << 24 | (color.r * alpha / 255) << 16 |
+                                (color.g * alpha / 255) << 8 | color.b * alpha / 255;
+    for (int row = inside.y; row < inside.y + inside.height; ++row) {
+        auto* pixels =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + row * surface.pitch);
+        for (std::uint32_t& pixel : std::span(pixels + inside.x, std::size_t(inside.width))) {
+            const auto channel = [pixel, rest](int shift) { return (pixel >> shift & 255) * rest / 255 << shift; };
+            pixel = ((channel(24) & keptAlpha << 24) | channel(16) | channel(8) | channel(0)) + added;
+        }
+    }
+    return true;
 }
 
 } // namespace engine::pixels

@@ -384,15 +384,21 @@ void Renderer::drawFill(const Step& step)
         return mix(item.top, item.bottom, item.place.yAxis.y < 0 ? 1 - way : way);
     };
     const int bottom = visible.y + visible.height;
+    // In software SDL's own blending would take milliseconds over a dimmed screen.
+    SDL_Surface* const surface = item.blend == Blend::Alpha ? output() : nullptr;
+    if (surface)
+        SDL_RenderFlush(m_renderer.get());
     for (int y = visible.y; y < bottom;) {
         const Color color = colorAt(y);
         SDL_Rect band{visible.x, y, visible.width, item.top == item.bottom ? bottom - y : 1};
         while (y + band.h < bottom && colorAt(y + band.h) == color)
             ++band.h;
         const bool isOpaque = color.a == 255 && item.blend == Blend::Alpha;
-        SDL_SetRenderDrawBlendMode(m_renderer.get(), isOpaque ? SDL_BLENDMODE_NONE : toSdl(item.blend));
-        SDL_SetRenderDrawColor(m_renderer.get(), color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(m_renderer.get(), &band);
+        if (isOpaque || !surface || !pixels::blendFill(*surface, {band.x, band.y, band.w, band.h}, color)) {
+            SDL_SetRenderDrawBlendMode(m_renderer.get(), isOpaque ? SDL_BLENDMODE_NONE : toSdl(item.blend));
+            SDL_SetRenderDrawColor(m_renderer.get(), color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(m_renderer.get(), &band);
+        }
         y += band.h;
     }
 }

@@ -10,6 +10,7 @@
 #include "Engine/services/Files.h"
 #include "Tests/Support/stage/Stage.h"
 
+#include <SDL_render.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -324,6 +325,36 @@ TEST_F(Drawing, StoppedEmitterRunsDryAndRestarts)
     emitter.restart();
     stage.wait(0.5f);
     EXPECT_NEAR(emitter.particleCount(), 10, 1);
+}
+
+TEST(Pixels, ABlendedFillHasTheVeryPixelsOfSdlsOwn)
+{
+    const PixelRect part{3, 5, 50, 40};
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (const std::uint8_t alpha : {0, 1, 120, 254}) {
+            const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> ours(
+                SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, format), SDL_FreeSurface);
+            ASSERT_TRUE(ours);
+            const std::span pixels(static_cast<std::uint32_t*>(ours->pixels), 64 * 64);
+            std::uint32_t seed = 12345;
+            for (std::uint32_t& pixel : pixels)
+                pixel = seed = seed * 1664525 + 1013904223;
+            const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> sdls(SDL_DuplicateSurface(ours.get()),
+                                                                                SDL_FreeSurface);
+            const Color color{200, 31, 97, alpha};
+
+            ASSERT_TRUE(pixels::blendFill(*ours, part, color));
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls.get());
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            const SDL_Rect rect{part.x, part.y, part.width, part.height};
+            SDL_RenderFillRect(renderer, &rect);
+            SDL_RenderFlush(renderer);
+            SDL_DestroyRenderer(renderer);
+            EXPECT_TRUE(std::ranges::equal(pixels, std::span(static_cast<std::uint32_t*>(sdls->pixels), 64 * 64)))
+                << SDL_GetPixelFormatName(format) << " at alpha " << int(alpha);
+        }
+    }
 }
 
 TEST(Viewport, LetterboxesAndMapsThePointerBack)

@@ -17,6 +17,6 @@ public:
 
     /// The screen size in points for a window of `frame` pixels.
     static engine::Size designSize(engine::Size frame);
-    /// The largest pictures of the first scene's poster, which the engine decodes while the start hook runs.
+    /// The largest pictures of the first scene's poster, which the engine decodes while the window opens.
     static std::vector<std::string> firstPictures();
 };

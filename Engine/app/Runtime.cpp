@@ -70,15 +70,16 @@ std::unique_ptr<Runtime> Runtime::open(const Options& options, std::string& prob
 {
     keepFreedMemory();
     files::setRoots(options.packageFolder, options.writableFolder);
-    if (!font::open()) {
+    pictures::decodeAhead(options.firstPictures);
+    std::unique_ptr<Window> window;
+    if (!font::open())
         problem = fmt::format("Cannot read the font {}{}; build the assets again.", files::packagePath(), font::kFile);
+    else
+        window = Window::open(options, problem);
+    if (!window) {
+        pictures::dropAhead();
         return nullptr;
     }
-    std::unique_ptr<Window> window = Window::open(options, problem);
-    if (!window)
-        return nullptr;
-    // Not sooner: a second thread would slow the start of the window system's input method more than this saves.
-    pictures::decodeAhead(options.firstPictures);
     g_frameSize = window->renderer().outputSize();
 
     if (!options.writableFolder.empty()) {

@@ -29,7 +29,7 @@ public:
         bool headless = false;
         std::string packageFolder;
         std::string writableFolder;
-        /// The largest pictures of the first screen, decoded on other threads while the application starts.
+        /// The largest pictures of the first screen, PNGs, decoded in a child process while the window opens.
         std::vector<std::string> firstPictures;
     };
 

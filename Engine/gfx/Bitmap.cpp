@@ -32,11 +32,14 @@ SDL_Surface* decodeOtherFormat(std::string_view bytes)
 /// a hole that only a picture as large could fill.
 constexpr std::size_t kMappedBytes = 1 << 20;
 
+enum class Sharing { Private, WithChildren };
+
 /// Null when there is no memory for it.
-SDL_Surface* mappedSurface(int width, int height)
+SDL_Surface* mappedSurface(int width, int height, Sharing sharing = Sharing::Private)
 {
     const std::size_t bytes = std::size_t(width) * height * sizeof(std::uint32_t);
-    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    const int flags = sharing == Sharing::Private ? MAP_PRIVATE | MAP_POPULATE : MAP_SHARED;
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, flags | MAP_ANONYMOUS, -1, 0);
     if (pixels == MAP_FAILED)
         return nullptr;
     SDL_Surface* surface =
@@ -44,6 +47,25 @@ SDL_Surface* mappedSurface(int width, int height)
     if (!surface)
         munmap(pixels, bytes);
     return surface;
+}
+
+/// Its `opaque` is null unless the bytes begin with a PNG's header.
+png_image pngHeader(std::string_view bytes)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
+    return image;
+}
+
+/// Into the surface's pixels; frees the image either way.
+bool finishPng(png_image& image, SDL_Surface* surface)
+{
+    image.format = kPngFormat;
+    if (surface && png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr))
+        return true;
+    png_image_free(&image);
+    return false;
 }
 
 } // namespace
@@ -81,22 +103,32 @@ Bitmap::Bitmap(int width, int height, Color fill)
 Bitmap Bitmap::decode(std::string_view bytes)
 {
     // A PNG goes straight into the pixels in their final form, without a decoded copy to convert.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        image.format = kPngFormat;
+    if (png_image image = pngHeader(bytes); image.opaque) {
         Bitmap result(int(image.width), int(image.height));
-        SDL_Surface* surface = result.surface();
-        if (surface && png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr))
-            return result;
-        png_image_free(&image);
-        return {};
+        return finishPng(image, result.surface()) ? std::move(result) : Bitmap();
     }
     const std::unique_ptr<SDL_Surface, FreeSurface> decoded(decodeOtherFormat(bytes));
     Bitmap result;
     if (decoded)
         result.m_surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
     return result;
+}
+
+Bitmap Bitmap::sharedForPng(std::string_view bytes)
+{
+    png_image image = pngHeader(bytes);
+    Bitmap result;
+    if (image.opaque)
+        result.m_surface.reset(mappedSurface(int(image.width), int(image.height), Sharing::WithChildren));
+    png_image_free(&image);
+    return result;
+}
+
+bool Bitmap::readPng(std::string_view bytes)
+{
+    png_image image = pngHeader(bytes);
+    const bool fits = image.opaque && int(image.width) == width() && int(image.height) == height();
+    return fits ? finishPng(image, surface()) : (png_image_free(&image), false);
 }
 
 int Bitmap::width() const

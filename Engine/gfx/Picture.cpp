@@ -7,9 +7,10 @@
 #include "Engine/services/Files.h"
 
 #include <lz4.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <set>
 #include <sstream>
@@ -82,16 +83,18 @@ Bitmap unpack(const Packed& packed)
     return bitmap;
 }
 
-/// A picture being decoded on another thread, and the file that it comes from.
+/// A picture that a child process decodes, and the file that it comes from.
 struct Ahead {
     std::string path;
-    std::future<Bitmap> bitmap;
+    Bitmap bitmap;
 };
 
 struct Cache {
     LruCache<std::string, RefPtr<Picture>> loaded;
     LruCache<std::string, Packed> packed;
     std::map<std::string, Ahead, std::less<>> ahead;
+    /// Of the pictures ahead, until it has ended.
+    pid_t decoder = 0;
     std::map<std::string, std::set<std::string>, std::less<>> sheets;
     /// How many sheets list each frame: the cache is trimmed at every load.
     std::map<std::string, int, std::less<>> listings;
@@ -104,16 +107,29 @@ Cache& cache()
     return *instance;
 }
 
+/// Waits for the child that decodes the pictures ahead, and forgets them all if it failed.
+void awaitDecoder()
+{
+    int status = 0;
+    const bool decoded = waitpid(std::exchange(cache().decoder, 0), &status, 0) > 0 && WIFEXITED(status) &&
+                         WEXITSTATUS(status) == EXIT_SUCCESS;
+    if (!decoded)
+        cache().ahead.clear();
+}
+
 /// Empty unless it was decoded ahead from the file that its name finds now.
 Bitmap takeAhead(std::string_view name)
 {
+    if (cache().ahead.empty())
+        return {};
+    if (cache().decoder)
+        awaitDecoder();
     const auto entry = cache().ahead.find(name);
     if (entry == cache().ahead.end())
         return {};
     Ahead ahead = std::move(entry->second);
     cache().ahead.erase(entry);
-    Bitmap bitmap = ahead.bitmap.get();
-    return files::find(name) == ahead.path ? std::move(bitmap) : Bitmap();
+    return files::find(name) == ahead.path ? std::move(ahead.bitmap) : Bitmap();
 }
 
 /// Nothing when there is no such file; null and an error line when it is damaged.
@@ -209,26 +225,44 @@ void dropUnused()
 
 void decodeAhead(const std::vector<std::string>& names)
 {
+    dropAhead();
+    std::vector<std::pair<Bitmap*, std::string>> work;
     for (const std::string& name : names) {
         std::optional<std::string> path = files::find(name);
-        if (!path || cache().ahead.contains(name))
+        std::optional<std::string> bytes = path ? files::readPath(*path) : std::nullopt;
+        // Another format, or a damaged file, is left to its first use, which says so.
+        Bitmap bitmap = bytes ? Bitmap::sharedForPng(*bytes) : Bitmap();
+        if (bitmap.isEmpty())
             continue;
-        // A damaged file is left to its first use, which says so.
-        auto decoding = std::async(std::launch::async, [path = *path] {
-            const std::optional<std::string> bytes = files::readPath(path);
-            return bytes ? Bitmap::decode(*bytes) : Bitmap();
-        });
-        cache().ahead.emplace(name, Ahead{std::move(*path), std::move(decoding)});
+        const auto [entry, isNew] = cache().ahead.try_emplace(name, Ahead{std::move(*path), std::move(bitmap)});
+        if (isNew)
+            work.emplace_back(&entry->second.bitmap, std::move(*bytes));
     }
+    if (work.empty())
+        return;
+    // A process, not a thread: once the process has a second thread, even one that has ended, the C library locks
+    // every read of a file, and the input method's reading of its composition table, which opens the window, takes
+    // as much longer as the decoding takes.
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool decoded = std::ranges::all_of(work, [](auto& job) { return job.first->readPng(job.second); });
+        _exit(decoded ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    if (child < 0)
+        cache().ahead.clear();
+    cache().decoder = std::max(child, 0);
 }
 
 void dropAhead()
 {
+    if (cache().decoder)
+        awaitDecoder();
     cache().ahead.clear();
 }
 
 void clear()
 {
+    dropAhead();
     cache() = {};
 }
 

@@ -53,8 +53,8 @@ void removeSheet(std::string_view name);
 /// Drops the pictures that nothing shows, except the most recently used few, and keeps their pixels packed. Loading
 /// one does this too.
 void dropUnused();
-/// Starts decoding these pictures on other threads, from the files that their names find now, so that their first
-/// use takes them ready. One that its name finds elsewhere by then is read again.
+/// Starts decoding these PNG pictures in a child process, from the files that their names find now, so that their
+/// first use takes them ready. One that its name finds elsewhere by then is read again. Call it on the main thread.
 void decodeAhead(const std::vector<std::string>& names);
 /// Forgets those decoded ahead that were not used.
 void dropAhead();

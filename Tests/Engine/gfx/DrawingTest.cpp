@@ -240,10 +240,13 @@ TEST_F(Drawing, MissingOrDamagedPictureLeavesTheSpriteAsItWas)
     EXPECT_EQ(sprite.size(), Size(8, 6));
 }
 
-TEST_F(Drawing, APictureDecodedAheadIsUsedOnlyIfItsNameStillFindsThatFile)
+TEST_F(Drawing, APictureDecodedAheadIsUsedOnlyIfItsNameStillFindsThatFileAndItDecoded)
 {
     store("ahead.png", Bitmap(6, 4, kRed));
     store("patched.png", Bitmap(6, 4, kRed));
+    store("cut.png", Bitmap(60, 40, kRed));
+    const std::string whole = *files::read("cut.png");
+    files::write(stage.userFolder() + "cut.png", whole.substr(0, whole.size() / 2));
     pictures::decodeAhead({"ahead.png", "patched.png", "absent.png"});
     // A folder put in front of the others since has its own copy of one of them.
     const std::string patches = stage.userFolder() + "patches/";
@@ -257,6 +260,11 @@ TEST_F(Drawing, APictureDecodedAheadIsUsedOnlyIfItsNameStillFindsThatFile)
     EXPECT_EQ(ahead->bitmap().at(5, 3), kRed);
     EXPECT_EQ(patched->size(), Size(3, 2));
     EXPECT_EQ(patched->bitmap().at(0, 0), kBlue);
+
+    // Its header is whole, so only the decoding finds the damage.
+    pictures::decodeAhead({"cut.png"});
+    stage.expectError("cut.png");
+    EXPECT_FALSE(pictures::get("cut.png"));
 }
 
 TEST_F(Drawing, DroppingKeepsWhatIsShownOrInASheet)

@@ -240,9 +240,9 @@ void decodeAhead(const std::vector<std::string>& names)
     }
     if (work.empty())
         return;
-    // A process, not a thread: once the process has a second thread, even one that has ended, the C library locks
-    // every read of a file, and the input method's reading of its composition table, which opens the window, takes
-    // as much longer as the decoding takes.
+    // A process, not a thread: a process that has had a second thread, even one that has ended, takes the C
+    // library's locks for good, and that made the input method's reading of its composition table, as the window
+    // opens, some ten milliseconds slower.
     const pid_t child = fork();
     if (child == 0) {
         const bool decoded = std::ranges::all_of(work, [](auto& job) { return job.first->readPng(job.second); });

@@ -58,7 +58,11 @@ bool QOR_GameApplication::onStart()
     NSGameStatus::initialize();
     QOR_UserManager::getInstance()->loadPlugin();
     QOR_IAPOLManager::getInstance()->loadPlugins();
-    instance<QOR_MessageTemplateData>().load();
+    // Making the texts' table reads them; one made before is read again.
+    if (auto* texts = instanceIfAlive<QOR_MessageTemplateData>())
+        texts->load();
+    else
+        instance<QOR_MessageTemplateData>();
     instance<QOR_SystemAudio>().load();
 
     runFirstScene();

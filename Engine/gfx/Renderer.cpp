@@ -384,12 +384,21 @@ void Renderer::drawFill(const Step& step)
         return mix(item.top, item.bottom, item.place.yAxis.y < 0 ? 1 - way : way);
     };
     const int bottom = visible.y + visible.height;
+    SDL_Surface* surface = output();
+    if (surface)
+        SDL_RenderFlush(m_renderer.get());
     for (int y = visible.y; y < bottom;) {
         const Color color = colorAt(y);
         SDL_Rect band{visible.x, y, visible.width, item.top == item.bottom ? bottom - y : 1};
         while (y + band.h < bottom && colorAt(y + band.h) == color)
             ++band.h;
         const bool isOpaque = color.a == 255 && item.blend == Blend::Alpha;
+        // SDL blends a fill one channel at a time, several times slower than a pass of our own that does the same.
+        if (surface && !isOpaque && item.blend == Blend::Alpha &&
+            pixels::cover(surface, {band.x, band.y, band.w, band.h}, color)) {
+            y += band.h;
+            continue;
+        }
         SDL_SetRenderDrawBlendMode(m_renderer.get(), isOpaque ? SDL_BLENDMODE_NONE : toSdl(item.blend));
         SDL_SetRenderDrawColor(m_renderer.get(), color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(m_renderer.get(), &band);
@@ -415,17 +424,22 @@ void Renderer::drawStraight(const Step& step)
     const DrawItem& item = *step.item;
     const Source& source = step.source;
     const Bitmap& copy = source.texture->copy;
-    SDL_Surface* picture = copy.isEmpty() ? item.picture->bitmap().surface() : copy.surface();
+    const Bitmap& bitmap = copy.isEmpty() ? item.picture->bitmap() : copy;
     SDL_Surface* target = output();
     if (!target)
         return;
     // What SDL has queued lies under this.
     SDL_RenderFlush(m_renderer.get());
+    const Color tint = source.tint;
+    // SDL blends by the pixels' alpha one pixel at a time; a pass of our own that gives the same pixels is quicker.
+    if (tint == color::White && item.blend == Blend::Alpha && !step.isSolid() &&
+        pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible))
+        return;
+    SDL_Surface* picture = bitmap.surface();
     SDL_Rect kept{};
     SDL_GetClipRect(target, &kept);
     const SDL_Rect clip = toSdl(step.visible);
     SDL_SetClipRect(target, &clip);
-    const Color tint = source.tint;
     SDL_SetSurfaceColorMod(picture, tint.r, tint.g, tint.b);
     SDL_SetSurfaceAlphaMod(picture, tint.a);
     SDL_SetSurfaceBlendMode(picture, step.isSolid() ? SDL_BLENDMODE_NONE : toSdl(item.blend));

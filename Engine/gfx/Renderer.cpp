@@ -169,6 +169,7 @@ bool Renderer::prepare(DrawList list, const Viewport& viewport)
     findPatches(placed);
 
     m_steps.clear();
+    m_folded.clear();
     if (m_patches.empty())
         return false;
     for (const PixelRect& patch : m_patches)
@@ -270,6 +271,7 @@ void Renderer::findPatches(const std::vector<Step>& placed)
 
 void Renderer::planPatch(const PixelRect& patch, const std::vector<Step>& placed)
 {
+    const std::size_t start = m_steps.size();
     for (Step step : placed | std::views::reverse) {
         step.visible = step.visible.intersection(patch);
         if (step.visible.isEmpty())
@@ -278,9 +280,35 @@ void Renderer::planPatch(const PixelRect& patch, const std::vector<Step>& placed
             step.source = sourceFor(step);
         m_steps.push_back(step);
         if (step.visible == patch && step.isSolid())
-            return;
+            return foldFills(start);
     }
     m_steps.push_back({&kBackdrop, patch, patch});
+    foldFills(start);
+}
+
+void Renderer::foldFills(std::size_t patchStart)
+{
+    // A window's dimmed backdrop over a black one would otherwise be blended over the whole screen, once for each.
+    if (!output())
+        return;
+    const auto isEven = [](const Step& step) {
+        const DrawItem& item = *step.item;
+        return !item.picture && item.top == item.bottom && item.blend == Blend::Alpha && isUpright(item.place);
+    };
+    while (m_steps.size() >= patchStart + 2) {
+        const Step& bottom = m_steps.back();
+        const Step& above = m_steps[m_steps.size() - 2];
+        if (!isEven(bottom) || bottom.item->top.a != 255 || !isEven(above) || above.visible != bottom.visible)
+            return;
+        // The colour comes from the very pass that would have blended it.
+        Bitmap pixel(1, 1, bottom.item->top);
+        pixels::cover(pixel.surface(), pixel.area(), above.item->top);
+        DrawItem& folded = m_folded.emplace_back(*bottom.item);
+        folded.top = folded.bottom = pixel.at(0, 0);
+        const Step step{&folded, bottom.target, bottom.visible};
+        m_steps.pop_back();
+        m_steps.back() = step;
+    }
 }
 
 Renderer::Source Renderer::sourceFor(const Step& step)

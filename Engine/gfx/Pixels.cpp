@@ -2,6 +2,8 @@
 
 #include <SDL_surface.h>
 
+#include <algorithm>
+
 namespace engine::pixels {
 
 std::span<std::uint32_t> of(const Bitmap& bitmap)
@@ -48,6 +50,7 @@ void multiply(Bitmap& bitmap, Color color)
 namespace {
 
 constexpr std::uint32_t kEvenBytes = 0x00ff00ff;
+constexpr int kRun = 16;
 
 bool hasOurFormat(const SDL_Surface* surface)
 {
@@ -113,14 +116,31 @@ bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, in
         const std::uint32_t* __restrict from =
             of(picture).data() + std::size_t(part.y + row - y) * picture.width() + part.x + area.x - x;
         std::uint32_t* __restrict to = pixelAt(target, area.x, row);
-        for (int column = 0; column < area.width; ++column) {
-            const std::uint32_t source = from[column];
-            const std::uint32_t old = to[column];
-            const std::uint32_t alpha = source >> 24;
-            const std::uint32_t mixed =
-                (share(source & kEvenBytes, alpha) + share(old & kEvenBytes, 255 - alpha)) |
-                (share((source >> 8 & 0xff) | 0x00ff0000, alpha) + share((old >> 8) & kEvenBytes, 255 - alpha)) << 8;
-            to[column] = alpha == 0 ? old : alpha == 255 ? source : mixed;
+        // Most of a picture is clear or solid, which a run of pixels, a line of the cache long, skips or copies.
+        for (int start = 0; start < area.width; start += kRun) {
+            const int end = std::min(start + kRun, area.width);
+            std::uint32_t all = ~0u;
+            std::uint32_t any = 0;
+            for (int column = start; column < end; ++column) {
+                all &= from[column];
+                any |= from[column];
+            }
+            if (any >> 24 == 0)
+                continue;
+            if (all >> 24 == 255) {
+                std::copy(from + start, from + end, to + start);
+                continue;
+            }
+            for (int column = start; column < end; ++column) {
+                const std::uint32_t source = from[column];
+                const std::uint32_t old = to[column];
+                const std::uint32_t alpha = source >> 24;
+                const std::uint32_t mixed =
+                    (share(source & kEvenBytes, alpha) + share(old & kEvenBytes, 255 - alpha)) |
+                    (share((source >> 8 & 0xff) | 0x00ff0000, alpha) + share((old >> 8) & kEvenBytes, 255 - alpha))
+                        << 8;
+                to[column] = alpha == 0 ? old : alpha == 255 ? source : mixed;
+            }
         }
     }
     return true;

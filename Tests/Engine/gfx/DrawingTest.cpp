@@ -369,12 +369,15 @@ TEST(Pixels, ATranslucentFillGivesTheVeryPixelsOfSdls)
 
 TEST(Pixels, APictureBlendedByItsAlphaGivesThePixelsOfSdlsBlit)
 {
-    // Every alpha against many colours, in a picture larger than the part that is drawn.
+    // Every alpha against many colours, and rows that are clear on the left and solid on the right, in a picture
+    // larger than the part that is drawn.
     Bitmap picture(256, 70);
     std::minstd_rand random(5);
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            picture.set(x, y, Color::hex(random()).withAlpha(std::uint8_t(x + 37 * y)));
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto alpha = std::uint8_t(y < 20 ? (x < 100 ? 0 : 255) : x + 37 * y);
+            picture.set(x, y, Color::hex(random()).withAlpha(alpha));
+        }
     }
     const PixelRect part{0, 3, 256, 60};
     for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {

@@ -69,6 +69,38 @@ std::uint32_t* pixelAt(SDL_Surface* surface, int x, int y)
     return static_cast<std::uint32_t*>(surface->pixels) + std::size_t(y) * (surface->pitch / 4) + x;
 }
 
+/// Blends `count` pixels, `length` of them when that is not 0, for the compiler to take them all at once. Most of a
+/// picture is clear or solid, which such a run, a line of the cache long, skips or copies.
+template <int length>
+void blendRun(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count)
+{
+    const int end = length != 0 ? length : count;
+    std::uint32_t all = ~0u;
+    std::uint32_t any = 0;
+    for (int i = 0; i < end; ++i) {
+        all &= from[i];
+        any |= from[i];
+    }
+    if (any >> 24 == 0)
+        return;
+    if (all >> 24 == 255) {
+        std::copy(from, from + end, to);
+        return;
+    }
+    // A pixel of no alpha leaves the target, one of full alpha replaces it; between them each channel, the alpha
+    // too as if it were full, is the sum of both shares in 256ths, each rounded down.
+    const auto share = [](std::uint32_t pair, std::uint32_t alpha) { return ((pair * alpha) >> 8) & kEvenBytes; };
+    for (int i = 0; i < end; ++i) {
+        const std::uint32_t source = from[i];
+        const std::uint32_t old = to[i];
+        const std::uint32_t alpha = source >> 24;
+        const std::uint32_t mixed =
+            (share(source & kEvenBytes, alpha) + share(old & kEvenBytes, 255 - alpha)) |
+            (share((source >> 8 & 0xff) | 0x00ff0000, alpha) + share((old >> 8) & kEvenBytes, 255 - alpha)) << 8;
+        to[i] = alpha == 0 ? old : alpha == 255 ? source : mixed;
+    }
+}
+
 } // namespace
 
 bool cover(SDL_Surface* target, const PixelRect& part, Color color)
@@ -109,39 +141,15 @@ bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, in
     const PixelRect area = inside(target, PixelRect{x, y, part.width, part.height}.intersection(clip));
     if (area.isEmpty())
         return true;
-    // A pixel of no alpha leaves the target, one of full alpha replaces it; between them each channel, the alpha
-    // too as if it were full, is the sum of both shares in 256ths, each rounded down.
-    const auto share = [](std::uint32_t pair, std::uint32_t alpha) { return ((pair * alpha) >> 8) & kEvenBytes; };
     for (int row = area.y; row < area.y + area.height; ++row) {
         const std::uint32_t* __restrict from =
             of(picture).data() + std::size_t(part.y + row - y) * picture.width() + part.x + area.x - x;
         std::uint32_t* __restrict to = pixelAt(target, area.x, row);
-        // Most of a picture is clear or solid, which a run of pixels, a line of the cache long, skips or copies.
-        for (int start = 0; start < area.width; start += kRun) {
-            const int end = std::min(start + kRun, area.width);
-            std::uint32_t all = ~0u;
-            std::uint32_t any = 0;
-            for (int column = start; column < end; ++column) {
-                all &= from[column];
-                any |= from[column];
-            }
-            if (any >> 24 == 0)
-                continue;
-            if (all >> 24 == 255) {
-                std::copy(from + start, from + end, to + start);
-                continue;
-            }
-            for (int column = start; column < end; ++column) {
-                const std::uint32_t source = from[column];
-                const std::uint32_t old = to[column];
-                const std::uint32_t alpha = source >> 24;
-                const std::uint32_t mixed =
-                    (share(source & kEvenBytes, alpha) + share(old & kEvenBytes, 255 - alpha)) |
-                    (share((source >> 8 & 0xff) | 0x00ff0000, alpha) + share((old >> 8) & kEvenBytes, 255 - alpha))
-                        << 8;
-                to[column] = alpha == 0 ? old : alpha == 255 ? source : mixed;
-            }
-        }
+        int column = 0;
+        for (; column + kRun <= area.width; column += kRun)
+            blendRun<kRun>(from + column, to + column, kRun);
+        if (column < area.width)
+            blendRun<0>(from + column, to + column, area.width - column);
     }
     return true;
 }

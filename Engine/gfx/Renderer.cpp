@@ -421,7 +421,7 @@ void Renderer::drawFill(const Step& step)
         while (y + band.h < bottom && colorAt(y + band.h) == color)
             ++band.h;
         const bool isOpaque = color.a == 255 && item.blend == Blend::Alpha;
-        // SDL blends a fill one channel at a time, several times slower than a pass of our own that does the same.
+        // SDL's blended fill takes several times the instructions of a pass of our own that gives the same pixels.
         if (surface && !isOpaque && item.blend == Blend::Alpha &&
             pixels::cover(surface, {band.x, band.y, band.w, band.h}, color)) {
             y += band.h;
@@ -459,7 +459,7 @@ void Renderer::drawStraight(const Step& step)
     // What SDL has queued lies under this.
     SDL_RenderFlush(m_renderer.get());
     const Color tint = source.tint;
-    // SDL blends by the pixels' alpha one pixel at a time; a pass of our own that gives the same pixels is quicker.
+    // SDL's blit by the pixels' alpha takes up to three times the instructions of a pass of our own, same pixels.
     if (tint == color::White && item.blend == Blend::Alpha && !step.isSolid() &&
         pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible))
         return;

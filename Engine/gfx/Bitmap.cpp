@@ -68,6 +68,36 @@ bool finishPng(png_image& image, SDL_Surface* surface)
     return false;
 }
 
+/// Whether every row of the part is of one colour, as in the gradients that panels are cut from.
+bool hasEvenRows(const Bitmap& bitmap, const PixelRect& part)
+{
+    const std::span<const std::uint32_t> all = pixels::of(bitmap);
+    for (int row = part.y; row < part.y + part.height; ++row) {
+        const std::span<const std::uint32_t> line = all.subspan(std::size_t(row) * bitmap.width() + part.x, part.width);
+        if (std::ranges::count(line, line.front()) != part.width)
+            return false;
+    }
+    return true;
+}
+
+/// SDL's linear stretch of `part` to all of `to`. Rows of one colour stay so, whatever the width, so those are
+/// stretched as a column and spread across, which gives the same pixels in a fraction of the time.
+bool stretch(const Bitmap& from, const PixelRect& part, Bitmap& to)
+{
+    SDL_Rect source{part.x, part.y, part.width, part.height};
+    if (to.width() == 1 || !hasEvenRows(from, part))
+        return SDL_SoftStretchLinear(from.surface(), &source, to.surface(), nullptr) == 0;
+    source.w = std::min(part.width, 2);
+    Bitmap column(1, to.height());
+    if (column.isEmpty() || SDL_SoftStretchLinear(from.surface(), &source, column.surface(), nullptr) != 0)
+        return false;
+    const std::span<std::uint32_t> rows = pixels::of(to);
+    const std::span<const std::uint32_t> colours = pixels::of(column);
+    for (int row = 0; row < to.height(); ++row)
+        std::fill_n(rows.begin() + std::ptrdiff_t(row) * to.width(), to.width(), colours[row]);
+    return true;
+}
+
 } // namespace
 
 PixelRect PixelRect::intersection(const PixelRect& other) const
@@ -180,8 +210,7 @@ Bitmap Bitmap::scaled(const PixelRect& part, int width, int height) const
 
     // Linear filtering skips pixels when it shrinks to less than half, so that takes several steps.
     Bitmap step(std::max(width, (inside.width + 1) / 2), std::max(height, (inside.height + 1) / 2));
-    const SDL_Rect source{inside.x, inside.y, inside.width, inside.height};
-    if (step.isEmpty() || SDL_SoftStretchLinear(surface(), &source, step.surface(), nullptr) != 0)
+    if (step.isEmpty() || !stretch(*this, inside, step))
         return {};
     if (step.width() == width && step.height() == height)
         return step;

@@ -20,8 +20,13 @@ std::span<std::uint32_t> of(const Bitmap& bitmap);
 bool areOpaque(const Bitmap& bitmap);
 bool areOpaque(const Bitmap& bitmap, const PixelRect& part);
 void multiply(Bitmap& bitmap, Color color);
-/// A fill of `color` blended over `part`, to the very pixels that SDL's own drawing gives, many times quicker. False,
-/// and nothing drawn, for a format other than 32-bit RGB with or without alpha in front.
-bool blendFill(SDL_Surface& surface, const PixelRect& part, Color color);
+
+/// Lays `color` over a part of `target`, as SDL's blended fill does, and far more quickly. False, having done
+/// nothing, for a format other than ARGB8888 and RGB888.
+bool cover(SDL_Surface* target, const PixelRect& part, Color color);
+/// Blends a part of `picture` onto `target` at (x, y), within `clip`, by the pixels' own alpha, as SDL's blended blit
+/// does on this processor, and far more quickly. False, having done nothing, for other formats or a part that is
+/// not all inside the picture.
+bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip);
 
 } // namespace engine::pixels

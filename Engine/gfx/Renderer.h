@@ -4,6 +4,8 @@
 #include "Engine/gfx/Damage.h"
 #include "Engine/gfx/LruCache.h"
 
+#include <deque>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -104,6 +106,8 @@ private:
     std::vector<Step> place(const DrawList& list) const;
     void findPatches(const std::vector<Step>& placed);
     void planPatch(const PixelRect& patch, const std::vector<Step>& placed);
+    /// Folds the translucent fills that lie straight on an opaque one at the bottom of a patch into it.
+    void foldFills(std::size_t patchStart);
     Source sourceFor(const Step& step);
     const Texture* makeTexture(const Bitmap& bitmap, const TextureKey& key);
     void dropPassingTextures();
@@ -128,6 +132,8 @@ private:
     std::vector<PixelRect> m_patches;
     /// Those of all patches, topmost first.
     std::vector<Step> m_steps;
+    /// Fills that stand for several, for the steps of this frame.
+    std::deque<DrawItem> m_folded;
 };
 
 } // namespace engine

@@ -51,6 +51,7 @@ void Damage::beginFrame(const PixelRect& output)
         forget();
     m_columns = tilesFor(output.width);
     m_tiles.assign(std::size_t(m_columns) * tilesFor(output.height), 0);
+    m_hidden.assign(m_tiles.size(), false);
 }
 
 void Damage::add(const PixelRect& area, std::uint64_t look)
@@ -58,9 +59,26 @@ void Damage::add(const PixelRect& area, std::uint64_t look)
     const int columnsEnd = tilesFor(area.x + area.width);
     const int rowsEnd = tilesFor(area.y + area.height);
     for (int row = area.y / kTileSide; row < rowsEnd; ++row) {
-        std::uint64_t* tiles = &m_tiles[std::size_t(row) * m_columns];
-        for (int column = area.x / kTileSide; column < columnsEnd; ++column)
-            tiles[column] = combine(tiles[column], look);
+        const std::size_t first = std::size_t(row) * m_columns;
+        for (int column = area.x / kTileSide; column < columnsEnd; ++column) {
+            if (!m_hidden[first + column])
+                m_tiles[first + column] = combine(m_tiles[first + column], look);
+        }
+    }
+}
+
+void Damage::hide(const PixelRect& area)
+{
+    if (area.isEmpty())
+        return;
+    // Only whole tiles; a tile at the output's edge is whole where it ends there.
+    const auto firstTile = [](int from) { return (from + kTileSide - 1) / kTileSide; };
+    const auto endTile = [](int to, int edge) { return to >= edge ? tilesFor(edge) : to / kTileSide; };
+    const int columnsEnd = endTile(area.x + area.width, m_output.x + m_output.width);
+    const int rowsEnd = endTile(area.y + area.height, m_output.y + m_output.height);
+    for (int row = firstTile(area.y); row < rowsEnd; ++row) {
+        for (int column = firstTile(area.x); column < columnsEnd; ++column)
+            m_hidden[std::size_t(row) * m_columns + column] = true;
     }
 }
 

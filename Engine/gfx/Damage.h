@@ -17,6 +17,8 @@ public:
     void beginFrame(const PixelRect& output);
     /// `area` lies inside the output. Equal `look`s must draw equal pixels.
     void add(const PixelRect& area, std::uint64_t look);
+    /// Nothing added after this shows in the tiles that lie wholly inside `area`.
+    void hide(const PixelRect& area);
     /// Rectangles that do not overlap and that cover every change.
     std::vector<PixelRect> endFrame();
 
@@ -28,6 +30,7 @@ private:
     int m_columns = 0;
     std::vector<std::uint64_t> m_tiles;
     std::vector<std::uint64_t> m_before;
+    std::vector<bool> m_hidden;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "Engine/gfx/Damage.h"
 #include "Engine/gfx/LruCache.h"
 
+#include <optional>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -30,6 +32,8 @@ struct Viewport {
 ///
 /// A list that looks like the last one is not drawn. In software only the patches that changed are, and what is
 /// upright is copied to the output from pixels kept once: the picture's own where it is shown at its own size.
+/// What stays the same under a patch that keeps changing, such as the backdrop under a pulsing mark, is drawn from a
+/// copy of its pixels once it has been drawn twice alike.
 class Renderer {
 public:
     /// Takes over `renderer`. A software renderer made for a surface draws on `target`, which must be that surface
@@ -55,6 +59,7 @@ private:
     struct Destroy {
         void operator()(SDL_Renderer* renderer) const;
         void operator()(SDL_Texture* texture) const;
+        void operator()(SDL_Surface* surface) const;
     };
 
     /// A part of a picture at a size, in a colour.
@@ -76,6 +81,8 @@ private:
         bool isOpaque = false;
         /// What software copies to the output; empty for the picture's own pixels.
         Bitmap copy;
+        /// Where nothing shows through what software copies, in the copy's pixels or the picture's own.
+        PixelRect opaque;
     };
 
     /// What to hand to SDL for a picture.
@@ -96,14 +103,42 @@ private:
         PixelRect target;
         PixelRect visible;
         Source source;
+        /// Equal for steps that draw the same pixels.
+        std::uint64_t look = 0;
+        /// Whether the last list drew it alike.
+        bool isStill = false;
+        /// What it hides, on the output, once its pixels have been made.
+        std::optional<PixelRect> hides;
 
         /// Whether nothing shows through.
         bool isSolid() const;
+        /// Where nothing shows through, on the output; empty when that is not known.
+        PixelRect opaqueArea() const;
+    };
+
+    /// A patch's steps in `m_steps`, topmost first; those from `still` on lie still under the rest.
+    struct Patch {
+        PixelRect area;
+        std::size_t first;
+        std::size_t still;
+        std::size_t end;
+        /// Names what the still steps draw there; 0 when they are not worth a copy.
+        std::uint64_t stillLook;
+    };
+
+    /// What the still steps of a patch drew, once they have been seen alike twice.
+    struct Composite {
+        std::unique_ptr<SDL_Surface, Destroy> pixels;
     };
 
     std::vector<Step> place(const DrawList& list) const;
-    void findPatches(const std::vector<Step>& placed);
+    void findPatches(std::vector<Step>& placed);
     void planPatch(const PixelRect& patch, const std::vector<Step>& placed);
+    void markStill(std::vector<Step>& placed);
+    void drawSteps(std::size_t first, std::size_t end);
+    /// Whether the patch's still part came from its copy.
+    bool drawComposite(const Patch& patch);
+    void keepComposite(const Patch& patch);
     Source sourceFor(const Step& step);
     const Texture* makeTexture(const Bitmap& bitmap, const TextureKey& key);
     void dropPassingTextures();
@@ -128,6 +163,17 @@ private:
     std::vector<PixelRect> m_patches;
     /// Those of all patches, topmost first.
     std::vector<Step> m_steps;
+    std::vector<Patch> m_plans;
+    struct Seen {
+        std::uint64_t look;
+        std::optional<PixelRect> hides;
+
+        auto operator<=>(const Seen& other) const { return look <=> other.look; }
+        bool operator==(const Seen& other) const { return look == other.look; }
+    };
+    /// The steps of the last list that was drawn, by look.
+    std::vector<Seen> m_lastSeen;
+    LruCache<std::uint64_t, Composite> m_composites;
 };
 
 } // namespace engine

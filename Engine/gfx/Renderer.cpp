@@ -94,6 +94,18 @@ std::uint64_t lookOf(const DrawItem& item, const PixelRect& target, const PixelR
     return look;
 }
 
+/// The slot of `look` in a table whose size is a power of two, or the free one where it would go. Looks are hashes
+/// already.
+template <class Seen>
+Seen& seenSlot(std::vector<Seen>& table, std::uint64_t look)
+{
+    const std::size_t mask = table.size() - 1;
+    std::size_t slot = look & mask;
+    while (table[slot].look && table[slot].look != look)
+        slot = (slot + 1) & mask;
+    return table[slot];
+}
+
 /// Whether a step is worth asking where it hides what lies under it.
 bool mayHide(const auto& step)
 {
@@ -205,10 +217,11 @@ bool Renderer::prepare(DrawList list, const Viewport& viewport)
     m_plans.clear();
     if (m_patches.empty())
         return false;
-    m_lastSeen.clear();
-    for (const Step& step : placed)
-        m_lastSeen.push_back({step.look, step.hides});
-    std::ranges::sort(m_lastSeen);
+    m_lastSeen.assign(std::bit_ceil(2 * placed.size() + 1), {});
+    for (const Step& step : placed) {
+        if (Seen& slot = seenSlot(m_lastSeen, step.look); !slot.look)
+            slot = {step.look, step.hides};
+    }
     for (const PixelRect& patch : m_patches)
         planPatch(patch, placed);
     dropPassingTextures();
@@ -217,6 +230,7 @@ bool Renderer::prepare(DrawList list, const Viewport& viewport)
 
 void Renderer::submit()
 {
+    ++m_frame;
     for (const Patch& patch : m_plans) {
         if (drawComposite(patch)) {
             drawSteps(patch.first, patch.still);
@@ -278,9 +292,13 @@ void Renderer::keepComposite(const Patch& patch)
     SDL_Surface* target = output();
     if (!patch.stillLook || !target)
         return;
-    if (!m_composites.find(patch.stillLook)) {
-        // A patch seen once, such as a step of a passing effect, is likely never to be seen again.
-        m_composites.add(patch.stillLook, {}, kSeenCost);
+    // A patch that is not the same in the next frame, such as a step of a passing effect or of a list that scrolls by
+    // a different amount each time, is not worth a copy.
+    Composite* seen = m_composites.find(patch.stillLook);
+    if (!seen || seen->frame + 1 != m_frame) {
+        if (!seen)
+            seen = &m_composites.add(patch.stillLook, {}, kSeenCost);
+        seen->frame = m_frame;
         return;
     }
     m_composites.erase(patch.stillLook);
@@ -299,7 +317,7 @@ void Renderer::keepComposite(const Patch& patch)
         return;
     SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
     const std::size_t cost = std::size_t(pixels->pitch) * pixels->h + kSeenCost;
-    m_composites.add(patch.stillLook, {std::move(pixels)}, cost);
+    m_composites.add(patch.stillLook, {std::move(pixels), m_frame}, cost);
 }
 
 void Renderer::show()
@@ -357,11 +375,13 @@ std::vector<Renderer::Step> Renderer::place(const DrawList& list) const
 
 void Renderer::markStill(std::vector<Step>& placed)
 {
+    if (m_lastSeen.empty())
+        return;
     for (Step& step : placed) {
-        const auto seen = std::ranges::lower_bound(m_lastSeen, Seen{step.look, {}});
-        step.isStill = seen != m_lastSeen.end() && seen->look == step.look;
+        const Seen& seen = seenSlot(m_lastSeen, step.look);
+        step.isStill = seen.look != 0 && seen.look == step.look;
         if (step.isStill)
-            step.hides = seen->hides;
+            step.hides = seen.hides;
     }
 }
 
@@ -373,12 +393,10 @@ void Renderer::findPatches(std::vector<Step>& placed)
     // From the top, so that what lies under a picture that nothing shows through changes nothing.
     for (Step& step : placed | std::views::reverse) {
         m_damage.add(step.visible.intersection(output), step.look);
-        // A look stands for the same pixels, and so for the same opaque ones.
-        if (m_isSoftware && !step.hides && mayHide(step)) {
-            // Its pixels are made now rather than when it is drawn, so that what it hides is known in this frame.
+        // A look stands for the same pixels, and so for the same opaque ones, which are asked of what stands still:
+        // what moves, such as a list's rows, changes what it hides anyway.
+        if (m_isSoftware && step.isStill && !step.hides && mayHide(step)) {
             step.source = sourceFor(step);
-            if (!step.source.texture)
-                step.source.texture = makeTexture(step.item->picture->bitmap(), step.source.key);
             if (step.source.texture)
                 step.hides = step.opaqueArea();
         }

@@ -51,8 +51,12 @@ public:
     /// Draws the list and reads the viewport's pixels back.
     Bitmap capture(DrawList list, const Viewport& viewport);
 
-    /// The output was spoilt: the next list is drawn whole, whatever it holds.
-    void invalidate() { m_damage.forget(); }
+    /// The output was spoilt: the next list is drawn whole, whatever it holds, and without copies of still patches.
+    void invalidate()
+    {
+        m_damage.forget();
+        m_composites.clear();
+    }
     void dropTextures();
 
 private:
@@ -126,9 +130,11 @@ private:
         std::uint64_t stillLook;
     };
 
-    /// What the still steps of a patch drew, once they have been seen alike twice.
+    /// What the still steps of a patch drew, once they have been seen alike in two frames running.
     struct Composite {
         std::unique_ptr<SDL_Surface, Destroy> pixels;
+        /// That drew it last.
+        std::uint64_t frame = 0;
     };
 
     std::vector<Step> place(const DrawList& list) const;
@@ -165,15 +171,14 @@ private:
     std::vector<Step> m_steps;
     std::vector<Patch> m_plans;
     struct Seen {
-        std::uint64_t look;
+        std::uint64_t look = 0;
         std::optional<PixelRect> hides;
-
-        auto operator<=>(const Seen& other) const { return look <=> other.look; }
-        bool operator==(const Seen& other) const { return look == other.look; }
     };
-    /// The steps of the last list that was drawn, by look.
+    /// The steps of the last list that was drawn, by look: a table with room to spare, where 0 marks a free slot.
     std::vector<Seen> m_lastSeen;
     LruCache<std::uint64_t, Composite> m_composites;
+    /// Counts the lists submitted.
+    std::uint64_t m_frame = 0;
 };
 
 } // namespace engine

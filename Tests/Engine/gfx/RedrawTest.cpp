@@ -160,8 +160,8 @@ TEST(Redraw, APanelsOpaqueInsideLeavesOutWhatLiesUnderIt)
     }
     EXPECT_TRUE(pixels::opaqueInterior(Bitmap(8, 8), {0, 0, 8, 8}).isEmpty());
 
-    // Drawn at a pixel a point, a mark that moves under the panel's inside draws nothing; one at its rounded corner
-    // does.
+    // Drawn at a pixel a point, a mark that moves under the panel's inside draws nothing once the panel stands still;
+    // one at its rounded corner does.
     const RefPtr<Picture> panel = panelPicture(96, 12);
     const auto shown = [&](Vec2 mark) {
         DrawList list{itemAt({}, kScreen), itemAt(mark, {8, 8}), itemAt({40, 30}, {96, 96}, panel)};
@@ -176,6 +176,7 @@ TEST(Redraw, APanelsOpaqueInsideLeavesOutWhatLiesUnderIt)
         return differs;
     };
     draw({70, 60});
+    EXPECT_FALSE(draw({70, 60}));
     EXPECT_FALSE(draw({90, 70}));
     EXPECT_TRUE(draw({38, 28}));
     EXPECT_TRUE(std::ranges::equal(pixels::of(bitmap), pixels::of(drawnInSoftware(shown({38, 28}), true))));

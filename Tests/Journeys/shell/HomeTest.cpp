@@ -10,6 +10,8 @@
 #include "Game/shell/home/QOR_LayerHome.h"
 #include "Game/shell/home/QOR_LayerHomeData.h"
 #include "Game/shell/world/WorldIds.h"
+#include "Game/social/broadcast/BroadcastIds.h"
+#include "Game/social/broadcast/QOR_LayerSystemMsg.h"
 #include "Tests/Journeys/shell/SampleFeature.h"
 #include "Tests/Support/pilot/Pilot.h"
 
@@ -17,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -203,6 +206,56 @@ TEST_P(HomeScreens, EveryActivityFloatsBesideTheCardOverNothingElse)
     expectApart(boxes, others);
 }
 
+Rect merged(const Rect& a, const Rect& b)
+{
+    const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
+    const Vec2 high{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// The countdown's text with the back that sits at its place.
+Rect countDownBox(const engine::Node& holder)
+{
+    Rect box;
+    for (const auto& child : holder.children()) {
+        if (const auto* text = dynamic_cast<const engine::Label*>(child.get())) {
+            box = text->worldBounds();
+            for (const auto& back : holder.children()) {
+                if (back->position() == text->position())
+                    box = merged(box, back->worldBounds());
+            }
+        }
+    }
+    return box;
+}
+
+TEST_P(HomeScreens, ANewPlayersCountdownAndAScrollingBroadcastLieOverNoIcon)
+{
+    using namespace std::string_literals;
+    Pilot player(Start::NewPlayer, {.screen = GetParam()});
+    std::vector<Rect> icons;
+    Rect countDown;
+    for (const auto* entrance : player.findAll<EntranceWindow>()) {
+        const Vec2 half = Vec2{48, 52} * entrance->parent()->scale().x;
+        if (entrance->getFunctionType() == Sign)
+            countDown = countDownBox(*entrance->childByTag(10));
+        else
+            icons.push_back({entrance->toWorld({}) - half, {2 * half.x, 2 * half.y}});
+    }
+    ASSERT_GT(countDown.size.height, 0) << "a role of today counts down to the next sign-in";
+    player.push(broadcast::msg::Literal, "A broadcast as wide as the screen, and wider: it covers the bar's length"s);
+    player.wait(1);
+    player.shotNow(fmt::format("home_new_player_{}", GetParam().height));
+    const auto& bar = player.window<QOR_LayerSystemMsg>();
+    ASSERT_TRUE(bar.isShown());
+    const Rect barBox = bar.root()->children().front()->worldBounds();
+
+    for (const Rect& icon : icons) {
+        EXPECT_FALSE(meet(icon, countDown)) << icon.left() << "," << icon.bottom();
+        EXPECT_FALSE(meet(icon, barBox)) << icon.left() << "," << icon.bottom();
+    }
+}
+
 TEST(Home, FloatingIconsThatTheRowsCannotHoldStillStayApartOnTheScreen)
 {
     Pilot player(Start::Veteran);
@@ -227,7 +280,7 @@ TEST(Home, FloatingIconsGoOnBeyondThePartnerCard)
     reopenHomeWith(player, "<activity><node functiontype='307'/><node functiontype='308'/>"
                            "<node functiontype='311'/><node functiontype='306'/></activity>");
     EXPECT_THAT(hangingIcons(player), ElementsAre(std::pair(LevelRush, 570), std::pair(ActivityLogin, 470),
-                                                  std::pair(ActivityEgg, 182), std::pair(Gift, 82)));
+                                                  std::pair(ActivityEgg, 187), std::pair(Gift, 87)));
 }
 
 TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)

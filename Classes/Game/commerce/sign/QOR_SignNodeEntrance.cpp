@@ -5,6 +5,8 @@
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCountDownTag = 10;
@@ -13,7 +15,7 @@ constexpr auto kLabelColor = Color::hex(0xffffcc);
 constexpr float kLabelFont = 20;
 constexpr float kLabelScale = 0.85f;
 // Below the name that the icon carries.
-constexpr float kLabelBelowIcon = 60;
+constexpr float kLabelBelowIcon = 63;
 constexpr Vec2 kBackScale{0.9f, 0.7f};
 constexpr u8 kBackOpacity = 100;
 
@@ -24,6 +26,7 @@ void QOR_SignNodeEntrance::onResetWnd()
     QOR_NodeHoverEntry::onResetWnd();
     removeChildByTag(kCountDownTag);
     m_countDown = nullptr;
+    m_reachBelow = 0;
     stopTimer(&QOR_SignNodeEntrance::countDown);
 
     const i64 age = i64(serverTime()) - i64(instance<QOR_RoleData>().getCreateRoleTime());
@@ -47,6 +50,8 @@ void QOR_SignNodeEntrance::onResetWnd()
     m_countDown->setTextColor(kLabelColor);
     m_countDown->setScale(kLabelScale);
     m_countDown->setPosition(below);
+    const float lowest = std::min(back->bounds().bottom(), m_countDown->bounds().bottom());
+    m_reachBelow = std::max(0.0f, m_pMenuItemImage->bounds().bottom() - lowest);
     startTimer(&QOR_SignNodeEntrance::countDown, Timing::every(1));
 }
 
@@ -56,6 +61,7 @@ void QOR_SignNodeEntrance::countDown()
         stopTimer(&QOR_SignNodeEntrance::countDown);
         removeChildByTag(kCountDownTag);
         m_countDown = nullptr;
+        m_reachBelow = 0;
         return;
     }
     m_countDown->setText(NSGameHelper::formatTimeStringHMS_colon(m_secondsLeft));

@@ -7,6 +7,8 @@
 class QOR_SignNodeEntrance : public QOR_NodeHoverEntry {
 public:
     void onResetWnd() override;
+    /// The countdown's, while it runs.
+    float reachBelowIcon() const override { return m_reachBelow; }
 
 protected:
     /// Opens the sign-in over whatever is shown.
@@ -17,4 +19,5 @@ private:
 
     i64 m_secondsLeft = 0;
     RefPtr<Label> m_countDown;
+    float m_reachBelow = 0;
 };

@@ -16,6 +16,9 @@ public:
     void disable();
     void showEffect();
     void hideEffect();
+    /// How far what the entrance shows under its icon reaches below the icon's picture, before scaling. The home
+    /// screen keeps the next row of icons clear of it.
+    virtual float reachBelowIcon() const { return 0; }
 
 protected:
     void onFinishedInitialize() override;

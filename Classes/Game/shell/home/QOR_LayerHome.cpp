@@ -11,6 +11,7 @@
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
 #include "Game/partners/formation/QOR_TeamPartner.h"
+#include "Game/shell/entrance/QOR_NodeHoverEntry.h"
 #include "Game/shell/home/HomeIds.h"
 #include "Game/shell/home/QOR_HomeNodeBanner.h"
 #include "Game/shell/home/QOR_HomeNodeSelect.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -60,18 +62,22 @@ Rect floatingBox(Vec2 place, float scale)
     return {place - half, {2 * half.x, 2 * half.y}};
 }
 
+using FloatingRows = std::vector<std::vector<Vec2>>;
+/// How far the icons of the last of the rows reach below their pictures, at their scale.
+using RowReach = std::function<float(const FloatingRows&)>;
+
 /// Rows of places at the scale, from the right, each stepping past whatever it would cover, until there are
-/// `wanted` places or the rows reach the floor.
-std::vector<std::vector<Vec2>> floatingRows(std::size_t wanted, float scale, const FloatingRoom& room)
+/// `wanted` places or the rows reach the floor. A row lies lower by what the row above hangs under its icons.
+FloatingRows floatingRows(std::size_t wanted, float scale, const FloatingRoom& room, const RowReach& reach = {})
 {
     const float step = kFloatingStep * scale / kFloatingScale;
     const Vec2 half{kFloatingHalf.width * scale, kFloatingHalf.height * scale};
-    std::vector<std::vector<Vec2>> rows(1);
+    FloatingRows rows(1);
     std::size_t found = 0;
     Vec2 place = room.first;
     while (found < wanted && place.y - half.y >= room.floor) {
         if (place.x - half.x < 0) {
-            place = {room.first.x, place.y - step};
+            place = {room.first.x, place.y - step - (reach ? reach(rows) : 0)};
             rows.emplace_back();
             continue;
         }
@@ -98,7 +104,7 @@ struct FloatingPlaces {
 
 /// The second row begins with the preview entrance, when it is on show, and ends with the ranking entrance; the
 /// icons take the other places in order.
-FloatingPlaces arrangeFloating(std::vector<std::vector<Vec2>> rows, bool withPreview)
+FloatingPlaces arrangeFloating(FloatingRows rows, bool withPreview)
 {
     FloatingPlaces places;
     if (rows.size() > 1 && rows[1].size() >= (withPreview ? 2u : 1u)) {
@@ -140,9 +146,9 @@ bool isOpen(FunctionType type)
     return controller && controller->getIsOpened();
 }
 
-void bindEntrance(Node* holder, FunctionType type)
+Node* bindEntrance(Node* holder, FunctionType type)
 {
-    QOR_FunctionManager::getInstance()->bindFunction2Node(holder, type);
+    return QOR_FunctionManager::getInstance()->bindFunction2Node(holder, type);
 }
 
 const RefList<QOR_HomeHangData>& hangButtons()
@@ -319,12 +325,35 @@ void QOR_LayerHome::reloadFloatBtn()
     room.obstacles.push_back(
         {{card.left() - kNameOverhang, nameLow}, {card.size.width + 2 * kNameOverhang, nameHigh - nameLow}});
 
+    // Each icon's entrance first, for what it hangs under its icon.
+    std::vector<Node*> holders;
+    std::vector<float> reaches;
+    for (const FunctionType type : open) {
+        Node* holder = m_pNodeRoot->emplaceChild<Node>();
+        m_floatingIcons[type] = holder;
+        const auto* entrance = dynamic_cast<const QOR_NodeHoverEntry*>(bindEntrance(holder, type));
+        holders.push_back(holder);
+        reaches.push_back(entrance ? entrance->reachBelowIcon() : 0);
+    }
+
     const bool withPreview = isOpen(FunctionType::UnlockPreview);
     const std::size_t wanted = open.size() + (withPreview ? 2 : 1);
+    const auto reachAt = [&](float scale) {
+        return [&, scale](const FloatingRows& rows) {
+            // The icons that the last row holds, as the places are shared out.
+            const std::size_t from =
+                arrangeFloating(FloatingRows(rows.begin(), rows.end() - 1), withPreview).icons.size();
+            const std::size_t to = std::min(arrangeFloating(rows, withPreview).icons.size(), reaches.size());
+            float most = 0;
+            for (std::size_t index = from; index < to; ++index)
+                most = std::max(most, reaches[index]);
+            return most * scale;
+        };
+    };
     float scale = kFloatingScales.back();
     FloatingPlaces places;
     for (const float each : kFloatingScales) {
-        places = arrangeFloating(floatingRows(wanted, each, room), withPreview);
+        places = arrangeFloating(floatingRows(wanted, each, room, reachAt(each)), withPreview);
         if (places.icons.size() >= open.size()) {
             scale = each;
             break;
@@ -350,11 +379,8 @@ void QOR_LayerHome::reloadFloatBtn()
     }
 
     for (std::size_t index = 0; index < open.size(); ++index) {
-        Node* holder = m_pNodeRoot->emplaceChild<Node>();
-        holder->setScale(scale);
-        holder->setPosition(places.icons[index]);
-        m_floatingIcons[open[index]] = holder;
-        bindEntrance(holder, open[index]);
+        holders[index]->setScale(scale);
+        holders[index]->setPosition(places.icons[index]);
     }
     for (const auto& [entrance, place] :
          {std::pair{m_pNodeRanking.get(), places.ranking}, std::pair{m_pNodeUnlockPreview.get(), places.preview}}) {

@@ -33,7 +33,7 @@ struct Viewport {
 /// A list that looks like the last one is not drawn. In software only the patches that changed are, and what is
 /// upright is copied to the output from pixels kept once: the picture's own where it is shown at its own size.
 /// What stays the same under a patch that keeps changing, such as the backdrop under a pulsing mark, is drawn from a
-/// copy of its pixels once it has been drawn twice alike.
+/// copy of its pixels once it has been drawn so in two frames running.
 class Renderer {
 public:
     /// Takes over `renderer`. A software renderer made for a surface draws on `target`, which must be that surface

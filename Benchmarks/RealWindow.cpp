@@ -240,7 +240,8 @@ bool play(const std::string& servers, const std::string& userFolder, std::vector
     const auto runtime = engine::Runtime::open({.title = "Miravo",
                                                 .windowSize = kScreen,
                                                 .packageFolder = engine::files::executableFolder() + "assets",
-                                                .writableFolder = userFolder},
+                                                .writableFolder = userFolder,
+                                                .firstPictures = QOR_GameApplication::firstPictures()},
                                                problem);
     if (!runtime) {
         engine::log::error("{}", problem);

@@ -58,7 +58,11 @@ bool QOR_GameApplication::onStart()
     NSGameStatus::initialize();
     QOR_UserManager::getInstance()->loadPlugin();
     QOR_IAPOLManager::getInstance()->loadPlugins();
-    instance<QOR_MessageTemplateData>().load();
+    // Making the texts' table reads them; one made before is read again.
+    if (auto* texts = instanceIfAlive<QOR_MessageTemplateData>())
+        texts->load();
+    else
+        instance<QOR_MessageTemplateData>();
     instance<QOR_SystemAudio>().load();
 
     runFirstScene();
@@ -103,4 +107,10 @@ engine::Size QOR_GameApplication::designSize(engine::Size frame)
     if (ratio > kTabletRatioAbove && ratio <= kTabletRatioUpTo)
         return kTablet;
     return {kShortPhone.width, kShortPhone.width / ratio};
+}
+
+std::vector<std::string> QOR_GameApplication::firstPictures()
+{
+    return {"startup/backdrop.png", "startup/card_1.png", "startup/card_2.png",
+            "startup/card_3.png",   "startup/title.png",  "ui/glow.png"};
 }

@@ -43,7 +43,8 @@ int play(const CommandLine& flags, const engine::LaunchSettings& settings)
     const auto runtime = engine::Runtime::open({.title = settings.displayName,
                                                 .windowSize = flags.windowSize,
                                                 .packageFolder = *assets,
-                                                .writableFolder = flags.userFolder},
+                                                .writableFolder = flags.userFolder,
+                                                .firstPictures = QOR_GameApplication::firstPictures()},
                                                problem);
     if (!runtime)
         return fail(problem);

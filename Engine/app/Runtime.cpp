@@ -2,6 +2,7 @@
 
 #include "Engine/app/Window.h"
 #include "Engine/base/Log.h"
+#include "Engine/gfx/Picture.h"
 #include "Engine/gfx/text/Font.h"
 #include "Engine/loop/Loop.h"
 #include "Engine/loop/Rest.h"
@@ -71,13 +72,16 @@ std::unique_ptr<Runtime> Runtime::open(const Options& options, std::string& prob
 {
     keepFreedMemory();
     files::setRoots(options.packageFolder, options.writableFolder);
-    if (!font::open()) {
+    pictures::decodeAhead(options.firstPictures);
+    std::unique_ptr<Window> window;
+    if (!font::open())
         problem = fmt::format("Cannot read the font {}{}; build the assets again.", files::packagePath(), font::kFile);
+    else
+        window = Window::open(options, problem);
+    if (!window) {
+        pictures::dropAhead();
         return nullptr;
     }
-    std::unique_ptr<Window> window = Window::open(options, problem);
-    if (!window)
-        return nullptr;
     g_frameSize = window->renderer().outputSize();
 
     if (!options.writableFolder.empty()) {
@@ -111,6 +115,8 @@ bool Runtime::start(Application& application)
 {
     m_application = &application;
     const bool started = application.onStart();
+    // The first screen has taken what it wanted.
+    pictures::dropAhead();
     Ref::drainAutoreleasePool();
     return started;
 }
@@ -122,6 +128,7 @@ void Runtime::run()
     SteadyClock::time_point due = last;
     SteadyClock::time_point lastEvent = last;
     int stillFrames = 0;
+    bool wokeEarly = false;
     while (!loop::isQuitting()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             lastEvent = SteadyClock::now();
@@ -154,7 +161,14 @@ void Runtime::run()
         const auto waitMilliseconds = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
         if ((dozes || ambles) && waitMilliseconds > 0 && SDL_WaitEventTimeout(nullptr, int(waitMilliseconds)))
             due = SteadyClock::now();
-        std::this_thread::sleep_until(due);
+        // A reply from another thread need not wait for the next frame after one that drew nothing, though such a
+        // frame comes early at most once between two on time.
+        const bool mayWake = !dozes && stillFrames > 0 && !wokeEarly;
+        wokeEarly = mayWake && loop::waitForPost(due);
+        if (wokeEarly)
+            due = SteadyClock::now();
+        else
+            std::this_thread::sleep_until(due);
     }
 }
 

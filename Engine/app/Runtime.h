@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 union SDL_Event;
 
@@ -28,6 +29,8 @@ public:
         bool headless = false;
         std::string packageFolder;
         std::string writableFolder;
+        /// The largest pictures of the first screen, PNGs, decoded in a child process while the window opens.
+        std::vector<std::string> firstPictures;
     };
 
     /// Null, with a sentence for the user in `problem`, when there is no display or no font.

@@ -32,11 +32,14 @@ SDL_Surface* decodeOtherFormat(std::string_view bytes)
 /// a hole that only a picture as large could fill.
 constexpr std::size_t kMappedBytes = 1 << 20;
 
+enum class Sharing { Private, WithChildren };
+
 /// Null when there is no memory for it.
-SDL_Surface* mappedSurface(int width, int height)
+SDL_Surface* mappedSurface(int width, int height, Sharing sharing = Sharing::Private)
 {
     const std::size_t bytes = std::size_t(width) * height * sizeof(std::uint32_t);
-    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    const int flags = sharing == Sharing::Private ? MAP_PRIVATE | MAP_POPULATE : MAP_SHARED;
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, flags | MAP_ANONYMOUS, -1, 0);
     if (pixels == MAP_FAILED)
         return nullptr;
     SDL_Surface* surface =
@@ -44,6 +47,55 @@ SDL_Surface* mappedSurface(int width, int height)
     if (!surface)
         munmap(pixels, bytes);
     return surface;
+}
+
+/// Its `opaque` is null unless the bytes begin with a PNG's header.
+png_image pngHeader(std::string_view bytes)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
+    return image;
+}
+
+/// Into the surface's pixels; frees the image either way.
+bool finishPng(png_image& image, SDL_Surface* surface)
+{
+    image.format = kPngFormat;
+    if (surface && png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr))
+        return true;
+    png_image_free(&image);
+    return false;
+}
+
+/// Whether every row of the part is of one colour, as in the gradients that panels are cut from.
+bool hasEvenRows(const Bitmap& bitmap, const PixelRect& part)
+{
+    const std::span<const std::uint32_t> all = pixels::of(bitmap);
+    for (int row = part.y; row < part.y + part.height; ++row) {
+        const std::span<const std::uint32_t> line = all.subspan(std::size_t(row) * bitmap.width() + part.x, part.width);
+        if (std::ranges::count(line, line.front()) != part.width)
+            return false;
+    }
+    return true;
+}
+
+/// SDL's linear stretch of `part` to all of `to`. Rows of one colour stay so, whatever the width, so those are
+/// stretched as a column and spread across, which gives the same pixels in a fraction of the time.
+bool stretch(const Bitmap& from, const PixelRect& part, Bitmap& to)
+{
+    SDL_Rect source{part.x, part.y, part.width, part.height};
+    if (to.width() == 1 || !hasEvenRows(from, part))
+        return SDL_SoftStretchLinear(from.surface(), &source, to.surface(), nullptr) == 0;
+    source.w = std::min(part.width, 2);
+    Bitmap column(1, to.height());
+    if (column.isEmpty() || SDL_SoftStretchLinear(from.surface(), &source, column.surface(), nullptr) != 0)
+        return false;
+    const std::span<std::uint32_t> rows = pixels::of(to);
+    const std::span<const std::uint32_t> colours = pixels::of(column);
+    for (int row = 0; row < to.height(); ++row)
+        std::fill_n(rows.begin() + std::ptrdiff_t(row) * to.width(), to.width(), colours[row]);
+    return true;
 }
 
 } // namespace
@@ -81,22 +133,32 @@ Bitmap::Bitmap(int width, int height, Color fill)
 Bitmap Bitmap::decode(std::string_view bytes)
 {
     // A PNG goes straight into the pixels in their final form, without a decoded copy to convert.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        image.format = kPngFormat;
+    if (png_image image = pngHeader(bytes); image.opaque) {
         Bitmap result(int(image.width), int(image.height));
-        SDL_Surface* surface = result.surface();
-        if (surface && png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr))
-            return result;
-        png_image_free(&image);
-        return {};
+        return finishPng(image, result.surface()) ? std::move(result) : Bitmap();
     }
     const std::unique_ptr<SDL_Surface, FreeSurface> decoded(decodeOtherFormat(bytes));
     Bitmap result;
     if (decoded)
         result.m_surface.reset(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
     return result;
+}
+
+Bitmap Bitmap::sharedForPng(std::string_view bytes)
+{
+    png_image image = pngHeader(bytes);
+    Bitmap result;
+    if (image.opaque)
+        result.m_surface.reset(mappedSurface(int(image.width), int(image.height), Sharing::WithChildren));
+    png_image_free(&image);
+    return result;
+}
+
+bool Bitmap::readPng(std::string_view bytes)
+{
+    png_image image = pngHeader(bytes);
+    const bool fits = image.opaque && int(image.width) == width() && int(image.height) == height();
+    return fits ? finishPng(image, surface()) : (png_image_free(&image), false);
 }
 
 int Bitmap::width() const
@@ -148,8 +210,7 @@ Bitmap Bitmap::scaled(const PixelRect& part, int width, int height) const
 
     // Linear filtering skips pixels when it shrinks to less than half, so that takes several steps.
     Bitmap step(std::max(width, (inside.width + 1) / 2), std::max(height, (inside.height + 1) / 2));
-    const SDL_Rect source{inside.x, inside.y, inside.width, inside.height};
-    if (step.isEmpty() || SDL_SoftStretchLinear(surface(), &source, step.surface(), nullptr) != 0)
+    if (step.isEmpty() || !stretch(*this, inside, step))
         return {};
     if (step.width() == width && step.height() == height)
         return step;

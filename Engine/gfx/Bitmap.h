@@ -43,6 +43,11 @@ public:
     Bitmap(int width, int height, Color fill = color::Clear);
     /// The format is told from the content.
     static Bitmap decode(std::string_view bytes);
+    /// Room for a PNG's pixels, in memory that a child process made after it shares; empty for another format or a
+    /// damaged header. `readPng` fills it.
+    static Bitmap sharedForPng(std::string_view bytes);
+    /// Decodes a PNG into this bitmap of its size, without a call to SDL, so that a child process can do it.
+    bool readPng(std::string_view bytes);
 
     bool isEmpty() const { return !m_surface; }
     int width() const;

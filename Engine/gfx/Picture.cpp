@@ -7,8 +7,11 @@
 #include "Engine/services/Files.h"
 
 #include <lz4.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -80,9 +83,18 @@ Bitmap unpack(const Packed& packed)
     return bitmap;
 }
 
+/// A picture that a child process decodes, and the file that it comes from.
+struct Ahead {
+    std::string path;
+    Bitmap bitmap;
+};
+
 struct Cache {
     LruCache<std::string, RefPtr<Picture>> loaded;
     LruCache<std::string, Packed> packed;
+    std::map<std::string, Ahead, std::less<>> ahead;
+    /// Of the pictures ahead, until it has ended.
+    pid_t decoder = 0;
     std::map<std::string, std::set<std::string>, std::less<>> sheets;
     /// How many sheets list each frame: the cache is trimmed at every load.
     std::map<std::string, int, std::less<>> listings;
@@ -93,6 +105,31 @@ Cache& cache()
 {
     static Immortal<Cache> instance;
     return *instance;
+}
+
+/// Waits for the child that decodes the pictures ahead, and forgets them all if it failed.
+void awaitDecoder()
+{
+    int status = 0;
+    const bool decoded = waitpid(std::exchange(cache().decoder, 0), &status, 0) > 0 && WIFEXITED(status) &&
+                         WEXITSTATUS(status) == EXIT_SUCCESS;
+    if (!decoded)
+        cache().ahead.clear();
+}
+
+/// Empty unless it was decoded ahead from the file that its name finds now.
+Bitmap takeAhead(std::string_view name)
+{
+    if (cache().ahead.empty())
+        return {};
+    if (cache().decoder)
+        awaitDecoder();
+    const auto entry = cache().ahead.find(name);
+    if (entry == cache().ahead.end())
+        return {};
+    Ahead ahead = std::move(entry->second);
+    cache().ahead.erase(entry);
+    return files::find(name) == ahead.path ? std::move(ahead.bitmap) : Bitmap();
 }
 
 /// Nothing when there is no such file; null and an error line when it is damaged.
@@ -107,8 +144,8 @@ std::optional<RefPtr<Picture>> load(std::string_view name)
     if (const RefPtr<Picture>* known = cache().loaded.find(name))
         return *known;
 
-    Bitmap bitmap;
-    if (const Packed* packed = cache().packed.find(name))
+    Bitmap bitmap = takeAhead(name);
+    if (const Packed* packed = bitmap.isEmpty() ? cache().packed.find(name) : nullptr)
         bitmap = unpack(*packed);
     if (bitmap.isEmpty()) {
         const std::optional<std::string> bytes = files::read(name);
@@ -186,8 +223,46 @@ void dropUnused()
     });
 }
 
+void decodeAhead(const std::vector<std::string>& names)
+{
+    dropAhead();
+    std::vector<std::pair<Bitmap*, std::string>> work;
+    for (const std::string& name : names) {
+        std::optional<std::string> path = files::find(name);
+        std::optional<std::string> bytes = path ? files::readPath(*path) : std::nullopt;
+        // Another format, or a damaged file, is left to its first use, which says so.
+        Bitmap bitmap = bytes ? Bitmap::sharedForPng(*bytes) : Bitmap();
+        if (bitmap.isEmpty())
+            continue;
+        const auto [entry, isNew] = cache().ahead.try_emplace(name, Ahead{std::move(*path), std::move(bitmap)});
+        if (isNew)
+            work.emplace_back(&entry->second.bitmap, std::move(*bytes));
+    }
+    if (work.empty())
+        return;
+    // A process, not a thread: a process that has had a second thread, even one that has ended, takes the C
+    // library's locks for good, and that made the input method's reading of its composition table, as the window
+    // opens, some ten milliseconds slower.
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool decoded = std::ranges::all_of(work, [](auto& job) { return job.first->readPng(job.second); });
+        _exit(decoded ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    if (child < 0)
+        cache().ahead.clear();
+    cache().decoder = std::max(child, 0);
+}
+
+void dropAhead()
+{
+    if (cache().decoder)
+        awaitDecoder();
+    cache().ahead.clear();
+}
+
 void clear()
 {
+    dropAhead();
     cache() = {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -52,6 +53,11 @@ void removeSheet(std::string_view name);
 /// Drops the pictures that nothing shows, except the most recently used few, and keeps their pixels packed. Loading
 /// one does this too.
 void dropUnused();
+/// Starts decoding these PNG pictures in a child process, from the files that their names find now, so that their
+/// first use takes them ready. One that its name finds elsewhere by then is read again. Call it on the main thread.
+void decodeAhead(const std::vector<std::string>& names);
+/// Forgets those decoded ahead that were not used.
+void dropAhead();
 /// Forgets every picture and sheet. Those on show live on with their nodes.
 void clear();
 

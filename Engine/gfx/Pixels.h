@@ -4,6 +4,8 @@
 
 #include <span>
 
+struct SDL_Surface;
+
 /// Passes over all pixels of a bitmap, written so that the compiler takes many pixels at a time.
 namespace engine::pixels {
 
@@ -21,5 +23,13 @@ bool areOpaque(const Bitmap& bitmap, const PixelRect& part);
 /// there is none worth having. Not always the largest.
 PixelRect opaqueInterior(const Bitmap& bitmap, const PixelRect& part);
 void multiply(Bitmap& bitmap, Color color);
+
+/// Lays `color` over a part of `target`, as SDL's blended fill does, and far more quickly. False, having done
+/// nothing, for a format other than ARGB8888 and RGB888.
+bool cover(SDL_Surface* target, const PixelRect& part, Color color);
+/// Blends a part of `picture` onto `target` at (x, y), within `clip`, by the pixels' own alpha, as SDL's blended blit
+/// does on this processor, and far more quickly. False, having done nothing, for other formats or a part that is
+/// not all inside the picture.
+bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip);
 
 } // namespace engine::pixels

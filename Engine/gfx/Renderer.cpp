@@ -215,6 +215,7 @@ bool Renderer::prepare(DrawList list, const Viewport& viewport)
 
     m_steps.clear();
     m_plans.clear();
+    m_folded.clear();
     if (m_patches.empty())
         return false;
     m_lastSeen.assign(std::bit_ceil(2 * placed.size() + 1), {});
@@ -414,6 +415,7 @@ void Renderer::planPatch(const PixelRect& patch, const std::vector<Step>& placed
 {
     const std::size_t first = m_steps.size();
     const auto plan = [&] {
+        foldFills(first);
         std::size_t still = m_steps.size();
         while (still > first && m_steps[still - 1].isStill)
             --still;
@@ -440,6 +442,37 @@ void Renderer::planPatch(const PixelRect& patch, const std::vector<Step>& placed
     }
     m_steps.push_back({&kBackdrop, patch, patch, {}, kBackdropLook, true});
     plan();
+}
+
+void Renderer::foldFills(std::size_t patchStart)
+{
+    // A window's dimmed backdrop over a black one would otherwise be blended over the whole screen, once for each.
+    if (!output())
+        return;
+    const auto isEven = [](const Step& step) {
+        const DrawItem& item = *step.item;
+        return !item.picture && item.top == item.bottom && item.blend == Blend::Alpha && isUpright(item.place);
+    };
+    while (m_steps.size() >= patchStart + 2) {
+        const Step& bottom = m_steps.back();
+        const Step& above = m_steps[m_steps.size() - 2];
+        if (!isEven(bottom) || bottom.item->top.a != 255 || !isEven(above) || above.visible != bottom.visible)
+            return;
+        // The colour comes from the very pass that would have blended it.
+        Bitmap pixel(1, 1, bottom.item->top);
+        pixels::cover(pixel.surface(), pixel.area(), above.item->top);
+        DrawItem& folded = m_folded.emplace_back(*bottom.item);
+        folded.top = folded.bottom = pixel.at(0, 0);
+        // It draws what the two drew, and so stands still where they both do.
+        const Step step{&folded,
+                        bottom.target,
+                        bottom.visible,
+                        {},
+                        Damage::combine(bottom.look, above.look),
+                        bottom.isStill && above.isStill};
+        m_steps.pop_back();
+        m_steps.back() = step;
+    }
 }
 
 Renderer::Source Renderer::sourceFor(const Step& step)
@@ -545,12 +578,21 @@ void Renderer::drawFill(const Step& step)
         return mix(item.top, item.bottom, item.place.yAxis.y < 0 ? 1 - way : way);
     };
     const int bottom = visible.y + visible.height;
+    SDL_Surface* surface = output();
+    if (surface)
+        SDL_RenderFlush(m_renderer.get());
     for (int y = visible.y; y < bottom;) {
         const Color color = colorAt(y);
         SDL_Rect band{visible.x, y, visible.width, item.top == item.bottom ? bottom - y : 1};
         while (y + band.h < bottom && colorAt(y + band.h) == color)
             ++band.h;
         const bool isOpaque = color.a == 255 && item.blend == Blend::Alpha;
+        // SDL's blended fill takes several times the instructions of a pass of our own that gives the same pixels.
+        if (surface && !isOpaque && item.blend == Blend::Alpha &&
+            pixels::cover(surface, {band.x, band.y, band.w, band.h}, color)) {
+            y += band.h;
+            continue;
+        }
         SDL_SetRenderDrawBlendMode(m_renderer.get(), isOpaque ? SDL_BLENDMODE_NONE : toSdl(item.blend));
         SDL_SetRenderDrawColor(m_renderer.get(), color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(m_renderer.get(), &band);
@@ -576,17 +618,22 @@ void Renderer::drawStraight(const Step& step)
     const DrawItem& item = *step.item;
     const Source& source = step.source;
     const Bitmap& copy = source.texture->copy;
-    SDL_Surface* picture = copy.isEmpty() ? item.picture->bitmap().surface() : copy.surface();
+    const Bitmap& bitmap = copy.isEmpty() ? item.picture->bitmap() : copy;
     SDL_Surface* target = output();
     if (!target)
         return;
     // What SDL has queued lies under this.
     SDL_RenderFlush(m_renderer.get());
+    const Color tint = source.tint;
+    // SDL's blit by the pixels' alpha takes up to three times the instructions of a pass of our own, same pixels.
+    if (tint == color::White && item.blend == Blend::Alpha && !step.isSolid() &&
+        pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible))
+        return;
+    SDL_Surface* picture = bitmap.surface();
     SDL_Rect kept{};
     SDL_GetClipRect(target, &kept);
     const SDL_Rect clip = toSdl(step.visible);
     SDL_SetClipRect(target, &clip);
-    const Color tint = source.tint;
     SDL_SetSurfaceColorMod(picture, tint.r, tint.g, tint.b);
     SDL_SetSurfaceAlphaMod(picture, tint.a);
     SDL_SetSurfaceBlendMode(picture, step.isSolid() ? SDL_BLENDMODE_NONE : toSdl(item.blend));

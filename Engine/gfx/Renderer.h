@@ -4,6 +4,7 @@
 #include "Engine/gfx/Damage.h"
 #include "Engine/gfx/LruCache.h"
 
+#include <deque>
 #include <optional>
 
 struct SDL_Renderer;
@@ -140,6 +141,8 @@ private:
     std::vector<Step> place(const DrawList& list) const;
     void findPatches(std::vector<Step>& placed);
     void planPatch(const PixelRect& patch, const std::vector<Step>& placed);
+    /// Folds the translucent fills that lie straight on an opaque one at the bottom of a patch into it.
+    void foldFills(std::size_t patchStart);
     void markStill(std::vector<Step>& placed);
     void drawSteps(std::size_t first, std::size_t end);
     /// Whether the patch's still part came from its copy.
@@ -169,6 +172,8 @@ private:
     std::vector<PixelRect> m_patches;
     /// Those of all patches, topmost first.
     std::vector<Step> m_steps;
+    /// Fills that stand for several, for the steps of this frame.
+    std::deque<DrawItem> m_folded;
     std::vector<Patch> m_plans;
     struct Seen {
         std::uint64_t look = 0;

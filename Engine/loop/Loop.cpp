@@ -5,6 +5,7 @@
 #include "Engine/loop/Timers.h"
 #include "Engine/scene/Scenes.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -23,8 +24,17 @@ class Mailbox {
 public:
     void add(std::function<void()> work)
     {
-        const std::lock_guard lock(m_mutex);
-        m_work.push_back(std::move(work));
+        {
+            const std::lock_guard lock(m_mutex);
+            m_work.push_back(std::move(work));
+        }
+        m_posted.notify_one();
+    }
+
+    bool waitUntil(std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_posted.wait_until(lock, deadline, [this] { return !m_work.empty(); });
     }
 
     std::vector<std::function<void()>> takeAll()
@@ -35,6 +45,7 @@ public:
 
 private:
     std::mutex m_mutex;
+    std::condition_variable m_posted;
     std::vector<std::function<void()>> m_work;
 };
 
@@ -49,6 +60,11 @@ Mailbox& mailbox()
 void post(std::function<void()> work)
 {
     mailbox().add(std::move(work));
+}
+
+bool waitForPost(std::chrono::steady_clock::time_point deadline)
+{
+    return mailbox().waitUntil(deadline);
 }
 
 void setTimeScale(float scale)

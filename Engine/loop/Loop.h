@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 /// The main thread's frame loop, as the game sees it.
@@ -7,6 +8,8 @@ namespace engine::loop {
 
 /// Runs `work` on the main thread early in the next frame. Safe from any thread.
 void post(std::function<void()> work);
+/// Waits until work has been posted, true, or until the deadline, false.
+bool waitForPost(std::chrono::steady_clock::time_point deadline);
 
 /// The speed of timers, actions and timelines; 1 is real time.
 void setTimeScale(float scale);

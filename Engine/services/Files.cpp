@@ -99,9 +99,12 @@ std::optional<std::string> find(std::string_view name)
 std::optional<std::string> read(std::string_view name)
 {
     const auto path = find(name);
-    if (!path)
-        return std::nullopt;
-    std::ifstream file(*path, std::ios::binary | std::ios::ate);
+    return path ? readPath(*path) : std::nullopt;
+}
+
+std::optional<std::string> readPath(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();
     if (size < 0)
         return std::nullopt;

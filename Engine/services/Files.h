@@ -23,6 +23,8 @@ const std::vector<std::string>& searchPaths();
 std::optional<std::string> find(std::string_view name);
 /// The whole file found by `find`. Nothing, and no log line, when it is missing or unreadable.
 std::optional<std::string> read(std::string_view name);
+/// The whole file at this path, which no search path changes. Safe from any thread.
+std::optional<std::string> readPath(const std::string& path);
 
 enum class Access { Normal, OwnerOnly };
 /// Writes by rename, so that a crash leaves the old file or the new one.

@@ -4,9 +4,11 @@
 #include "Engine/services/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace engine::http {
 
@@ -17,7 +19,67 @@ constexpr long kStallSeconds = 30;
 constexpr int kPollMilliseconds = 1000;
 constexpr const char* kProtocols = "http,https";
 
+/// With its own score of libraries, for encryption, names and protocols that the start does not need, it is loaded
+/// by the first transfer.
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
 std::atomic<int> busyMarks = 0;
+
+struct Calls {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_easy_init) init;
+    decltype(&curl_easy_cleanup) cleanup;
+    decltype(&curl_easy_setopt) setopt;
+    decltype(&curl_easy_getinfo) getinfo;
+    decltype(&curl_easy_strerror) strerror;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) addHandle;
+    decltype(&curl_multi_remove_handle) removeHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_multi_wakeup) multiWakeup;
+    decltype(&curl_multi_info_read) infoRead;
+};
+
+/// Null when the library or one of its calls is missing, or it cannot start; it stays loaded. Safe from any thread.
+const Calls* loadCurl()
+{
+    static const std::optional<Calls> loaded = []() -> std::optional<Calls> {
+        void* library = dlopen(kCurlLibrary, RTLD_LAZY | RTLD_LOCAL);
+        bool isComplete = library != nullptr;
+        const auto find = [&]<class Call>(Call& call, const char* name) {
+            call = library ? reinterpret_cast<Call>(dlsym(library, name)) : nullptr;
+            isComplete = isComplete && call;
+        };
+        Calls calls{};
+        find(calls.globalInit, "curl_global_init");
+        find(calls.init, "curl_easy_init");
+        find(calls.cleanup, "curl_easy_cleanup");
+        find(calls.setopt, "curl_easy_setopt");
+        find(calls.getinfo, "curl_easy_getinfo");
+        find(calls.strerror, "curl_easy_strerror");
+        find(calls.multiInit, "curl_multi_init");
+        find(calls.multiCleanup, "curl_multi_cleanup");
+        find(calls.addHandle, "curl_multi_add_handle");
+        find(calls.removeHandle, "curl_multi_remove_handle");
+        find(calls.multiPerform, "curl_multi_perform");
+        find(calls.multiPoll, "curl_multi_poll");
+        find(calls.multiWakeup, "curl_multi_wakeup");
+        find(calls.infoRead, "curl_multi_info_read");
+        if (isComplete && calls.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK)
+            return calls;
+        log::error("Cannot load {}: no HTTP", kCurlLibrary);
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+/// Only once it has loaded.
+const Calls& curl()
+{
+    return *loadCurl();
+}
 
 struct Receiver {
     const Transfer& transfer;
@@ -28,7 +90,7 @@ std::size_t onBytes(char* bytes, std::size_t, std::size_t count, void* context)
 {
     const Receiver& receiver = *static_cast<const Receiver*>(context);
     curl_off_t totalSize = 0;
-    curl_easy_getinfo(receiver.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &totalSize);
+    curl().getinfo(receiver.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &totalSize);
     return receiver.transfer.receive({bytes, count}, std::max<curl_off_t>(totalSize, 0)) ? count : CURL_WRITEFUNC_ERROR;
 }
 
@@ -40,42 +102,42 @@ bool isLoopback(std::string_view url)
 void configure(const Receiver& receiver)
 {
     const auto& [transfer, handle] = receiver;
-    curl_easy_setopt(handle, CURLOPT_URL, transfer.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(transfer.connectTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBytes);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &receiver);
+    curl().setopt(handle, CURLOPT_URL, transfer.url.c_str());
+    curl().setopt(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl().setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl().setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl().setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl().setopt(handle, CURLOPT_CONNECTTIMEOUT, long(transfer.connectTimeout.count()));
+    curl().setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl().setopt(handle, CURLOPT_WRITEFUNCTION, onBytes);
+    curl().setopt(handle, CURLOPT_WRITEDATA, &receiver);
     // A proxy named in the environment could not reach a server on this machine.
     if (isLoopback(transfer.url))
-        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        curl().setopt(handle, CURLOPT_PROXY, "");
     if (transfer.body) {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(transfer.body->size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, transfer.body->data());
+        curl().setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(transfer.body->size()));
+        curl().setopt(handle, CURLOPT_POSTFIELDS, transfer.body->data());
     }
 }
 
 /// Unlike `curl_easy_perform`, this can be woken while it waits for the server.
 CURLcode perform(CURL* handle, const std::stop_token& stop)
 {
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
+    const std::unique_ptr<CURLM, decltype(Calls::multiCleanup)> multi(curl().multiInit(), curl().multiCleanup);
+    if (!multi || curl().addHandle(multi.get(), handle) != CURLM_OK)
         return CURLE_FAILED_INIT;
-    const std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
+    const std::stop_callback wake(stop, [&multi] { curl().multiWakeup(multi.get()); });
 
     int running = 0;
-    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
-        curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    while (!stop.stop_requested() && curl().multiPerform(multi.get(), &running) == CURLM_OK && running > 0)
+        curl().multiPoll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
 
     int remaining = 0;
-    const CURLMsg* const outcome = curl_multi_info_read(multi.get(), &remaining);
+    const CURLMsg* const outcome = curl().infoRead(multi.get(), &remaining);
     const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), handle);
+    curl().removeHandle(multi.get(), handle);
     return result;
 }
 
@@ -83,20 +145,20 @@ CURLcode perform(CURL* handle, const std::stop_token& stop)
 
 int Transfer::run(std::stop_token stop) const
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(initialised ? curl_easy_init() : nullptr,
-                                                                     curl_easy_cleanup);
+    if (!loadCurl())
+        return kNoReply;
+    const std::unique_ptr<CURL, decltype(Calls::cleanup)> handle(curl().init(), curl().cleanup);
     if (!handle)
         return kNoReply;
 
     const Receiver receiver{*this, handle.get()};
     configure(receiver);
     if (const CURLcode result = perform(handle.get(), stop); result != CURLE_OK) {
-        log::info("HTTP transfer failed: {}", curl_easy_strerror(result));
+        log::info("HTTP transfer failed: {}", curl().strerror(result));
         return kNoReply;
     }
     long status = kNoReply;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl().getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     return int(status);
 }
 

@@ -33,6 +33,19 @@ void Mask::stamp(const Mask& shape, int x, int y, float strength)
 Mask Mask::narrowed(int factor) const
 {
     Mask result(m_width / factor, m_height);
+    if (factor == 4) {
+        // The usual case, in a form that the compiler does many pixels at a time.
+        const std::uint8_t* __restrict from = m_cover.data();
+        std::uint8_t* __restrict to = result.m_cover.data();
+        for (int y = 0; y < m_height; ++y) {
+            const std::uint8_t* line = from + std::size_t(y) * m_width;
+            for (int x = 0; x < result.m_width; ++x) {
+                const std::uint8_t* four = line + 4 * x;
+                to[std::size_t(y) * result.m_width + x] = std::uint8_t((four[0] + four[1] + four[2] + four[3]) / 4);
+            }
+        }
+        return result;
+    }
     for (int y = 0; y < m_height; ++y) {
         const std::uint8_t* from = m_cover.data() + y * m_width;
         for (int x = 0; x < result.m_width; ++x, from += factor)

@@ -10,7 +10,10 @@
 #include "Engine/services/Files.h"
 #include "Tests/Support/stage/Stage.h"
 
+#include <SDL_render.h>
 #include <gmock/gmock.h>
+
+#include <random>
 
 using namespace engine;
 using namespace std::string_literals;
@@ -239,6 +242,33 @@ TEST_F(Drawing, MissingOrDamagedPictureLeavesTheSpriteAsItWas)
     EXPECT_EQ(sprite.size(), Size(8, 6));
 }
 
+TEST_F(Drawing, APictureDecodedAheadIsUsedOnlyIfItsNameStillFindsThatFileAndItDecoded)
+{
+    store("ahead.png", Bitmap(6, 4, kRed));
+    store("patched.png", Bitmap(6, 4, kRed));
+    store("cut.png", Bitmap(60, 40, kRed));
+    const std::string whole = *files::read("cut.png");
+    files::write(stage.userFolder() + "cut.png", whole.substr(0, whole.size() / 2));
+    pictures::decodeAhead({"ahead.png", "patched.png", "absent.png"});
+    // A folder put in front of the others since has its own copy of one of them.
+    const std::string patches = stage.userFolder() + "patches/";
+    ASSERT_TRUE(files::makeFolder(patches) && Bitmap(3, 2, kBlue).savePng(patches + "patched.png"));
+    files::setSearchPaths({patches, stage.userFolder()});
+
+    const RefPtr<Picture> ahead = pictures::get("ahead.png");
+    const RefPtr<Picture> patched = pictures::get("patched.png");
+    ASSERT_TRUE(ahead && patched);
+    EXPECT_EQ(ahead->size(), Size(6, 4));
+    EXPECT_EQ(ahead->bitmap().at(5, 3), kRed);
+    EXPECT_EQ(patched->size(), Size(3, 2));
+    EXPECT_EQ(patched->bitmap().at(0, 0), kBlue);
+
+    // Its header is whole, so only the decoding finds the damage.
+    pictures::decodeAhead({"cut.png"});
+    stage.expectError("cut.png");
+    EXPECT_FALSE(pictures::get("cut.png"));
+}
+
 TEST_F(Drawing, DroppingKeepsWhatIsShownOrInASheet)
 {
     for (const char* name : {"shown.png", "listed.png", "idle.png"})
@@ -321,5 +351,123 @@ TEST(Runtime, PictureOutlivesItAndShowsInTheNext)
         Stage stage({40, 40});
         stage.add<Sprite>(picture).setPosition({20, 20});
         EXPECT_TRUE(isNear(stage.runtime().capture().at(5, 5), kRed));
+    }
+}
+
+/// A surface of the output's format with a different pixel in every place.
+std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> noise(std::uint32_t format, int width, int height)
+{
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface);
+    std::minstd_rand random(11);
+    auto* pixel = static_cast<std::uint32_t*>(surface->pixels);
+    for (int i = 0; i < width * height; ++i)
+        pixel[i] = std::uint32_t(random()) ^ std::uint32_t(random()) << 16;
+    return surface;
+}
+
+std::vector<std::uint32_t> pixelsOf(const SDL_Surface* surface)
+{
+    const auto* pixel = static_cast<const std::uint32_t*>(surface->pixels);
+    return {pixel, pixel + std::size_t(surface->w) * surface->h};
+}
+
+TEST(Pixels, ATranslucentFillGivesTheVeryPixelsOfSdls)
+{
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (const Color color : {Color{200, 31, 97, 0}, Color{200, 10, 90, 1}, Color{0, 255, 128, 64}, Color{255, 255, 255, 153},
+                                  Color{7, 77, 177, 254}, color::Black.withAlpha(120)}) {
+            const auto ours = noise(format, 300, 200);
+            const auto sdls = noise(format, 300, 200);
+            const PixelRect part{-20, 30, 250, 400};
+            ASSERT_TRUE(pixels::cover(ours.get(), part, color));
+
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls.get());
+            const SDL_Rect rect{part.x, part.y, part.width, part.height};
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(renderer, &rect);
+            SDL_RenderFlush(renderer);
+            SDL_DestroyRenderer(renderer);
+            EXPECT_EQ(pixelsOf(ours.get()), pixelsOf(sdls.get())) << format << " " << int(color.a);
+        }
+    }
+}
+
+TEST(Pixels, APictureBlendedByItsAlphaGivesThePixelsOfSdlsBlit)
+{
+    // Every alpha against many colours, and rows that are clear on the left and solid on the right, in a picture
+    // larger than the part that is drawn.
+    Bitmap picture(256, 70);
+    std::minstd_rand random(5);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto alpha = std::uint8_t(y < 20 ? (x < 100 ? 0 : 255) : x + 37 * y);
+            picture.set(x, y, Color::hex(random()).withAlpha(alpha));
+        }
+    }
+    const PixelRect part{0, 3, 256, 60};
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        const auto ours = noise(format, 240, 80);
+        const auto sdls = noise(format, 240, 80);
+        const PixelRect clip{10, 0, 200, 50};
+        ASSERT_TRUE(pixels::blend(picture, part, ours.get(), -5, 7, clip));
+
+        SDL_Rect from{part.x, part.y, part.width, part.height};
+        SDL_Rect to{-5, 7, part.width, part.height};
+        const SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
+        SDL_SetClipRect(sdls.get(), &sdlClip);
+        SDL_SetSurfaceBlendMode(picture.surface(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(picture.surface(), &from, sdls.get(), &to);
+
+        // SDL's blit rounds by the processor it runs on: here the same, elsewhere at most a step apart where the
+        // picture is neither clear nor solid.
+        const std::vector<std::uint32_t> expected = pixelsOf(sdls.get());
+        const std::vector<std::uint32_t> got = pixelsOf(ours.get());
+        for (int y = 0; y < sdls->h; ++y) {
+            for (int x = 0; x < sdls->w; ++x) {
+                const std::size_t i = std::size_t(y) * sdls->w + x;
+                const std::uint8_t alpha = picture.at(x + 5 + part.x, y - 7 + part.y).a;
+                const bool isBetween =
+                    clip.intersection({x, y, 1, 1}) == PixelRect{x, y, 1, 1} && y >= 7 && alpha > 0 && alpha < 255;
+                int apart = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    apart = std::max(apart, std::abs(int(got[i] >> shift & 0xff) - int(expected[i] >> shift & 0xff)));
+                ASSERT_LE(apart, isBetween ? 1 : 0) << format << " at " << x << "," << y;
+            }
+        }
+        EXPECT_FALSE(pixels::blend(picture, {200, 0, 60, 10}, ours.get(), 0, 0, clip)) << "a part outside the picture";
+    }
+}
+
+TEST(Stretching, PartsOfEvenRowsStretchToTheVeryPixelsOfSdlsStretch)
+{
+    struct Case {
+        PixelRect part;
+        int width;
+        int height;
+    };
+    // Panels' middles, grown and shrunk by up to a half; a part of one column; a part as tall as it is shown.
+    const Case cases[] = {{{32, 32, 32, 41}, 518, 768}, {{20, 20, 20, 20}, 502, 551}, {{24, 24, 24, 50}, 475, 30},
+                          {{5, 9, 1, 30}, 40, 45},      {{3, 0, 9, 60}, 5, 60},       {{0, 0, 64, 80}, 40, 100}};
+    std::minstd_rand random(3);
+    Bitmap picture(64, 80);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.set(x, y, Color::hex(random()).withAlpha(std::uint8_t(random())));
+    }
+    for (const Case& one : cases) {
+        Bitmap even = picture.scaled(picture.area(), picture.width(), picture.height());
+        for (int y = one.part.y; y < one.part.y + one.part.height; ++y) {
+            const Color colour = Color::hex(random()).withAlpha(std::uint8_t(random()));
+            for (int x = one.part.x; x < one.part.x + one.part.width; ++x)
+                even.set(x, y, colour);
+        }
+        const Bitmap ours = even.scaled(one.part, one.width, one.height);
+        Bitmap sdls(one.width, one.height);
+        const SDL_Rect from{one.part.x, one.part.y, one.part.width, one.part.height};
+        ASSERT_EQ(SDL_SoftStretchLinear(even.surface(), &from, sdls.surface(), nullptr), 0) << SDL_GetError();
+        EXPECT_EQ(pixels::of(ours).size(), pixels::of(sdls).size());
+        EXPECT_TRUE(std::ranges::equal(pixels::of(ours), pixels::of(sdls))) << one.width << "x" << one.height;
     }
 }

@@ -219,6 +219,15 @@ TEST(Redraw, SoftwareLooksTheSameWithoutTextures)
     list.push_back(itemAt({176, 60}, {16, 16}, faint));
     list.back().place = list.back().place * Transform{{-1, 0}, {0, 1}, {1, 0}};
     list.front().top = list.front().bottom = Color::hex(0x336699);
+    // A window's dimmed backdrop, twice over, and a band of another dim on them.
+    const auto fill = [](Vec2 corner, Size size, Color color) {
+        DrawItem item = itemAt(corner, size);
+        item.top = item.bottom = color;
+        return item;
+    };
+    list.insert(list.begin() + 1,
+                {fill({}, kScreen, color::Black.withAlpha(153)), fill({}, kScreen, Color::hex(0x102030).withAlpha(120)),
+                 fill({0, 40}, {200, 30}, Color::hex(0xffeedd).withAlpha(77))});
 
     EXPECT_TRUE(std::ranges::equal(pixels::of(drawnInSoftware(list, true)), pixels::of(drawnInSoftware(list, false))));
 }

@@ -1,5 +1,6 @@
 #include "Engine/services/Http.h"
 
+#include "Engine/loop/Loop.h"
 #include "Tests/Engine/services/LoopbackServer.h"
 #include "Tests/Engine/services/ServicesTest.h"
 
@@ -82,6 +83,16 @@ TEST_F(Http, ShuttingDownAbandonsStalledAndQueuedRequestsAtOnce)
     http::get(m_server.url("/echo"), "afterwards", *this, record());
     settle();
     EXPECT_THAT(m_responses, ElementsAre(Field(&http::Response::tag, "afterwards")));
+}
+
+TEST_F(Http, AReplyWakesTheLoopThatWaitsForIt)
+{
+    using std::chrono::steady_clock;
+    http::get(m_server.url("/echo"), "awaited", *this, record());
+    EXPECT_TRUE(loop::waitForPost(steady_clock::now() + std::chrono::seconds(60)));
+    frame();
+    EXPECT_THAT(m_responses, ElementsAre(Field(&http::Response::tag, "awaited")));
+    EXPECT_FALSE(loop::waitForPost(steady_clock::now() + std::chrono::milliseconds(20)));
 }
 
 TEST(UrlEncode, KeepsOnlyUnreservedCharacters)

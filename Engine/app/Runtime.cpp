@@ -157,9 +157,9 @@ void Runtime::run()
         if (ambles && !dozes)
             due = std::max(due, now + std::chrono::duration_cast<SteadyClock::duration>(
                                           std::chrono::duration<float>(rest::secondsToNextSlowStep()) + kLatePastStep));
-        // Input ends the wait at once.
+        // Input ends a doze at once; a reply ends the wait for the next slow step, below.
         const auto waitMilliseconds = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
-        if ((dozes || ambles) && waitMilliseconds > 0 && SDL_WaitEventTimeout(nullptr, int(waitMilliseconds)))
+        if (dozes && waitMilliseconds > 0 && SDL_WaitEventTimeout(nullptr, int(waitMilliseconds)))
             due = SteadyClock::now();
         // A reply from another thread need not wait for the next frame after one that drew nothing, though such a
         // frame comes early at most once between two on time.

@@ -34,6 +34,8 @@ constexpr int kDozingFramesPerSecond = 10;
 constexpr int kStillFramesBeforeDozing = 15;
 /// Without input.
 constexpr float kAmbleAfterSeconds = 1;
+/// A frame that waits for the next slow step comes this much after it, so as not to fall just short of it.
+constexpr std::chrono::milliseconds kLatePastStep{1};
 /// The sound device and the mixer's library open this long after the loop starts, once the first screen is up.
 constexpr float kSoundAfterSeconds = 0.25f;
 
@@ -151,7 +153,13 @@ void Runtime::run()
         const bool ambles = stillFrames > 0 && secondsBetween(lastEvent, now) > kAmbleAfterSeconds && !hurries;
         const int rate = dozes ? kDozingFramesPerSecond : std::max(1, loop::framesPerSecond() / (ambles ? 2 : 1));
         due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
-        if (dozes && SDL_WaitEventTimeout(nullptr, 1000 / rate))
+        // Nothing moved, and what moves slowly shows nothing new before its next step.
+        if (ambles && !dozes)
+            due = std::max(due, now + std::chrono::duration_cast<SteadyClock::duration>(
+                                          std::chrono::duration<float>(rest::secondsToNextSlowStep()) + kLatePastStep));
+        // Input ends a doze at once; a reply ends the wait for the next slow step, below.
+        const auto waitMilliseconds = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
+        if (dozes && waitMilliseconds > 0 && SDL_WaitEventTimeout(nullptr, int(waitMilliseconds)))
             due = SteadyClock::now();
         // A reply from another thread need not wait for the next frame after one that drew nothing, though such a
         // frame comes early at most once between two on time.

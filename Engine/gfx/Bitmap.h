@@ -31,6 +31,7 @@ struct PixelRect {
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
     PixelRect intersection(const PixelRect& other) const;
+    bool contains(const PixelRect& other) const { return intersection(other) == other; }
 
     auto operator<=>(const PixelRect&) const = default;
 };

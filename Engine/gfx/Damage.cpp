@@ -51,6 +51,8 @@ void Damage::beginFrame(const PixelRect& output)
         forget();
     m_columns = tilesFor(output.width);
     m_tiles.assign(std::size_t(m_columns) * tilesFor(output.height), 0);
+    m_hidden.assign(m_tiles.size(), false);
+    m_hides = false;
 }
 
 void Damage::add(const PixelRect& area, std::uint64_t look)
@@ -58,22 +60,47 @@ void Damage::add(const PixelRect& area, std::uint64_t look)
     const int columnsEnd = tilesFor(area.x + area.width);
     const int rowsEnd = tilesFor(area.y + area.height);
     for (int row = area.y / kTileSide; row < rowsEnd; ++row) {
-        std::uint64_t* tiles = &m_tiles[std::size_t(row) * m_columns];
-        for (int column = area.x / kTileSide; column < columnsEnd; ++column)
-            tiles[column] = combine(tiles[column], look);
+        const std::size_t first = std::size_t(row) * m_columns;
+        for (int column = area.x / kTileSide; column < columnsEnd; ++column) {
+            m_tiles[first + column] = combine(m_tiles[first + column], look);
+            if (m_hides && !m_hidden[first + column])
+                m_shown[first + column] = combine(m_shown[first + column], look);
+        }
+    }
+}
+
+void Damage::hide(const PixelRect& area)
+{
+    if (area.isEmpty())
+        return;
+    // Until something hides, what is shown is all that was added.
+    if (!std::exchange(m_hides, true))
+        m_shown = m_tiles;
+    // Only whole tiles; a tile at the output's edge is whole where it ends there.
+    const auto firstTile = [](int from) { return (from + kTileSide - 1) / kTileSide; };
+    const auto endTile = [](int to, int edge) { return to >= edge ? tilesFor(edge) : to / kTileSide; };
+    const int columnsEnd = endTile(area.x + area.width, m_output.x + m_output.width);
+    const int rowsEnd = endTile(area.y + area.height, m_output.y + m_output.height);
+    for (int row = firstTile(area.y); row < rowsEnd; ++row) {
+        for (int column = firstTile(area.x); column < columnsEnd; ++column)
+            m_hidden[std::size_t(row) * m_columns + column] = true;
     }
 }
 
 std::vector<PixelRect> Damage::endFrame()
 {
+    if (!m_hides)
+        m_shown = m_tiles;
     std::swap(m_tiles, m_before);
+    std::swap(m_shown, m_shownBefore);
     if (m_tiles.empty())
         return {m_output};
 
     std::vector<PixelRect> patches;
     for (int row = 0; row < tilesFor(m_output.height); ++row) {
         const auto differs = [&](int column) {
-            return m_tiles[row * m_columns + column] != m_before[row * m_columns + column];
+            const std::size_t tile = std::size_t(row) * m_columns + column;
+            return m_tiles[tile] != m_before[tile] && m_shown[tile] != m_shownBefore[tile];
         };
         for (int column = 0; column < m_columns; ++column) {
             const int first = column;

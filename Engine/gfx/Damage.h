@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Finds the parts of the output that differ from the last frame. The output is cut into tiles, and each tile keeps
-/// a hash of all that is drawn on it, in order.
+/// a hash of all that is drawn on it, in order, and one of what is not hidden there. A tile differs when both do:
+/// what changes where it is hidden changes nothing, and nor does learning that something hides it.
 class Damage {
 public:
     /// Stirs `value` into `hash`.
@@ -17,17 +18,28 @@ public:
     void beginFrame(const PixelRect& output);
     /// `area` lies inside the output. Equal `look`s must draw equal pixels.
     void add(const PixelRect& area, std::uint64_t look);
+    /// Nothing added after this shows in the tiles that lie wholly inside `area`. From the top, then.
+    void hide(const PixelRect& area);
     /// Rectangles that do not overlap and that cover every change.
     std::vector<PixelRect> endFrame();
 
     /// The next frame differs everywhere.
-    void forget() { m_before.clear(); }
+    void forget()
+    {
+        m_before.clear();
+        m_shownBefore.clear();
+    }
 
 private:
     PixelRect m_output;
     int m_columns = 0;
     std::vector<std::uint64_t> m_tiles;
     std::vector<std::uint64_t> m_before;
+    std::vector<std::uint64_t> m_shown;
+    std::vector<std::uint64_t> m_shownBefore;
+    std::vector<bool> m_hidden;
+    /// Whether anything hid tiles in this frame; until then `m_shown` is not kept.
+    bool m_hides = false;
 };
 
 } // namespace engine

@@ -35,6 +35,62 @@ bool areOpaque(const Bitmap& bitmap, const PixelRect& part)
     return true;
 }
 
+PixelRect opaqueInterior(const Bitmap& bitmap, const PixelRect& part)
+{
+    PixelRect inside = part.intersection(bitmap.area());
+    if (inside.isEmpty())
+        return {};
+    const std::span<const std::uint32_t> all = of(bitmap);
+    const auto isOpaque = [&](int x, int y) { return all[std::size_t(y) * bitmap.width() + x] >> 24 == 255; };
+    const auto rowIsOpaque = [&](int y) {
+        for (int x = inside.x; x < inside.x + inside.width; ++x) {
+            if (!isOpaque(x, y))
+                return false;
+        }
+        return true;
+    };
+    const auto columnIsOpaque = [&](int x) {
+        for (int y = inside.y; y < inside.y + inside.height; ++y) {
+            if (!isOpaque(x, y))
+                return false;
+        }
+        return true;
+    };
+    // Edges and corners first, then the longest run of whole rows between them.
+    for (bool shrinks = true; shrinks && !inside.isEmpty();) {
+        shrinks = false;
+        if (!rowIsOpaque(inside.y)) {
+            ++inside.y;
+            --inside.height;
+            shrinks = true;
+        }
+        if (!inside.isEmpty() && !rowIsOpaque(inside.y + inside.height - 1)) {
+            --inside.height;
+            shrinks = true;
+        }
+        if (!inside.isEmpty() && !columnIsOpaque(inside.x)) {
+            ++inside.x;
+            --inside.width;
+            shrinks = true;
+        }
+        if (!inside.isEmpty() && !columnIsOpaque(inside.x + inside.width - 1)) {
+            --inside.width;
+            shrinks = true;
+        }
+    }
+    if (inside.isEmpty())
+        return {};
+    PixelRect best{inside.x, inside.y, inside.width, 0};
+    for (int top = inside.y, y = inside.y; y <= inside.y + inside.height; ++y) {
+        if (y < inside.y + inside.height && rowIsOpaque(y))
+            continue;
+        if (y - top > best.height)
+            best = {inside.x, top, inside.width, y - top};
+        top = y + 1;
+    }
+    return best.isEmpty() ? PixelRect{} : best;
+}
+
 void multiply(Bitmap& bitmap, Color color)
 {
     for (std::uint32_t& pixel : of(bitmap)) {

@@ -19,6 +19,9 @@ std::span<std::uint32_t> of(const Bitmap& bitmap);
 
 bool areOpaque(const Bitmap& bitmap);
 bool areOpaque(const Bitmap& bitmap, const PixelRect& part);
+/// A rectangle inside `part` where nothing shows through, such as a panel's within its rounded edges; empty when
+/// there is none worth having. Not always the largest.
+PixelRect opaqueInterior(const Bitmap& bitmap, const PixelRect& part);
 void multiply(Bitmap& bitmap, Color color);
 
 /// Lays `color` over a part of `target`, as SDL's blended fill does, and far more quickly. False, having done

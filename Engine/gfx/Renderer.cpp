@@ -8,6 +8,7 @@
 #include <bit>
 #include <numbers>
 #include <ranges>
+#include <span>
 
 namespace engine {
 namespace {
@@ -24,6 +25,12 @@ constexpr float kFarthestPixel = 1e6f;
 constexpr float kTiny = 1e-3f;
 constexpr Rect kUnitSquare{{}, {1, 1}};
 const DrawItem kBackdrop{.top = color::Black, .bottom = color::Black};
+/// Stands for the backdrop among the looks of a patch.
+constexpr std::uint64_t kBackdropLook = 0x6261636b64726f70;
+/// Copies of what lies still under changing patches take as many screens as this.
+constexpr std::size_t kCompositeBudgetScreens = 2;
+/// What the cache keeps of a patch that has been seen once.
+constexpr std::size_t kSeenCost = 64;
 
 int nearestPixel(float position)
 {
@@ -87,6 +94,26 @@ std::uint64_t lookOf(const DrawItem& item, const PixelRect& target, const PixelR
     return look;
 }
 
+/// The slot of `look` in a table whose size is a power of two, or the free one where it would go. Looks are hashes
+/// already.
+template <class Seen>
+Seen& seenSlot(std::vector<Seen>& table, std::uint64_t look)
+{
+    const std::size_t mask = table.size() - 1;
+    std::size_t slot = look & mask;
+    while (table[slot].look && table[slot].look != look)
+        slot = (slot + 1) & mask;
+    return table[slot];
+}
+
+/// Whether a step is worth asking where it hides what lies under it.
+bool mayHide(const auto& step)
+{
+    constexpr int kTile = 32;
+    return step.item->picture && step.item->blend == Blend::Alpha && isUpright(step.item->place) &&
+           step.visible.width >= kTile && step.visible.height >= kTile;
+}
+
 /// Of a turned item, before it is turned.
 Size sizeInPixels(const DrawItem& item, const Viewport& viewport)
 {
@@ -139,10 +166,27 @@ void Renderer::Destroy::operator()(SDL_Texture* texture) const
     SDL_DestroyTexture(texture);
 }
 
+void Renderer::Destroy::operator()(SDL_Surface* surface) const
+{
+    SDL_FreeSurface(surface);
+}
+
 bool Renderer::Step::isSolid() const
 {
     return item->top.a == 255 && item->bottom.a == 255 && item->blend == Blend::Alpha && isUpright(item->place) &&
            (!item->picture || (source.texture && source.texture->isOpaque));
+}
+
+PixelRect Renderer::Step::opaqueArea() const
+{
+    const Texture* texture = source.texture;
+    if (!texture || !source.key.isStraight || item->blend != Blend::Alpha || source.tint.a != 255 ||
+        source.part.width != target.width || source.part.height != target.height)
+        return {};
+    const PixelRect& opaque = texture->opaque;
+    return PixelRect{target.x + opaque.x - source.part.x, target.y + opaque.y - source.part.y, opaque.width,
+                     opaque.height}
+        .intersection(visible);
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : m_renderer(renderer), m_target(target)
@@ -165,13 +209,20 @@ bool Renderer::prepare(DrawList list, const Viewport& viewport)
     if (std::exchange(m_viewport, viewport) != viewport)
         invalidate();
     m_list = std::move(list);
-    const std::vector<Step> placed = place(m_list);
+    std::vector<Step> placed = place(m_list);
+    markStill(placed);
     findPatches(placed);
 
     m_steps.clear();
+    m_plans.clear();
     m_folded.clear();
     if (m_patches.empty())
         return false;
+    m_lastSeen.assign(std::bit_ceil(2 * placed.size() + 1), {});
+    for (const Step& step : placed) {
+        if (Seen& slot = seenSlot(m_lastSeen, step.look); !slot.look)
+            slot = {step.look, step.hides};
+    }
     for (const PixelRect& patch : m_patches)
         planPatch(patch, placed);
     dropPassingTextures();
@@ -180,7 +231,27 @@ bool Renderer::prepare(DrawList list, const Viewport& viewport)
 
 void Renderer::submit()
 {
-    for (Step& step : m_steps | std::views::reverse) {
+    ++m_frame;
+    for (const Patch& patch : m_plans) {
+        if (drawComposite(patch)) {
+            drawSteps(patch.first, patch.still);
+            continue;
+        }
+        drawSteps(patch.still, patch.end);
+        keepComposite(patch);
+        drawSteps(patch.first, patch.still);
+    }
+    m_steps.clear();
+    m_plans.clear();
+    const std::size_t screenBytes = sizeof(std::uint32_t) * m_viewport.area.width * m_viewport.area.height;
+    m_textures.trim(m_isSoftware ? std::max(kLeastSoftwareBudgetBytes, kSoftwareBudgetScreens * screenBytes)
+                                 : kCardBudgetBytes);
+    m_composites.trim(kCompositeBudgetScreens * screenBytes);
+}
+
+void Renderer::drawSteps(std::size_t first, std::size_t end)
+{
+    for (Step& step : std::span(m_steps).subspan(first, end - first) | std::views::reverse) {
         const DrawItem& item = *step.item;
         Source& source = step.source;
         if (item.picture && !source.texture && !(source.texture = makeTexture(item.picture->bitmap(), source.key)))
@@ -198,10 +269,56 @@ void Renderer::submit()
         else
             drawTurnedPicture(step);
     }
-    m_steps.clear();
-    const std::size_t screenBytes = sizeof(std::uint32_t) * m_viewport.area.width * m_viewport.area.height;
-    m_textures.trim(m_isSoftware ? std::max(kLeastSoftwareBudgetBytes, kSoftwareBudgetScreens * screenBytes)
-                                 : kCardBudgetBytes);
+}
+
+bool Renderer::drawComposite(const Patch& patch)
+{
+    const Composite* composite = patch.stillLook ? m_composites.find(patch.stillLook) : nullptr;
+    SDL_Surface* target = output();
+    if (!composite || !composite->pixels || !target || composite->pixels->w != patch.area.width ||
+        composite->pixels->h != patch.area.height)
+        return false;
+    SDL_RenderFlush(m_renderer.get());
+    SDL_Rect kept{};
+    SDL_GetClipRect(target, &kept);
+    SDL_Rect area = toSdl(patch.area);
+    SDL_SetClipRect(target, &area);
+    SDL_BlitSurface(composite->pixels.get(), nullptr, target, &area);
+    SDL_SetClipRect(target, &kept);
+    return true;
+}
+
+void Renderer::keepComposite(const Patch& patch)
+{
+    SDL_Surface* target = output();
+    if (!patch.stillLook || !target)
+        return;
+    // A patch that is not the same in the next frame, such as a step of a passing effect or of a list that scrolls by
+    // a different amount each time, is not worth a copy.
+    Composite* seen = m_composites.find(patch.stillLook);
+    if (!seen || seen->frame + 1 != m_frame) {
+        if (!seen)
+            seen = &m_composites.add(patch.stillLook, {}, kSeenCost);
+        seen->frame = m_frame;
+        return;
+    }
+    m_composites.erase(patch.stillLook);
+    std::unique_ptr<SDL_Surface, Destroy> pixels(SDL_CreateRGBSurfaceWithFormat(
+        0, patch.area.width, patch.area.height, target->format->BitsPerPixel, target->format->format));
+    if (!pixels)
+        return;
+    SDL_RenderFlush(m_renderer.get());
+    SDL_BlendMode blend{};
+    SDL_GetSurfaceBlendMode(target, &blend);
+    SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_Rect area = toSdl(patch.area);
+    const bool isCopied = SDL_BlitSurface(target, &area, pixels.get(), nullptr) == 0;
+    SDL_SetSurfaceBlendMode(target, blend);
+    if (!isCopied)
+        return;
+    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+    const std::size_t cost = std::size_t(pixels->pitch) * pixels->h + kSeenCost;
+    m_composites.add(patch.stillLook, {std::move(pixels), m_frame}, cost);
 }
 
 void Renderer::show()
@@ -236,8 +353,10 @@ Bitmap Renderer::capture(DrawList list, const Viewport& viewport)
 void Renderer::dropTextures()
 {
     m_steps.clear();
+    m_plans.clear();
     m_newTextures.clear();
     m_textures.clear();
+    m_composites.clear();
     invalidate();
 }
 
@@ -250,18 +369,41 @@ std::vector<Renderer::Step> Renderer::place(const DrawList& list) const
         const PixelRect target = m_viewport.snap(item.place.bounds(kUnitSquare));
         const PixelRect visible = target.intersection(clip);
         if (!visible.isEmpty() && !(item.picture && item.picture->bitmap().isEmpty()))
-            placed.push_back({&item, target, visible});
+            placed.push_back({&item, target, visible, {}, lookOf(item, target, visible)});
     }
     return placed;
 }
 
-void Renderer::findPatches(const std::vector<Step>& placed)
+void Renderer::markStill(std::vector<Step>& placed)
+{
+    if (m_lastSeen.empty())
+        return;
+    for (Step& step : placed) {
+        const Seen& seen = seenSlot(m_lastSeen, step.look);
+        step.isStill = seen.look != 0 && seen.look == step.look;
+        if (step.isStill)
+            step.hides = seen.hides;
+    }
+}
+
+void Renderer::findPatches(std::vector<Step>& placed)
 {
     const Size size = outputSize();
     const PixelRect output{0, 0, int(size.width), int(size.height)};
     m_damage.beginFrame(output);
-    for (const Step& step : placed)
-        m_damage.add(step.visible.intersection(output), lookOf(*step.item, step.target, step.visible));
+    // From the top, so that what lies under a picture that nothing shows through changes nothing.
+    for (Step& step : placed | std::views::reverse) {
+        m_damage.add(step.visible.intersection(output), step.look);
+        // A look stands for the same pixels, and so for the same opaque ones, which are asked of what stands still:
+        // what moves, such as a list's rows, changes what it hides anyway.
+        if (m_isSoftware && step.isStill && !step.hides && mayHide(step)) {
+            step.source = sourceFor(step);
+            if (step.source.texture)
+                step.hides = step.opaqueArea();
+        }
+        if (step.hides)
+            m_damage.hide(step.hides->intersection(output));
+    }
     m_patches = m_damage.endFrame();
 
     // A graphics card keeps nothing of the last frame.
@@ -271,7 +413,23 @@ void Renderer::findPatches(const std::vector<Step>& placed)
 
 void Renderer::planPatch(const PixelRect& patch, const std::vector<Step>& placed)
 {
-    const std::size_t start = m_steps.size();
+    const std::size_t first = m_steps.size();
+    const auto plan = [&] {
+        foldFills(first);
+        std::size_t still = m_steps.size();
+        while (still > first && m_steps[still - 1].isStill)
+            --still;
+        // Only a software output keeps what was drawn, and one still step is as quick to draw as its copy.
+        std::uint64_t stillLook = 0;
+        if (m_isSoftware && m_steps.size() - still >= 2) {
+            for (const int edge : {patch.x, patch.y, patch.width, patch.height})
+                stillLook = Damage::combine(stillLook, std::uint64_t(edge));
+            for (std::size_t i = m_steps.size(); i-- > still;)
+                stillLook = Damage::combine(stillLook, m_steps[i].look);
+            stillLook = stillLook ? stillLook : 1;
+        }
+        m_plans.push_back({patch, first, still, m_steps.size(), stillLook});
+    };
     for (Step step : placed | std::views::reverse) {
         step.visible = step.visible.intersection(patch);
         if (step.visible.isEmpty())
@@ -279,11 +437,11 @@ void Renderer::planPatch(const PixelRect& patch, const std::vector<Step>& placed
         if (step.item->picture)
             step.source = sourceFor(step);
         m_steps.push_back(step);
-        if (step.visible == patch && step.isSolid())
-            return foldFills(start);
+        if ((step.visible == patch && step.isSolid()) || (m_isSoftware && step.opaqueArea().contains(patch)))
+            return plan();
     }
-    m_steps.push_back({&kBackdrop, patch, patch});
-    foldFills(start);
+    m_steps.push_back({&kBackdrop, patch, patch, {}, kBackdropLook, true});
+    plan();
 }
 
 void Renderer::foldFills(std::size_t patchStart)
@@ -305,7 +463,13 @@ void Renderer::foldFills(std::size_t patchStart)
         pixels::cover(pixel.surface(), pixel.area(), above.item->top);
         DrawItem& folded = m_folded.emplace_back(*bottom.item);
         folded.top = folded.bottom = pixel.at(0, 0);
-        const Step step{&folded, bottom.target, bottom.visible};
+        // It draws what the two drew, and so stands still where they both do.
+        const Step step{&folded,
+                        bottom.target,
+                        bottom.visible,
+                        {},
+                        Damage::combine(bottom.look, above.look),
+                        bottom.isStill && above.isStill};
         m_steps.pop_back();
         m_steps.back() = step;
     }
@@ -376,7 +540,8 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
 
     if (key.isStraight && isOwnPixels(key)) {
         m_newTextures.push_back(key);
-        return &m_textures.add(key, {nullptr, pixels::areOpaque(bitmap, key.part)}, kTextureOverheadBytes);
+        const PixelRect opaque = pixels::opaqueInterior(bitmap, key.part);
+        return &m_textures.add(key, {nullptr, opaque == key.part, {}, opaque}, kTextureOverheadBytes);
     }
     const Color color = std::bit_cast<Color>(key.tint);
     const bool isAsItIs = key.part == bitmap.area() && key.width == bitmap.width() && key.height == bitmap.height() &&
@@ -389,9 +554,10 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
         return nullptr;
     if (key.isStraight) {
         m_newTextures.push_back(key);
-        const bool isOpaque = pixels::areOpaque(copy);
+        const PixelRect opaque = pixels::opaqueInterior(copy, copy.area());
+        const bool isOpaque = opaque == copy.area();
         const std::size_t cost = copy.byteCount() + kTextureOverheadBytes;
-        return &m_textures.add(key, {nullptr, isOpaque, std::move(copy)}, cost);
+        return &m_textures.add(key, {nullptr, isOpaque, std::move(copy), opaque}, cost);
     }
     Texture texture{{SDL_CreateTextureFromSurface(m_renderer.get(), image.surface()), {}}, pixels::areOpaque(image)};
     if (!texture.handle)

@@ -5,6 +5,7 @@
 #include "Engine/gfx/LruCache.h"
 
 #include <deque>
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -32,6 +33,8 @@ struct Viewport {
 ///
 /// A list that looks like the last one is not drawn. In software only the patches that changed are, and what is
 /// upright is copied to the output from pixels kept once: the picture's own where it is shown at its own size.
+/// What stays the same under a patch that keeps changing, such as the backdrop under a pulsing mark, is drawn from a
+/// copy of its pixels once it has been drawn so in two frames running.
 class Renderer {
 public:
     /// Takes over `renderer`. A software renderer made for a surface draws on `target`, which must be that surface
@@ -49,14 +52,19 @@ public:
     /// Draws the list and reads the viewport's pixels back.
     Bitmap capture(DrawList list, const Viewport& viewport);
 
-    /// The output was spoilt: the next list is drawn whole, whatever it holds.
-    void invalidate() { m_damage.forget(); }
+    /// The output was spoilt: the next list is drawn whole, whatever it holds, and without copies of still patches.
+    void invalidate()
+    {
+        m_damage.forget();
+        m_composites.clear();
+    }
     void dropTextures();
 
 private:
     struct Destroy {
         void operator()(SDL_Renderer* renderer) const;
         void operator()(SDL_Texture* texture) const;
+        void operator()(SDL_Surface* surface) const;
     };
 
     /// A part of a picture at a size, in a colour.
@@ -78,6 +86,8 @@ private:
         bool isOpaque = false;
         /// What software copies to the output; empty for the picture's own pixels.
         Bitmap copy;
+        /// Where nothing shows through what software copies, in the copy's pixels or the picture's own.
+        PixelRect opaque;
     };
 
     /// What to hand to SDL for a picture.
@@ -98,16 +108,46 @@ private:
         PixelRect target;
         PixelRect visible;
         Source source;
+        /// Equal for steps that draw the same pixels.
+        std::uint64_t look = 0;
+        /// Whether the last list drew it alike.
+        bool isStill = false;
+        /// What it hides, on the output, once its pixels have been made.
+        std::optional<PixelRect> hides;
 
         /// Whether nothing shows through.
         bool isSolid() const;
+        /// Where nothing shows through, on the output; empty when that is not known.
+        PixelRect opaqueArea() const;
+    };
+
+    /// A patch's steps in `m_steps`, topmost first; those from `still` on lie still under the rest.
+    struct Patch {
+        PixelRect area;
+        std::size_t first;
+        std::size_t still;
+        std::size_t end;
+        /// Names what the still steps draw there; 0 when they are not worth a copy.
+        std::uint64_t stillLook;
+    };
+
+    /// What the still steps of a patch drew, once they have been seen alike in two frames running.
+    struct Composite {
+        std::unique_ptr<SDL_Surface, Destroy> pixels;
+        /// That drew it last.
+        std::uint64_t frame = 0;
     };
 
     std::vector<Step> place(const DrawList& list) const;
-    void findPatches(const std::vector<Step>& placed);
+    void findPatches(std::vector<Step>& placed);
     void planPatch(const PixelRect& patch, const std::vector<Step>& placed);
     /// Folds the translucent fills that lie straight on an opaque one at the bottom of a patch into it.
     void foldFills(std::size_t patchStart);
+    void markStill(std::vector<Step>& placed);
+    void drawSteps(std::size_t first, std::size_t end);
+    /// Whether the patch's still part came from its copy.
+    bool drawComposite(const Patch& patch);
+    void keepComposite(const Patch& patch);
     Source sourceFor(const Step& step);
     const Texture* makeTexture(const Bitmap& bitmap, const TextureKey& key);
     void dropPassingTextures();
@@ -134,6 +174,16 @@ private:
     std::vector<Step> m_steps;
     /// Fills that stand for several, for the steps of this frame.
     std::deque<DrawItem> m_folded;
+    std::vector<Patch> m_plans;
+    struct Seen {
+        std::uint64_t look = 0;
+        std::optional<PixelRect> hides;
+    };
+    /// The steps of the last list that was drawn, by look: a table with room to spare, where 0 marks a free slot.
+    std::vector<Seen> m_lastSeen;
+    LruCache<std::uint64_t, Composite> m_composites;
+    /// Counts the lists submitted.
+    std::uint64_t m_frame = 0;
 };
 
 } // namespace engine

@@ -38,6 +38,13 @@ bool isSlowStepDue()
     return g_slowStepDue;
 }
 
+float secondsToNextSlowStep()
+{
+    if (g_idleSeconds < kSlowAfterSeconds)
+        return 0;
+    return (std::floor(g_idleSeconds * kSlowStepsPerSecond) + 1) / kSlowStepsPerSecond - g_idleSeconds;
+}
+
 void hurry()
 {
     g_hurries = true;

@@ -12,6 +12,8 @@ bool isDue(float ageSeconds);
 /// Whether what moves slowly shows its next step in this frame. Every frame does while somebody is there; a second
 /// after the last input, fifteen a second do, the same for all, so that the frames between them draw nothing.
 bool isSlowStepDue();
+/// How long it is until what moves slowly shows its next step; 0 while somebody is there.
+float secondsToNextSlowStep();
 
 /// Asks for the next frame without delay, even while the loop dozes. For work that goes on frame by frame unseen.
 void hurry();

@@ -18,7 +18,8 @@ namespace engine::audio {
 
 namespace {
 
-constexpr int kSampleRate = 44100;
+/// The rate of all the game's sounds: music mixed at another would be resampled all the time it plays.
+constexpr int kSampleRate = 22050;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 16;

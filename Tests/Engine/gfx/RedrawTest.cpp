@@ -84,6 +84,104 @@ TEST(Redraw, PatchingTheLastFrameGivesThePixelsOfAFreshOne)
     }
 }
 
+TEST(Redraw, WhatLiesStillUnderAPulseIsDrawnAgainAlike)
+{
+    const RefPtr<Picture> solid = gradientPicture(255);
+    const RefPtr<Picture> faint = gradientPicture(120);
+    DrawList list{itemAt({}, kScreen), itemAt({10, 10}, {120, 90}, faint), itemAt({30, 20}, {60, 60}, solid),
+                  itemAt({70, 40}, {50, 50}, faint), itemAt({140, 90}, {40, 40}, faint)};
+    list[0].top = Color::hex(0x224466);
+    list[0].bottom = Color::hex(0x664422);
+    list[3].place = Transform{{40, 30}, {-30, 40}, {70, 30}};
+    list[3].top = list[3].bottom = Color::hex(0xffc080).withAlpha(200);
+    list[4].blend = Blend::Add;
+    // Marks that pulse, bob and blink over them, one of them over two of the others at once, in a round that comes
+    // back to where it started.
+    DrawList marks{itemAt({40, 40}, {12, 12}, faint), itemAt({100, 60}, {10, 10}, solid),
+                   itemAt({150, 100}, {8, 8}, faint)};
+    Output patched;
+    for (int frame = 0; frame < 40; ++frame) {
+        DrawList shown = list;
+        const int phase = frame % 4;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            DrawItem mark = marks[i];
+            mark.place = mark.place * Transform{{1 + 0.2f * phase, 0}, {0, 1 + 0.2f * phase}, {}};
+            mark.top = mark.bottom = color::White.withAlpha(std::uint8_t(255 - 40 * phase));
+            if (i != 2 || phase % 2 == 0)
+                shown.insert(shown.begin() + std::ptrdiff_t(2 + 2 * i), mark);
+        }
+        patched.draw(shown);
+        Output fresh;
+        fresh.draw(shown);
+        const auto rgb = [](std::uint32_t pixel) { return pixel & 0xffffff; };
+        ASSERT_TRUE(std::ranges::equal(pixels::of(patched.bitmap), pixels::of(fresh.bitmap), {}, rgb, rgb)) << frame;
+    }
+}
+
+Bitmap drawnInSoftware(const DrawList& list, bool withTarget);
+
+/// Opaque but for rounded corners of `radius`, and a hole at `hole` if it is inside.
+RefPtr<Picture> panelPicture(int side, int radius, Vec2 hole = {-1, -1})
+{
+    Bitmap bitmap(side, side, Color::hex(0x808080));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int dx = std::max({radius - x, x - (side - 1 - radius), 0});
+            const int dy = std::max({radius - y, y - (side - 1 - radius), 0});
+            if (dx * dx + dy * dy > radius * radius)
+                bitmap.set(x, y, color::Clear);
+        }
+    }
+    if (hole.x >= 0)
+        bitmap.set(int(hole.x), int(hole.y), color::Clear);
+    return make<Picture>(std::move(bitmap));
+}
+
+TEST(Redraw, APanelsOpaqueInsideLeavesOutWhatLiesUnderIt)
+{
+    struct Case {
+        int radius;
+        Vec2 hole;
+        PixelRect inside;
+    };
+    // At most the panel less its corners; a hole cuts off the side of it that is smaller.
+    const Case cases[] = {{0, {-1, -1}, {0, 0, 40, 40}},
+                          {6, {-1, -1}, {2, 2, 36, 36}},
+                          {6, {20, 30}, {2, 2, 36, 28}},
+                          {6, {20, 8}, {2, 9, 36, 29}}};
+    for (const Case& test : cases) {
+        const RefPtr<Picture> picture = panelPicture(40, test.radius, test.hole);
+        const Bitmap& bitmap = picture->bitmap();
+        const PixelRect inside = pixels::opaqueInterior(bitmap, bitmap.area());
+        EXPECT_TRUE(pixels::areOpaque(bitmap, inside)) << test.radius;
+        EXPECT_TRUE(inside.contains(test.inside) &&
+                    inside.height * inside.width >= test.inside.height * test.inside.width)
+            << test.radius << " " << inside.x << "," << inside.y << " " << inside.width << "x" << inside.height;
+    }
+    EXPECT_TRUE(pixels::opaqueInterior(Bitmap(8, 8), {0, 0, 8, 8}).isEmpty());
+
+    // Drawn at a pixel a point, a mark that moves under the panel's inside draws nothing once the panel stands still;
+    // one at its rounded corner does.
+    const RefPtr<Picture> panel = panelPicture(96, 12);
+    const auto shown = [&](Vec2 mark) {
+        DrawList list{itemAt({}, kScreen), itemAt(mark, {8, 8}), itemAt({40, 30}, {96, 96}, panel)};
+        list.back().source = {{}, {96, 96}};
+        return list;
+    };
+    Bitmap bitmap(int(kScreen.width), int(kScreen.height));
+    Renderer renderer(SDL_CreateSoftwareRenderer(bitmap.surface()), bitmap.surface());
+    const auto draw = [&](Vec2 mark) {
+        const bool differs = renderer.prepare(shown(mark), Viewport::fit(kScreen, kScreen));
+        renderer.submit();
+        return differs;
+    };
+    draw({70, 60});
+    EXPECT_FALSE(draw({70, 60}));
+    EXPECT_FALSE(draw({90, 70}));
+    EXPECT_TRUE(draw({38, 28}));
+    EXPECT_TRUE(std::ranges::equal(pixels::of(bitmap), pixels::of(drawnInSoftware(shown({38, 28}), true))));
+}
+
 /// Drawn at a pixel a point. Without the output's surface to hand, software draws every picture from a texture.
 Bitmap drawnInSoftware(const DrawList& list, bool withTarget)
 {

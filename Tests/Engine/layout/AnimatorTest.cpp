@@ -84,6 +84,23 @@ TEST_F(Timelines, OnceNobodyIsThereASlowLoopStepsFifteenTimesASecondAndTheRestEv
     EXPECT_EQ(back.at("glow"), 60);
 }
 
+TEST(Rest, AFrameThatWaitsForTheNextSlowStepGetsItAndOneThatWakesBeforeDoesNot)
+{
+    rest::setIdleSeconds(0.5f);
+    EXPECT_EQ(rest::secondsToNextSlowStep(), 0);
+    for (const float idle : {1.0f, 2.01f, 3.99f, 7.5f}) {
+        rest::setIdleSeconds(idle);
+        const float wait = rest::secondsToNextSlowStep();
+        EXPECT_GT(wait, 0) << idle;
+        EXPECT_LE(wait, 1 / 15.f + 1e-4f) << idle;
+        rest::setIdleSeconds(idle + wait - 2e-3f);
+        EXPECT_FALSE(rest::isSlowStepDue()) << idle;
+        rest::setIdleSeconds(idle + wait + 1e-3f);
+        EXPECT_TRUE(rest::isSlowStepDue()) << idle;
+    }
+    rest::setIdleSeconds(0);
+}
+
 TEST_F(Timelines, SwitchingResetsWhatThePreviousOneAnimated)
 {
     m_stage.step(10);

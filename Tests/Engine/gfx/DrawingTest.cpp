@@ -375,8 +375,8 @@ std::vector<std::uint32_t> pixelsOf(const SDL_Surface* surface)
 TEST(Pixels, ATranslucentFillGivesTheVeryPixelsOfSdls)
 {
     for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-        for (const Color color : {Color{200, 10, 90, 1}, Color{0, 255, 128, 64},
-                                  Color{255, 255, 255, 153}, Color{7, 77, 177, 254}, color::Black.withAlpha(120)}) {
+        for (const Color color : {Color{200, 10, 90, 1}, Color{0, 255, 128, 64}, Color{255, 255, 255, 153},
+                                  Color{7, 77, 177, 254}, color::Black.withAlpha(120)}) {
             const auto ours = noise(format, 300, 200);
             const auto sdls = noise(format, 300, 200);
             const PixelRect part{-20, 30, 250, 400};

@@ -1,9 +1,9 @@
 #include "Engine/gfx/Bitmap.h"
 
+#include "Engine/base/LateLibrary.h"
 #include "Engine/gfx/Pixels.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 #include <png.h>
 #include <sys/mman.h>
 
@@ -21,10 +21,11 @@ constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
 
 SDL_Surface* decodeOtherFormat(std::string_view bytes)
 {
-    static const auto load = reinterpret_cast<decltype(&IMG_Load_RW)>([] {
-        void* library = dlopen(kImageLibrary, RTLD_LAZY | RTLD_LOCAL);
-        return library ? dlsym(library, "IMG_Load_RW") : nullptr;
-    }());
+    static const auto load = [] {
+        decltype(&IMG_Load_RW) call = nullptr;
+        LateLibrary(kImageLibrary).find(call, "IMG_Load_RW");
+        return call;
+    }();
     return load ? load(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE) : nullptr;
 }
 

@@ -1,12 +1,12 @@
 #include "Engine/services/Audio.h"
 
 #include "Engine/base/Immortal.h"
+#include "Engine/base/LateLibrary.h"
 #include "Engine/base/Log.h"
 #include "Engine/services/Files.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -49,28 +49,22 @@ struct Calls {
 const Calls* loadMixer()
 {
     static const std::optional<Calls> loaded = []() -> std::optional<Calls> {
-        // Lazily, as the libraries that the game links are: most of the codecs' calls are never made.
-        void* library = dlopen(kMixerLibrary, RTLD_LAZY | RTLD_LOCAL);
-        bool isComplete = library != nullptr;
-        const auto find = [&]<class Call>(Call& call, const char* name) {
-            call = library ? reinterpret_cast<Call>(dlsym(library, name)) : nullptr;
-            isComplete = isComplete && call;
-        };
+        LateLibrary library(kMixerLibrary);
         Calls calls{};
-        find(calls.openAudio, "Mix_OpenAudio");
-        find(calls.allocateChannels, "Mix_AllocateChannels");
-        find(calls.closeAudio, "Mix_CloseAudio");
-        find(calls.quit, "Mix_Quit");
-        find(calls.loadMusic, "Mix_LoadMUS_RW");
-        find(calls.freeMusic, "Mix_FreeMusic");
-        find(calls.playMusic, "Mix_PlayMusic");
-        find(calls.pauseMusic, "Mix_PauseMusic");
-        find(calls.resumeMusic, "Mix_ResumeMusic");
-        find(calls.loadEffect, "Mix_LoadWAV");
-        find(calls.freeEffect, "Mix_FreeChunk");
-        find(calls.playChannel, "Mix_PlayChannel");
-        find(calls.haltChannel, "Mix_HaltChannel");
-        return isComplete ? std::optional(calls) : std::nullopt;
+        library.find(calls.openAudio, "Mix_OpenAudio");
+        library.find(calls.allocateChannels, "Mix_AllocateChannels");
+        library.find(calls.closeAudio, "Mix_CloseAudio");
+        library.find(calls.quit, "Mix_Quit");
+        library.find(calls.loadMusic, "Mix_LoadMUS_RW");
+        library.find(calls.freeMusic, "Mix_FreeMusic");
+        library.find(calls.playMusic, "Mix_PlayMusic");
+        library.find(calls.pauseMusic, "Mix_PauseMusic");
+        library.find(calls.resumeMusic, "Mix_ResumeMusic");
+        library.find(calls.loadEffect, "Mix_LoadWAV");
+        library.find(calls.freeEffect, "Mix_FreeChunk");
+        library.find(calls.playChannel, "Mix_PlayChannel");
+        library.find(calls.haltChannel, "Mix_HaltChannel");
+        return library.hasAll() ? std::optional(calls) : std::nullopt;
     }();
     return loaded ? &*loaded : nullptr;
 }

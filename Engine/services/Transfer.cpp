@@ -1,10 +1,10 @@
 #include "Engine/services/Transfer.h"
 
+#include "Engine/base/LateLibrary.h"
 #include "Engine/base/Log.h"
 #include "Engine/services/Http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <atomic>
 #include <memory>
@@ -46,28 +46,23 @@ struct Calls {
 const Calls* loadCurl()
 {
     static const std::optional<Calls> loaded = []() -> std::optional<Calls> {
-        void* library = dlopen(kCurlLibrary, RTLD_LAZY | RTLD_LOCAL);
-        bool isComplete = library != nullptr;
-        const auto find = [&]<class Call>(Call& call, const char* name) {
-            call = library ? reinterpret_cast<Call>(dlsym(library, name)) : nullptr;
-            isComplete = isComplete && call;
-        };
+        LateLibrary library(kCurlLibrary);
         Calls calls{};
-        find(calls.globalInit, "curl_global_init");
-        find(calls.init, "curl_easy_init");
-        find(calls.cleanup, "curl_easy_cleanup");
-        find(calls.setopt, "curl_easy_setopt");
-        find(calls.getinfo, "curl_easy_getinfo");
-        find(calls.strerror, "curl_easy_strerror");
-        find(calls.multiInit, "curl_multi_init");
-        find(calls.multiCleanup, "curl_multi_cleanup");
-        find(calls.addHandle, "curl_multi_add_handle");
-        find(calls.removeHandle, "curl_multi_remove_handle");
-        find(calls.multiPerform, "curl_multi_perform");
-        find(calls.multiPoll, "curl_multi_poll");
-        find(calls.multiWakeup, "curl_multi_wakeup");
-        find(calls.infoRead, "curl_multi_info_read");
-        if (isComplete && calls.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK)
+        library.find(calls.globalInit, "curl_global_init");
+        library.find(calls.init, "curl_easy_init");
+        library.find(calls.cleanup, "curl_easy_cleanup");
+        library.find(calls.setopt, "curl_easy_setopt");
+        library.find(calls.getinfo, "curl_easy_getinfo");
+        library.find(calls.strerror, "curl_easy_strerror");
+        library.find(calls.multiInit, "curl_multi_init");
+        library.find(calls.multiCleanup, "curl_multi_cleanup");
+        library.find(calls.addHandle, "curl_multi_add_handle");
+        library.find(calls.removeHandle, "curl_multi_remove_handle");
+        library.find(calls.multiPerform, "curl_multi_perform");
+        library.find(calls.multiPoll, "curl_multi_poll");
+        library.find(calls.multiWakeup, "curl_multi_wakeup");
+        library.find(calls.infoRead, "curl_multi_info_read");
+        if (library.hasAll() && calls.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK)
             return calls;
         log::error("Cannot load {}: no HTTP", kCurlLibrary);
         return std::nullopt;

@@ -5,6 +5,31 @@
 #include <algorithm>
 
 namespace engine::pixels {
+namespace {
+
+/// Pixels that the passes below take together, which the compiler does side by side.
+constexpr int kRun = 16;
+
+/// Stops at the first run that is not all opaque.
+bool isOpaqueRow(std::span<const std::uint32_t> row)
+{
+    const int count = int(row.size());
+    int x = 0;
+    for (; x + kRun <= count; x += kRun) {
+        std::uint32_t common = ~0u;
+        for (int i = 0; i < kRun; ++i)
+            common &= row[std::size_t(x + i)];
+        if (common >> 24 != 255)
+            return false;
+    }
+    for (; x < count; ++x) {
+        if (row[std::size_t(x)] >> 24 != 255)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 std::span<std::uint32_t> of(const Bitmap& bitmap)
 {
@@ -43,11 +68,7 @@ PixelRect opaqueInterior(const Bitmap& bitmap, const PixelRect& part)
     const std::span<const std::uint32_t> all = of(bitmap);
     const auto isOpaque = [&](int x, int y) { return all[std::size_t(y) * bitmap.width() + x] >> 24 == 255; };
     const auto rowIsOpaque = [&](int y) {
-        for (int x = inside.x; x < inside.x + inside.width; ++x) {
-            if (!isOpaque(x, y))
-                return false;
-        }
-        return true;
+        return isOpaqueRow(all.subspan(std::size_t(y) * bitmap.width() + inside.x, inside.width));
     };
     const auto columnIsOpaque = [&](int x) {
         for (int y = inside.y; y < inside.y + inside.height; ++y) {
@@ -106,7 +127,6 @@ void multiply(Bitmap& bitmap, Color color)
 namespace {
 
 constexpr std::uint32_t kEvenBytes = 0x00ff00ff;
-constexpr int kRun = 16;
 
 bool hasOurFormat(const SDL_Surface* surface)
 {

@@ -13,20 +13,16 @@ constexpr int kRun = 16;
 /// Stops at the first run that is not all opaque.
 bool isOpaqueRow(std::span<const std::uint32_t> row)
 {
-    const int count = int(row.size());
-    int x = 0;
-    for (; x + kRun <= count; x += kRun) {
+    constexpr auto kRunLength = std::size_t(kRun);
+    std::size_t x = 0;
+    for (; x + kRunLength <= row.size(); x += kRunLength) {
         std::uint32_t common = ~0u;
-        for (int i = 0; i < kRun; ++i)
-            common &= row[std::size_t(x + i)];
+        for (std::size_t i = 0; i < kRunLength; ++i)
+            common &= row[x + i];
         if (common >> 24 != 255)
             return false;
     }
-    for (; x < count; ++x) {
-        if (row[std::size_t(x)] >> 24 != 255)
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(row.subspan(x), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
 } // namespace

@@ -51,7 +51,8 @@ std::optional<std::string> machineId()
 
 void findEarly(const std::string& program)
 {
-    if (g_search.program || hasNamedBus() || !std::getenv("DISPLAY"))
+    const char* display = std::getenv("DISPLAY");
+    if (g_search.program || hasNamedBus() || !display || !*display)
         return;
     std::optional<std::string> id = machineId();
     std::array<int, 2> ends{};

@@ -98,11 +98,16 @@ TEST_F(SessionBus, NoneIsLookedForWhereOneIsNamedOrThereIsNoDisplay)
     EXPECT_EQ(named(), "unix:path=/run/user/bus");
 
     unsetenv(kAddress);
-    unsetenv("DISPLAY");
-    engine::sessionbus::findEarly(program(R"(unix:abstract=/tmp/other\0)"));
-    engine::sessionbus::useFound();
-    EXPECT_FALSE(ran());
-    EXPECT_EQ(named(), std::nullopt);
+    for (const bool isEmpty : {false, true}) {
+        if (isEmpty)
+            setenv("DISPLAY", "", true);
+        else
+            unsetenv("DISPLAY");
+        engine::sessionbus::findEarly(program(R"(unix:abstract=/tmp/other\0)"));
+        engine::sessionbus::useFound();
+        EXPECT_FALSE(ran()) << isEmpty;
+        EXPECT_EQ(named(), std::nullopt) << isEmpty;
+    }
 }
 
 } // namespace

@@ -95,16 +95,24 @@ PixelRect opaqueInterior(const Bitmap& bitmap, const PixelRect& part)
     return best.isEmpty() ? PixelRect{} : best;
 }
 
+namespace {
+
+inline std::uint32_t multiplied(std::uint32_t pixel, Color color)
+{
+    // Products of 16 bits are the ones that every processor can do side by side.
+    const auto channel = [pixel](int shift, std::uint16_t factor) {
+        const auto product = std::uint16_t(std::uint8_t(pixel >> shift) * std::uint16_t(factor + 1));
+        return std::uint32_t(product >> 8) << shift;
+    };
+    return channel(24, color.a) | channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
+}
+
+} // namespace
+
 void multiply(Bitmap& bitmap, Color color)
 {
-    for (std::uint32_t& pixel : of(bitmap)) {
-        // Products of 16 bits are the ones that every processor can do side by side.
-        const auto channel = [pixel](int shift, std::uint16_t factor) {
-            const auto product = std::uint16_t(std::uint8_t(pixel >> shift) * std::uint16_t(factor + 1));
-            return std::uint32_t(product >> 8) << shift;
-        };
-        pixel = channel(24, color.a) | channel(16, color.r) | channel(8, color.g) | channel(0, color.b);
-    }
+    for (std::uint32_t& pixel : of(bitmap))
+        pixel = multiplied(pixel, color);
 }
 
 namespace {
@@ -162,6 +170,18 @@ void blendRun(const std::uint32_t* __restrict from, std::uint32_t* __restrict to
     }
     for (int i = 0; i < end; ++i)
         to[i] = mixed(from[i], to[i]);
+}
+
+/// Like `blendRun`, for a picture tinted as `multiply` tints.
+void blendTintedRun(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count, Color tint)
+{
+    std::uint32_t any = 0;
+    for (int i = 0; i < count; ++i)
+        any |= from[i];
+    if (any >> 24 == 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        to[i] = mixed(multiplied(from[i], tint), to[i]);
 }
 
 /// A product of two bytes in 255ths, rounded down.
@@ -314,7 +334,8 @@ bool cover(SDL_Surface* target, const PixelRect& part, Color color)
     return true;
 }
 
-bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip)
+bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip,
+           Color tint)
 {
     if (!hasOurFormat(target) || picture.isEmpty() || picture.surface()->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         part.intersection(picture.area()) != part)
@@ -327,6 +348,11 @@ bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, in
             of(picture).data() + std::size_t(part.y + row - y) * picture.width() + part.x + area.x - x;
         std::uint32_t* __restrict to = pixelAt(target, area.x, row);
         int column = 0;
+        if (tint != color::White) {
+            for (; column < area.width; column += kRun)
+                blendTintedRun(from + column, to + column, std::min(kRun, area.width - column), tint);
+            continue;
+        }
         for (; column + kRun <= area.width; column += kRun)
             blendRun<kRun>(from + column, to + column, kRun);
         if (column < area.width)

@@ -28,9 +28,10 @@ void multiply(Bitmap& bitmap, Color color);
 /// nothing, for a format other than ARGB8888 and RGB888.
 bool cover(SDL_Surface* target, const PixelRect& part, Color color);
 /// Blends a part of `picture` onto `target` at (x, y), within `clip`, by the pixels' own alpha, as SDL's blended blit
-/// does on this processor, and far more quickly. False, having done nothing, for other formats or a part that is
-/// not all inside the picture.
-bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip);
+/// does on this processor, and far more quickly; tinted first, if it is, as `multiply` tints. False, having done
+/// nothing, for other formats or a part that is not all inside the picture.
+bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip,
+           Color tint = color::White);
 
 /// A picture turned about the middle of where it would lie upright.
 struct Turn {

@@ -505,12 +505,15 @@ Renderer::Source Renderer::sourceFor(const Step& step)
         // copy at the size shown, and in the colour shown where that helps.
         key = {key.picture, part, width, height, key.tint};
         source.part = {0, 0, width, height};
-        if (item.blend == Blend::Alpha && isUpright(item.place))
-            key.tint = std::bit_cast<std::uint32_t>(std::exchange(source.tint, color::White));
         // What is neither turned nor flipped goes to the output from pixels of its own, without a texture that
         // would hold them a second time; a part shown at its own size needs no copy at all.
         const bool isFlipped = item.place.xAxis.x < 0 || item.place.yAxis.y < 0;
         key.isStraight = isUpright(item.place) && !isFlipped && output();
+        // What fades is tinted as it is blended, from one copy for all its steps; what stays in its tint is kept
+        // tinted.
+        const bool isFading = key.isStraight && item.top.a < 255;
+        if (item.blend == Blend::Alpha && isUpright(item.place) && !isFading)
+            key.tint = std::bit_cast<std::uint32_t>(std::exchange(source.tint, color::White));
         // So does what turns, unless it is skewed, mirrored or turned by a quarter, which SDL draws otherwise.
         if (!isUpright(item.place) && output() && !isSkewed(item.place)) {
             const Turning turning = turningOf(item);
@@ -645,8 +648,8 @@ void Renderer::drawStraight(const Step& step)
     SDL_RenderFlush(m_renderer.get());
     const Color tint = source.tint;
     // SDL's blit by the pixels' alpha takes up to three times the instructions of a pass of our own, same pixels.
-    if (tint == color::White && item.blend == Blend::Alpha && !step.isSolid() &&
-        pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible))
+    if ((tint == color::White || tint.a < 255) && item.blend == Blend::Alpha && !step.isSolid() &&
+        pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible, tint))
         return;
     SDL_Surface* picture = bitmap.surface();
     SDL_Rect kept{};

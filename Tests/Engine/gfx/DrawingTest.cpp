@@ -407,18 +407,24 @@ TEST(Pixels, APictureBlendedByItsAlphaGivesThePixelsOfSdlsBlit)
         }
     }
     const PixelRect part{0, 3, 256, 60};
-    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    // Faded, and tinted too, as a copy tinted by `multiply` would be blended.
+    for (const auto& [format, tint] :
+         {std::pair{SDL_PIXELFORMAT_ARGB8888, color::White}, std::pair{SDL_PIXELFORMAT_RGB888, color::White},
+          std::pair{SDL_PIXELFORMAT_ARGB8888, color::White.withAlpha(97)},
+          std::pair{SDL_PIXELFORMAT_RGB888, Color{250, 120, 3, 201}}}) {
         const auto ours = noise(format, 240, 80);
         const auto sdls = noise(format, 240, 80);
         const PixelRect clip{10, 0, 200, 50};
-        ASSERT_TRUE(pixels::blend(picture, part, ours.get(), -5, 7, clip));
+        ASSERT_TRUE(pixels::blend(picture, part, ours.get(), -5, 7, clip, tint));
 
+        Bitmap tinted = picture.scaled(picture.area(), picture.width(), picture.height());
+        pixels::multiply(tinted, tint);
         SDL_Rect from{part.x, part.y, part.width, part.height};
         SDL_Rect to{-5, 7, part.width, part.height};
         const SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
         SDL_SetClipRect(sdls.get(), &sdlClip);
-        SDL_SetSurfaceBlendMode(picture.surface(), SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(picture.surface(), &from, sdls.get(), &to);
+        SDL_SetSurfaceBlendMode(tinted.surface(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(tinted.surface(), &from, sdls.get(), &to);
 
         // SDL's blit rounds by the processor it runs on: here the same, elsewhere at most a step apart where the
         // picture is neither clear nor solid.
@@ -427,7 +433,7 @@ TEST(Pixels, APictureBlendedByItsAlphaGivesThePixelsOfSdlsBlit)
         for (int y = 0; y < sdls->h; ++y) {
             for (int x = 0; x < sdls->w; ++x) {
                 const std::size_t i = std::size_t(y) * sdls->w + x;
-                const std::uint8_t alpha = picture.at(x + 5 + part.x, y - 7 + part.y).a;
+                const std::uint8_t alpha = tinted.at(x + 5 + part.x, y - 7 + part.y).a;
                 const bool isBetween =
                     clip.intersection({x, y, 1, 1}) == PixelRect{x, y, 1, 1} && y >= 7 && alpha > 0 && alpha < 255;
                 int apart = 0;

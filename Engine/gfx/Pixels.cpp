@@ -1,12 +1,11 @@
 #include "Engine/gfx/Pixels.h"
 
 #include <SDL_surface.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
-#include <vector>
 
 namespace engine::pixels {
 
@@ -193,114 +192,278 @@ inline int in255ths(int product)
 constexpr int kOne = 1 << 16;
 constexpr std::uint64_t kLanes = 0x000000ff000000ff;
 
-/// Two channels of a pixel, those at bits 0 and 16, each in a lane of 32 bits.
-inline std::uint64_t spread(std::uint32_t pixel)
+/// How a turned picture is laid on the output.
+struct Laying {
+    /// What `multiply`-like tables make of each value of blue, green, red and alpha: products in 255ths, rounded
+    /// down. Words, so that a processor that gathers reads them side by side.
+    std::uint32_t tinted[4][256];
+    bool isAdded;
+    bool hasAlpha;
+};
+
+/// A turned pixel over `old`, tinted and blended or added as SDL's blit with a colour or alpha modulation does.
+inline std::uint32_t laid(std::uint32_t source, std::uint32_t old, const Laying& laying)
 {
-    return (pixel & 0xff) | std::uint64_t(pixel & 0xff0000) << 16;
-}
-
-/// A pixel from the lanes of two words that `spread` made of it and of it shifted by 8.
-inline std::uint32_t pack(std::uint64_t low, std::uint64_t high)
-{
-    return std::uint32_t(low | low >> 16 | high << 8 | high >> 8);
-}
-
-/// From `from` to `to` by `way` 65536ths, rounded down, in both lanes at once.
-inline std::uint64_t along(std::uint64_t from, std::uint64_t to, std::uint64_t way)
-{
-    return ((from * (kOne - way) + to * way) >> 16) & kLanes;
-}
-
-/// Rows of a part of a picture, each pixel's channels spread into two words of two lanes each, as `between` mixes
-/// them: spread once, read four times.
-struct Lanes {
-    std::vector<std::uint64_t> even;
-    std::vector<std::uint64_t> odd;
-    int width = 0;
-
-    void fill(const std::uint32_t* origin, int stride, int rowWidth, int rows)
-    {
-        width = rowWidth;
-        even.resize(std::size_t(rows) * rowWidth);
-        odd.resize(even.size());
-        for (int row = 0; row < rows; ++row) {
-            const std::uint32_t* from = origin + std::size_t(row) * stride;
-            const std::size_t start = std::size_t(row) * rowWidth;
-            for (int x = 0; x < rowWidth; ++x) {
-                even[start + x] = spread(from[x]);
-                odd[start + x] = spread(from[x] >> 8);
-            }
-        }
+    const std::uint32_t alpha = laying.tinted[3][source >> 24];
+    const std::uint32_t left = 255 - alpha;
+    std::uint32_t result = 0;
+    for (int channel = 0; channel < 3; ++channel) {
+        const std::uint32_t own = in255ths(int(laying.tinted[channel][source >> 8 * channel & 0xff] * alpha));
+        const std::uint32_t under = old >> 8 * channel & 0xff;
+        const std::uint32_t sum = laying.isAdded ? std::min(255u, own + under) : own + in255ths(int(left * under));
+        result |= sum << 8 * channel;
     }
+    const std::uint32_t under = old >> 24;
+    const std::uint32_t ownAlpha = laying.isAdded ? under : alpha + in255ths(int(left * under));
+    return result | (laying.hasAlpha ? ownAlpha << 24 : 0);
+}
 
-    /// The four pixels around a point, mixed by how near it lies to each: across each row first, rounded down, then
-    /// down between the rows.
-    std::uint32_t between(std::size_t topLeft, std::uint64_t across, std::uint64_t down) const
+/// One channel of the point between four pixels: across each row first, rounded down, then down between the rows.
+inline std::uint32_t betweenIn(std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
+                               std::uint32_t bottomRight, int shift, std::uint32_t across, std::uint32_t down)
+{
+    const std::uint32_t upper =
+        ((topLeft >> shift & 0xff) * (kOne - across) + (topRight >> shift & 0xff) * across) >> 16;
+    const std::uint32_t lower =
+        ((bottomLeft >> shift & 0xff) * (kOne - across) + (bottomRight >> shift & 0xff) * across) >> 16;
+    return ((upper * (kOne - down) + lower * down) >> 16) << shift;
+}
+
+/// A row of a turned picture. Every pixel is worked out the same way, without a branch, and a point outside the
+/// picture reads its first pixels and leaves the target, so that a processor that gathers takes eight at a time.
+struct TurnedRow {
+    const std::uint32_t* origin;
+    int stride;
+    int width;
+    int height;
+    /// The point that the row's first pixel shows, in 65536ths of the picture's pixels, and how far the next lies.
+    int pointX;
+    int pointY;
+    int stepAcross;
+    int stepDown;
+};
+
+/// Works out a row of a turned picture from `row`, and hands each pixel that lies on the picture to `lay` with the
+/// target's. Every pixel is worked out the same way, without a branch, and a point outside the picture reads the
+/// picture's first pixels, so that a processor that gathers takes eight at a time.
+template <class Lay>
+inline void turnRow(const TurnedRow& row, std::uint32_t* __restrict to, int count, const Lay& lay)
+{
+    const std::uint32_t* __restrict origin = row.origin;
+    const int stride = row.stride;
+    // The last row and column have no neighbours to mix with, and are left out.
+    const auto columns = unsigned(row.width - 1);
+    const auto lines = unsigned(row.height - 1);
+    const int startX = row.pointX;
+    const int startY = row.pointY;
+    const int stepAcross = row.stepAcross;
+    const int stepDown = row.stepDown;
+    for (int x = 0; x < count; ++x) {
+        const int pointX = startX + x * stepAcross;
+        const int pointY = startY - x * stepDown;
+        const bool isInside = unsigned(pointX >> 16) < columns && unsigned(pointY >> 16) < lines;
+        const int at = ((pointY >> 16) * stride + (pointX >> 16)) & -int(isInside);
+        const std::uint32_t topLeft = origin[at];
+        const std::uint32_t topRight = origin[at + 1];
+        const std::uint32_t bottomLeft = origin[at + stride];
+        const std::uint32_t bottomRight = origin[at + stride + 1];
+        const std::uint32_t across = std::uint32_t(pointX) & (kOne - 1);
+        const std::uint32_t down = std::uint32_t(pointY) & (kOne - 1);
+        const std::uint32_t source = betweenIn(topLeft, topRight, bottomLeft, bottomRight, 0, across, down) |
+                                     betweenIn(topLeft, topRight, bottomLeft, bottomRight, 8, across, down) |
+                                     betweenIn(topLeft, topRight, bottomLeft, bottomRight, 16, across, down) |
+                                     betweenIn(topLeft, topRight, bottomLeft, bottomRight, 24, across, down);
+        const std::uint32_t old = to[x];
+        const std::uint32_t result = lay(source, old);
+        to[x] = isInside ? result : old;
+    }
+}
+
+/// Eight lanes of 32 bits, on a processor with AVX2.
+namespace wide {
+
+#define MIRAVO_WIDE __attribute__((target("avx2"))) inline
+
+MIRAVO_WIDE __m256i multiplied(__m256i a, __m256i b)
+{
+    return _mm256_mullo_epi32(a, b);
+}
+
+MIRAVO_WIDE __m256i byteAt(__m256i pixels, int shift)
+{
+    return _mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(0xff));
+}
+
+/// Products of two bytes in 255ths, rounded down, as `in255ths`.
+MIRAVO_WIDE __m256i in255ths(__m256i products)
+{
+    return _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_add_epi32(products, _mm256_set1_epi32(1)), _mm256_srli_epi32(products, 8)), 8);
+}
+
+/// Whether each lane is below `limit`, unsigned: compared signed, moved by half their range.
+MIRAVO_WIDE __m256i below(__m256i value, int limit)
+{
+    const __m256i half = _mm256_set1_epi32(std::int32_t(0x80000000u));
+    return _mm256_cmpgt_epi32(_mm256_xor_si256(_mm256_set1_epi32(limit), half), _mm256_xor_si256(value, half));
+}
+
+/// Two channels, at bits 0 and 16, by a factor, in 256ths, rounded down.
+MIRAVO_WIDE __m256i share(__m256i pair, __m256i by)
+{
+    return _mm256_and_si256(_mm256_srli_epi32(multiplied(pair, by), 8), _mm256_set1_epi32(int(kEvenBytes)));
+}
+
+/// Eight pixels of a turned picture, as `turnRow` works them out, and whether each lies on the picture.
+MIRAVO_WIDE __m256i turnedAt(const TurnedRow& row, int x, __m256i& isInside)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i ordinal = _mm256_add_epi32(_mm256_set1_epi32(x), lanes);
+    const __m256i pointX =
+        _mm256_add_epi32(_mm256_set1_epi32(row.pointX), multiplied(ordinal, _mm256_set1_epi32(row.stepAcross)));
+    const __m256i pointY =
+        _mm256_sub_epi32(_mm256_set1_epi32(row.pointY), multiplied(ordinal, _mm256_set1_epi32(row.stepDown)));
+    const __m256i column = _mm256_srai_epi32(pointX, 16);
+    const __m256i line = _mm256_srai_epi32(pointY, 16);
+    isInside = _mm256_and_si256(below(column, row.width - 1), below(line, row.height - 1));
+    const __m256i at =
+        _mm256_and_si256(_mm256_add_epi32(multiplied(line, _mm256_set1_epi32(row.stride)), column), isInside);
+    const auto* origin = reinterpret_cast<const int*>(row.origin);
+    const __m256i topLeft = _mm256_i32gather_epi32(origin, at, 4);
+    const __m256i topRight = _mm256_i32gather_epi32(origin + 1, at, 4);
+    const __m256i bottomLeft = _mm256_i32gather_epi32(origin + row.stride, at, 4);
+    const __m256i bottomRight = _mm256_i32gather_epi32(origin + row.stride + 1, at, 4);
+    const __m256i fraction = _mm256_set1_epi32(kOne - 1);
+    const __m256i across = _mm256_and_si256(pointX, fraction);
+    const __m256i down = _mm256_and_si256(pointY, fraction);
+    const __m256i one = _mm256_set1_epi32(kOne);
+    const __m256i rest = _mm256_sub_epi32(one, across);
+    const __m256i restDown = _mm256_sub_epi32(one, down);
+    __m256i result = _mm256_setzero_si256();
+    for (int shift = 0; shift < 32; shift += 8) {
+        const __m256i upper = _mm256_srli_epi32(
+            _mm256_add_epi32(multiplied(byteAt(topLeft, shift), rest), multiplied(byteAt(topRight, shift), across)),
+            16);
+        const __m256i lower = _mm256_srli_epi32(_mm256_add_epi32(multiplied(byteAt(bottomLeft, shift), rest),
+                                                                 multiplied(byteAt(bottomRight, shift), across)),
+                                                16);
+        const __m256i mix =
+            _mm256_srli_epi32(_mm256_add_epi32(multiplied(upper, restDown), multiplied(lower, down)), 16);
+        result = _mm256_or_si256(result, _mm256_slli_epi32(mix, shift));
+    }
+    return result;
+}
+
+/// `mixed` of eight pixels.
+MIRAVO_WIDE __m256i mixed(__m256i source, __m256i old)
+{
+    const __m256i even = _mm256_set1_epi32(int(kEvenBytes));
+    const __m256i alpha = _mm256_srli_epi32(source, 24);
+    const __m256i left = _mm256_sub_epi32(_mm256_set1_epi32(255), alpha);
+    const __m256i low =
+        _mm256_add_epi32(share(_mm256_and_si256(source, even), alpha), share(_mm256_and_si256(old, even), left));
+    const __m256i high =
+        _mm256_add_epi32(share(_mm256_or_si256(byteAt(source, 8), _mm256_set1_epi32(0x00ff0000)), alpha),
+                         share(_mm256_and_si256(_mm256_srli_epi32(old, 8), even), left));
+    const __m256i mix = _mm256_or_si256(low, _mm256_slli_epi32(high, 8));
+    const __m256i isClear = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+    const __m256i isSolid = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255));
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(mix, source, isSolid), old, isClear);
+}
+
+/// `laid` of eight pixels.
+MIRAVO_WIDE __m256i laid(__m256i source, __m256i old, const Laying& laying)
+{
+    const auto* tables = reinterpret_cast<const int*>(laying.tinted);
+    constexpr int kTable = 256;
+    const __m256i alpha = _mm256_i32gather_epi32(tables + 3 * kTable, _mm256_srli_epi32(source, 24), 4);
+    const __m256i left = _mm256_sub_epi32(_mm256_set1_epi32(255), alpha);
+    __m256i result = _mm256_setzero_si256();
+    for (int channel = 0; channel < 3; ++channel) {
+        const __m256i own = in255ths(
+            multiplied(_mm256_i32gather_epi32(tables + channel * kTable, byteAt(source, 8 * channel), 4), alpha));
+        const __m256i under = byteAt(old, 8 * channel);
+        const __m256i sum = laying.isAdded ? _mm256_min_epi32(_mm256_add_epi32(own, under), _mm256_set1_epi32(255))
+                                           : _mm256_add_epi32(own, in255ths(multiplied(left, under)));
+        result = _mm256_or_si256(result, _mm256_slli_epi32(sum, 8 * channel));
+    }
+    if (!laying.hasAlpha)
+        return result;
+    const __m256i under = _mm256_srli_epi32(old, 24);
+    const __m256i ownAlpha = laying.isAdded ? under : _mm256_add_epi32(alpha, in255ths(multiplied(left, under)));
+    return _mm256_or_si256(result, _mm256_slli_epi32(ownAlpha, 24));
+}
+
+struct Mixed {
+    __attribute__((target("avx2"))) __m256i operator()(__m256i source, __m256i old) const { return mixed(source, old); }
+};
+
+struct Laid {
+    const Laying& laying;
+
+    __attribute__((target("avx2"))) __m256i operator()(__m256i source, __m256i old) const
     {
-        const auto mix = [&](const std::vector<std::uint64_t>& lanes) {
-            const std::uint64_t* at = lanes.data() + topLeft;
-            return along(along(at[0], at[1], across), along(at[width], at[width + 1], across), down);
-        };
-        return pack(mix(even), mix(odd));
+        return laid(source, old, laying);
     }
 };
 
-/// Tints pixels and blends or adds them, as SDL's blit with a colour or alpha modulation does: every product is in
-/// 255ths, rounded down. The tint's products come from tables, and the alpha's are taken two channels at a time.
-class Tinter {
-public:
-    Tinter(Color tint, bool isAdded, bool hasAlpha) : m_isAdded(isAdded), m_hasAlpha(hasAlpha)
-    {
-        for (int value = 0; value < 256; ++value) {
-            m_blue[value] = std::uint8_t(in255ths(value * tint.b));
-            m_green[value] = std::uint8_t(in255ths(value * tint.g));
-            m_red[value] = std::uint8_t(in255ths(value * tint.r));
-            m_alpha[value] = std::uint8_t(in255ths(value * tint.a));
-        }
+/// `turnRow`, eight pixels at a time; the last few go one by one to `layOne`.
+template <class Lay, class LayOne>
+__attribute__((target("avx2"))) void turnRow(const TurnedRow& row, std::uint32_t* to, int count, const Lay& lay,
+                                             const LayOne& layOne)
+{
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        __m256i isInside;
+        const __m256i source = turnedAt(row, x, isInside);
+        auto* at = reinterpret_cast<__m256i*>(to + x);
+        const __m256i old = _mm256_loadu_si256(at);
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(old, lay(source, old), isInside));
     }
+    TurnedRow rest = row;
+    rest.pointX += x * row.stepAcross;
+    rest.pointY -= x * row.stepDown;
+    engine::pixels::turnRow(rest, to + x, count - x, layOne);
+}
 
-    std::uint32_t operator()(std::uint32_t source, std::uint32_t old) const
-    {
-        const std::uint64_t alpha = m_alpha[source >> 24];
-        // The tinted colour by its alpha, and what it leaves of the target: blue and red in one word, green in the
-        // other, where the target's alpha goes too.
-        const std::uint64_t low =
-            lanesIn255ths(spread(m_blue[source & 0xff] | m_red[source >> 16 & 0xff] << 16) * alpha);
-        const std::uint64_t green = in255ths(int(m_green[source >> 8 & 0xff] * alpha));
-        const std::uint64_t under = spread(old);
-        const std::uint64_t underHigh = spread(old >> 8);
-        if (m_isAdded) {
-            const std::uint64_t sumLow = saturated(low + under);
-            const std::uint64_t sumHigh = saturated(green + (underHigh & 0xff)) | (underHigh & ~std::uint64_t(0xff));
-            return pack(sumLow, m_hasAlpha ? sumHigh : sumHigh & 0xff);
-        }
-        const std::uint64_t left = 255 - alpha;
-        const std::uint64_t mixLow = low + lanesIn255ths(under * left);
-        const std::uint64_t mixHigh = (green | alpha << 32) + lanesIn255ths(underHigh * left);
-        return pack(mixLow, m_hasAlpha ? mixHigh : mixHigh & 0xff);
-    }
+__attribute__((target("avx2"))) void blendRow(const TurnedRow& row, std::uint32_t* to, int count)
+{
+    turnRow(row, to, count, Mixed{}, engine::pixels::mixed);
+}
 
-private:
-    /// Each lane's product of two bytes in 255ths, rounded down.
-    static std::uint64_t lanesIn255ths(std::uint64_t products)
-    {
-        return ((products + 0x0000000100000001 + ((products >> 8) & 0x000000ff000000ff)) >> 8) & kLanes;
-    }
+__attribute__((target("avx2"))) void layRow(const TurnedRow& row, const Laying& laying, std::uint32_t* to, int count)
+{
+    turnRow(row, to, count, Laid{laying},
+            [&laying](std::uint32_t source, std::uint32_t old) { return engine::pixels::laid(source, old, laying); });
+}
 
-    /// Each lane at most 255.
-    static std::uint64_t saturated(std::uint64_t sums)
-    {
-        const std::uint64_t over = (sums >> 8) & 0x0000000100000001;
-        return (sums | over * 0xff) & kLanes;
-    }
+#undef MIRAVO_WIDE
 
-    std::uint8_t m_blue[256];
-    std::uint8_t m_green[256];
-    std::uint8_t m_red[256];
-    std::uint8_t m_alpha[256];
-    bool m_isAdded;
-    bool m_hasAlpha;
-};
+} // namespace wide
+
+/// Whether this processor has AVX2.
+bool hasWideLanes()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+void blendTurnedRow(const TurnedRow& row, std::uint32_t* to, int count)
+{
+    if (hasWideLanes())
+        wide::blendRow(row, to, count);
+    else
+        turnRow(row, to, count, mixed);
+}
+
+void layTurnedRow(const TurnedRow& row, const Laying& laying, std::uint32_t* to, int count)
+{
+    if (hasWideLanes())
+        wide::layRow(row, laying, to, count);
+    else
+        turnRow(row, to, count,
+                [&laying](std::uint32_t source, std::uint32_t old) { return laid(source, old, laying); });
+}
 
 } // namespace
 
@@ -405,48 +568,37 @@ bool turn(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, con
         std::int64_t(std::floor(-double(stepDown) * fromX + double(stepAcross) * fromY + (height / 2.0 - 0.5) * kOne));
 
     const PixelRect area = inside(target, PixelRect{left, top, boxWidth, boxHeight}.intersection(clip));
-    if (area.isEmpty())
+    // A picture of one row or column has no point with four neighbours, and shows nothing.
+    if (area.isEmpty() || width < 2 || height < 2)
         return true;
     const bool isPlain = turn.tint == color::White && !turn.isAdded;
-    const bool hasAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
-    std::optional<Tinter> tinter;
-    if (!isPlain)
-        tinter.emplace(turn.tint, turn.isAdded, hasAlpha);
-    // Only the rows that the area shows are spread, from the least to the greatest that its corners show.
-    const auto rowAt = [&](int x, int y) {
-        return int((startY - (x - left) * stepDown + (y - top) * stepAcross) >> 16);
-    };
-    const int right = area.x + area.width - 1;
-    const int bottom = area.y + area.height - 1;
-    const int firstRow =
-        std::clamp(std::min({rowAt(area.x, area.y), rowAt(right, area.y), rowAt(area.x, bottom), rowAt(right, bottom)}),
-                   0, height - 1);
-    const int lastRow = std::clamp(
-        std::max({rowAt(area.x, area.y), rowAt(right, area.y), rowAt(area.x, bottom), rowAt(right, bottom)}) + 1, 0,
-        height - 1);
-    thread_local Lanes lanes;
-    const int stride = picture.width();
-    const std::uint32_t* origin = of(picture).data() + std::size_t(part.y) * stride + part.x;
-    lanes.fill(origin + std::size_t(firstRow) * stride, stride, width, lastRow - firstRow + 1);
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        std::int64_t pointX = startX + (area.x - left) * stepAcross + (y - top) * stepDown;
-        std::int64_t pointY = startY - (area.x - left) * stepDown + (y - top) * stepAcross;
-        std::uint32_t* to = pixelAt(target, area.x, y);
-        for (int x = 0; x < area.width; ++x, pointX += stepAcross, pointY -= stepDown) {
-            // The last row and column have no neighbours to mix with, and are left out.
-            const auto column = int(pointX >> 16);
-            const auto row = int(pointY >> 16);
-            if (column < 0 || row < 0 || column >= width - 1 || row >= height - 1)
-                continue;
-            // Around a clear point, such as most of a glow's, every way of mixing leaves the target as it was.
-            const std::uint32_t* corner = origin + std::size_t(row) * stride + column;
-            if (((corner[0] | corner[1] | corner[stride] | corner[stride + 1]) >> 24) == 0)
-                continue;
-            const std::uint32_t source =
-                lanes.between(std::size_t(row - firstRow) * width + column, std::uint64_t(pointX & (kOne - 1)),
-                              std::uint64_t(pointY & (kOne - 1)));
-            to[x] = isPlain ? mixed(source, to[x]) : (*tinter)(source, to[x]);
+    Laying laying{};
+    if (!isPlain) {
+        laying.isAdded = turn.isAdded;
+        laying.hasAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
+        const std::uint8_t factors[] = {turn.tint.b, turn.tint.g, turn.tint.r, turn.tint.a};
+        for (int channel = 0; channel < 4; ++channel) {
+            for (int value = 0; value < 256; ++value)
+                laying.tinted[channel][value] = std::uint32_t(in255ths(value * factors[channel]));
         }
+    }
+    const int stride = picture.width();
+    TurnedRow row{of(picture).data() + std::size_t(part.y) * stride + part.x,
+                  stride,
+                  width,
+                  height,
+                  0,
+                  0,
+                  int(stepAcross),
+                  int(stepDown)};
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        row.pointX = int(startX + (area.x - left) * stepAcross + (y - top) * stepDown);
+        row.pointY = int(startY - (area.x - left) * stepDown + (y - top) * stepAcross);
+        std::uint32_t* to = pixelAt(target, area.x, y);
+        if (isPlain)
+            blendTurnedRow(row, to, area.width);
+        else
+            layTurnedRow(row, laying, to, area.width);
     }
     return true;
 }

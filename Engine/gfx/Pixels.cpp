@@ -190,12 +190,11 @@ inline int in255ths(int product)
 }
 
 constexpr int kOne = 1 << 16;
-constexpr std::uint64_t kLanes = 0x000000ff000000ff;
 
 /// How a turned picture is laid on the output.
 struct Laying {
-    /// What `multiply`-like tables make of each value of blue, green, red and alpha: products in 255ths, rounded
-    /// down. Words, so that a processor that gathers reads them side by side.
+    /// Each value of blue, green, red and alpha times the tint's, in 255ths, rounded down; in words, so that a
+    /// processor that gathers reads them side by side.
     std::uint32_t tinted[4][256];
     bool isAdded;
     bool hasAlpha;
@@ -229,8 +228,7 @@ inline std::uint32_t betweenIn(std::uint32_t topLeft, std::uint32_t topRight, st
     return ((upper * (kOne - down) + lower * down) >> 16) << shift;
 }
 
-/// A row of a turned picture. Every pixel is worked out the same way, without a branch, and a point outside the
-/// picture reads its first pixels and leaves the target, so that a processor that gathers takes eight at a time.
+/// Where the pixels of a row of a turned picture come from.
 struct TurnedRow {
     const std::uint32_t* origin;
     int stride;

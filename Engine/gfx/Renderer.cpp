@@ -509,17 +509,17 @@ Renderer::Source Renderer::sourceFor(const Step& step)
         // would hold them a second time; a part shown at its own size needs no copy at all.
         const bool isFlipped = item.place.xAxis.x < 0 || item.place.yAxis.y < 0;
         key.isStraight = isUpright(item.place) && !isFlipped && output();
-        // What fades is tinted as it is blended, from one copy for all its steps; what stays in its tint is kept
-        // tinted.
-        const bool isFading = key.isStraight && item.top.a < 255;
-        if (item.blend == Blend::Alpha && isUpright(item.place) && !isFading)
-            key.tint = std::bit_cast<std::uint32_t>(std::exchange(source.tint, color::White));
         // So does what turns, unless it is skewed, mirrored or turned by a quarter, which SDL draws otherwise.
         if (!isUpright(item.place) && output() && !isSkewed(item.place)) {
             const Turning turning = turningOf(item);
             key.isTurned = !turning.isMirrored && pixels::canTurn(turning.degrees) && turning.place.width == width &&
                            turning.place.height == height;
         }
+        // What fades is tinted as it is blended, from one copy for all its steps; what stays in its tint is kept
+        // tinted.
+        const bool isFading = key.isStraight && item.top.a < 255;
+        if (item.blend == Blend::Alpha && isUpright(item.place) && !isFading)
+            key.tint = std::bit_cast<std::uint32_t>(std::exchange(source.tint, color::White));
         if ((key.isStraight || key.isTurned) && isOwnPixels(key))
             source.part = part;
     } else {

@@ -546,7 +546,7 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
     const Color color = std::bit_cast<Color>(key.tint);
     const bool isAsItIs = key.part == bitmap.area() && key.width == bitmap.width() && key.height == bitmap.height() &&
                           color == color::White;
-    Bitmap copy = isAsItIs ? Bitmap() : bitmap.scaled(key.part, key.width, key.height);
+    Bitmap copy = isAsItIs ? Bitmap() : scaledCopy(bitmap, key);
     if (color != color::White)
         pixels::multiply(copy, color);
     const Bitmap& image = isAsItIs ? bitmap : copy;
@@ -565,6 +565,29 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     m_newTextures.push_back(key);
     return &m_textures.add(key, std::move(texture), image.byteCount() + kTextureOverheadBytes);
+}
+
+Bitmap Renderer::scaledCopy(const Bitmap& bitmap, const TextureKey& key)
+{
+    const bool isScaled = key.part.width != key.width || key.part.height != key.height;
+    if (!key.isStraight || !isScaled || std::bit_cast<Color>(key.tint) == color::White)
+        return bitmap.scaled(key.part, key.width, key.height);
+    // A fade or a pulse tints the same part at the same size anew in each step, and scaling is the dear part of that:
+    // the untinted copy is kept as if drawn, and each tint starts from a plain copy of it.
+    TextureKey untinted = key;
+    untinted.tint = std::bit_cast<std::uint32_t>(color::White);
+    const Texture* known = m_textures.find(untinted);
+    if (!known) {
+        Bitmap copy = bitmap.scaled(key.part, key.width, key.height);
+        if (copy.isEmpty())
+            return copy;
+        const PixelRect opaque = pixels::opaqueInterior(copy, copy.area());
+        const std::size_t cost = copy.byteCount() + kTextureOverheadBytes;
+        known = &m_textures.add(untinted, {nullptr, opaque == copy.area(), std::move(copy), opaque}, cost);
+    }
+    if (known->copy.isEmpty())
+        return bitmap.scaled(key.part, key.width, key.height);
+    return known->copy.scaled(known->copy.area(), key.width, key.height);
 }
 
 void Renderer::drawFill(const Step& step)

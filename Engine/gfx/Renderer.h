@@ -150,6 +150,8 @@ private:
     void keepComposite(const Patch& patch);
     Source sourceFor(const Step& step);
     const Texture* makeTexture(const Bitmap& bitmap, const TextureKey& key);
+    /// The part of `bitmap` at the key's size, untinted.
+    Bitmap scaledCopy(const Bitmap& bitmap, const TextureKey& key);
     void dropPassingTextures();
 
     void drawFill(const Step& step);

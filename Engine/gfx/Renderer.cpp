@@ -19,6 +19,8 @@ constexpr std::size_t kSoftwareBudgetScreens = 6;
 constexpr std::size_t kLeastSoftwareBudgetBytes = 16 << 20;
 /// What SDL and the cache keep beside a texture's pixels.
 constexpr std::size_t kTextureOverheadBytes = 768;
+/// A tint made again at the same size within so many drawn frames starts from a kept untinted copy.
+constexpr std::uint64_t kTintedLatelyFrames = 4;
 /// A picture shown larger than this many viewports gets no scaled copy.
 constexpr float kLargestCopy = 3;
 constexpr float kFarthestPixel = 1e6f;
@@ -52,6 +54,13 @@ SDL_BlendMode toSdl(Blend blend)
 bool isUpright(const Transform& place)
 {
     return std::abs(place.xAxis.y) < kTiny && std::abs(place.yAxis.x) < kTiny;
+}
+
+/// The key of the same part at the same size, untinted.
+auto untintedOf(auto key)
+{
+    key.tint = std::bit_cast<std::uint32_t>(color::White);
+    return key;
 }
 
 /// Whether a texture of this key would be a part of its picture as it is.
@@ -355,6 +364,7 @@ void Renderer::dropTextures()
     m_steps.clear();
     m_plans.clear();
     m_newTextures.clear();
+    m_tintedLately.clear();
     m_textures.clear();
     m_composites.clear();
     invalidate();
@@ -522,8 +532,12 @@ Renderer::Source Renderer::sourceFor(const Step& step)
 /// What zooms or fades needs another copy in every frame, and those must not push the lasting ones out of the cache.
 void Renderer::dropPassingTextures()
 {
+    std::erase_if(m_tintedLately, [&](const auto& made) { return made.second + kTintedLatelyFrames < m_frame; });
     for (const TextureKey& old : std::exchange(m_newTextures, {})) {
-        const auto uses = [&](const Step& step) { return step.source.key == old; };
+        // A tinted copy is made from the untinted one of its size.
+        const auto uses = [&](const Step& step) {
+            return step.source.key == old || untintedOf(step.source.key) == old;
+        };
         const auto replaces = [&](const Step& step) {
             return !step.source.texture && step.source.key.picture == old.picture && step.source.key.part == old.part;
         };
@@ -570,17 +584,20 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
 Bitmap Renderer::scaledCopy(const Bitmap& bitmap, const TextureKey& key)
 {
     const bool isScaled = key.part.width != key.width || key.part.height != key.height;
-    if (!key.isStraight || !isScaled || std::bit_cast<Color>(key.tint) == color::White)
-        return bitmap.scaled(key.part, key.width, key.height);
+    const TextureKey untinted = untintedOf(key);
     // A fade or a pulse tints the same part at the same size anew in each step, and scaling is the dear part of that:
-    // the untinted copy is kept as if drawn, and each tint starts from a plain copy of it.
-    TextureKey untinted = key;
-    untinted.tint = std::bit_cast<std::uint32_t>(color::White);
+    // once the tint has changed at this size, the untinted copy is kept as if drawn, and each tint starts from a plain
+    // copy of it. What zooms as it fades makes each copy once, as before.
     const Texture* known = m_textures.find(untinted);
     if (!known) {
+        const bool isTintedAgain =
+            key.isStraight && isScaled && key != untinted && std::exchange(m_tintedLately[untinted], m_frame) != 0;
+        if (!isTintedAgain)
+            return bitmap.scaled(key.part, key.width, key.height);
         Bitmap copy = bitmap.scaled(key.part, key.width, key.height);
         if (copy.isEmpty())
             return copy;
+        m_newTextures.push_back(untinted);
         const PixelRect opaque = pixels::opaqueInterior(copy, copy.area());
         const std::size_t cost = copy.byteCount() + kTextureOverheadBytes;
         known = &m_textures.add(untinted, {nullptr, opaque == copy.area(), std::move(copy), opaque}, cost);

@@ -8,6 +8,7 @@
 #include "Engine/app/Runtime.h"
 #include "Engine/base/Log.h"
 #include "Engine/loop/Loop.h"
+#include "Engine/loop/Rest.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/services/Files.h"
 #include "Game/core/function/QOR_FunctionManager.h"
@@ -25,6 +26,7 @@
 #include <ctime>
 #include <filesystem>
 #include <span>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -66,34 +68,56 @@ bool isThere(std::string_view handler)
     return reached;
 }
 
+/// Set by a step that only waits for a moment: it need not be asked again before then.
+double g_askAgainIn = 0;
+
 /// Goes through its steps inside the running loop, each until it says that it is done, and then ends the loop.
+/// A step is asked in every frame, unless it says when to ask again (`askAgainIn`), so that a watched screen is left
+/// to sleep as it would without the benchmark.
 class Script : public engine::TimerOwner {
 public:
     using Step = std::function<bool(double secondsInStep)>;
 
-    explicit Script(std::vector<Step> steps) : m_steps(std::move(steps))
-    {
-        startTimer("advance", engine::Timing::everyFrame(), [this](float) { advance(); });
-    }
+    explicit Script(std::vector<Step> steps) : m_steps(std::move(steps)) { follow(engine::Timing::everyFrame()); }
 
     bool isFinished() const { return m_next == m_steps.size(); }
 
 private:
+    void follow(engine::Timing timing)
+    {
+        startTimer("advance", timing, [this](float) { advance(); });
+    }
+
     void advance()
     {
         const double seconds = secondsNow() - m_stepStart;
+        g_askAgainIn = 0;
         if (m_steps[m_next](seconds)) {
             ++m_next;
             m_stepStart = secondsNow();
         }
         if (isFinished() || seconds > kPatienceSeconds)
             engine::loop::quit();
+        if (g_askAgainIn > 0)
+            engine::rest::hurryWithin(float(g_askAgainIn));
+        if (std::exchange(m_isPassive, g_askAgainIn > 0) != m_isPassive)
+            follow(m_isPassive ? engine::Timing::everyFrame().passively() : engine::Timing::everyFrame());
     }
 
     std::vector<Step> m_steps;
     std::size_t m_next = 0;
     double m_stepStart = secondsNow();
+    bool m_isPassive = false;
 };
+
+/// For a step: it waits until `seconds` into it.
+bool waitsUntil(double seconds, double secondsInStep)
+{
+    if (secondsInStep >= seconds)
+        return false;
+    g_askAgainIn = seconds - secondsInStep;
+    return true;
+}
 
 double heapMegabytes()
 {
@@ -154,12 +178,13 @@ std::vector<Script::Step> stepsOf(std::string_view scenario, double aloneSeconds
     const auto cpuBefore = std::make_shared<double>();
     steps.push_back([=](double seconds) {
         *cpuBefore = cpuSeconds();
-        if (seconds >= aloneSeconds)
-            CALLGRIND_TOGGLE_COLLECT;
-        return seconds >= aloneSeconds;
+        if (waitsUntil(aloneSeconds, seconds))
+            return false;
+        CALLGRIND_TOGGLE_COLLECT;
+        return true;
     });
     steps.push_back([=](double seconds) {
-        if (seconds < kWatchSeconds)
+        if (waitsUntil(kWatchSeconds, seconds))
             return false;
         CALLGRIND_TOGGLE_COLLECT;
         fmt::print("{} {}\n", seconds, cpuSeconds() - *cpuBefore);

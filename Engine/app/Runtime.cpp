@@ -7,6 +7,8 @@
 #include "Engine/gfx/text/Font.h"
 #include "Engine/loop/Loop.h"
 #include "Engine/loop/Rest.h"
+#include "Engine/loop/Timers.h"
+#include "Engine/loop/Wake.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/services/Audio.h"
 #include "Engine/services/Files.h"
@@ -17,6 +19,7 @@
 #include <SDL_timer.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -35,8 +38,10 @@ constexpr int kDozingFramesPerSecond = 10;
 constexpr int kStillFramesBeforeDozing = 15;
 /// Without input.
 constexpr float kAmbleAfterSeconds = 1;
-/// A frame that waits for the next slow step comes this much after it, so as not to fall just short of it.
+/// A frame that waits for the next slow step or timer comes this much after it, so as not to fall just short of it.
 constexpr std::chrono::milliseconds kLatePastStep{1};
+/// A dozing loop sleeps until its next timer is due, but no longer than this, should something change unannounced.
+constexpr float kLongestSleepSeconds = 1;
 /// The sound device and the mixer's library open this long after the loop starts, once the first screen is up.
 constexpr float kSoundAfterSeconds = 0.25f;
 
@@ -53,6 +58,18 @@ void keepFreedMemory()
 float secondsBetween(SteadyClock::time_point from, SteadyClock::time_point to)
 {
     return std::chrono::duration<float>(to - from).count();
+}
+
+SteadyClock::duration lasting(float seconds)
+{
+    return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(seconds));
+}
+
+/// Until input comes, or a reply wakes the loop: true, or until `due`: false.
+bool waitForEvent(SteadyClock::time_point due)
+{
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
+    return milliseconds > 0 && SDL_WaitEventTimeout(nullptr, int(milliseconds)) != 0;
 }
 
 DrawList walkScene(const Viewport& viewport)
@@ -128,6 +145,19 @@ bool Runtime::start(Application& application)
 
 void Runtime::run()
 {
+    // Another thread wakes the loop through SDL's queue, since that wait is the one that input ends.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    std::atomic<bool> isWakeQueued = false;
+    if (wakeEvent != Uint32(-1))
+        loop::setWaker([&] {
+            if (isWakeQueued.exchange(true))
+                return;
+            SDL_Event event{};
+            event.type = wakeEvent;
+            if (SDL_PushEvent(&event) <= 0)
+                isWakeQueued = false;
+        });
+
     const SteadyClock::time_point started = SteadyClock::now();
     SteadyClock::time_point last = started;
     SteadyClock::time_point due = last;
@@ -136,6 +166,10 @@ void Runtime::run()
     bool wokeEarly = false;
     while (!loop::isQuitting()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == wakeEvent) {
+                isWakeQueued = false;
+                continue;
+            }
             lastEvent = SteadyClock::now();
             handle(event);
             Ref::drainAutoreleasePool();
@@ -153,6 +187,7 @@ void Runtime::run()
 
         const bool isUnwatched = m_inBackground || (rest::isAway() && stillFrames > kStillFramesBeforeDozing);
         const bool hurries = rest::takeHurry();
+        const float untilDue = std::min(TimerOwner::secondsToNextDue(loop::timeScale()), rest::takeHurryWithin());
         const bool dozes = isUnwatched && !hurries;
         // What did not move in this frame is slow enough for half the rate.
         const bool ambles = stillFrames > 0 && secondsBetween(lastEvent, now) > kAmbleAfterSeconds && !hurries;
@@ -160,21 +195,20 @@ void Runtime::run()
         due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
         // Nothing moved, and what moves slowly shows nothing new before its next step.
         if (ambles && !dozes)
-            due = std::max(due, now + std::chrono::duration_cast<SteadyClock::duration>(
-                                          std::chrono::duration<float>(rest::secondsToNextSlowStep()) + kLatePastStep));
-        // Input ends a doze at once; a reply ends the wait for the next slow step, below.
-        const auto waitMilliseconds = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
-        if (dozes && waitMilliseconds > 0 && SDL_WaitEventTimeout(nullptr, int(waitMilliseconds)))
-            due = SteadyClock::now();
-        // A reply from another thread need not wait for the next frame after one that drew nothing, though such a
-        // frame comes early at most once between two on time.
-        const bool mayWake = !dozes && stillFrames > 0 && !wokeEarly;
-        wokeEarly = mayWake && loop::waitForPost(due);
+            due = std::max(due, now + lasting(rest::secondsToNextSlowStep()) + kLatePastStep);
+        // Nothing moves, and nothing will before the next timer.
+        if (dozes)
+            due = std::max(due, now + lasting(std::min(untilDue, kLongestSleepSeconds)) + kLatePastStep);
+        // Input or a reply ends a doze at once, and the wait after a frame that drew nothing, though such a frame
+        // comes early at most once between two on time.
+        const bool mayWake = dozes || (stillFrames > 0 && !wokeEarly);
+        wokeEarly = mayWake && waitForEvent(due);
         if (wokeEarly)
             due = SteadyClock::now();
         else
             std::this_thread::sleep_until(due);
     }
+    loop::setWaker({});
 }
 
 void Runtime::step(float seconds)

@@ -4,6 +4,7 @@
 #include "Engine/loop/Rest.h"
 
 #include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -38,6 +39,7 @@ void ParticleEmitter::restart()
     m_emitting = true;
     m_elapsed = 0;
     m_due = float(m_settings.burst);
+    m_isResting = false;
     startTimer(&ParticleEmitter::advance, timingOf(m_settings));
 }
 
@@ -51,12 +53,16 @@ void ParticleEmitter::advance(float seconds)
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
     if (m_emitting) {
-        const float rate = m_settings.duration < 0 && rest::isDue(m_elapsed) ? 0 : m_settings.rate;
+        const bool rests = m_settings.duration < 0 && rest::isDue(m_elapsed);
+        const float rate = rests ? 0 : m_settings.rate;
         m_due = std::min(m_due + rate * seconds, float(kMostParticles - m_particles.size()));
         for (; m_due >= 1; --m_due)
             emit();
         m_elapsed += seconds;
         m_emitting = m_settings.duration < 0 || m_elapsed < m_settings.duration;
+        const bool isResting = rests && m_particles.empty();
+        if (std::exchange(m_isResting, isResting) != isResting)
+            startTimer(&ParticleEmitter::advance, isResting ? timingOf(m_settings).passively() : timingOf(m_settings));
     } else if (m_particles.empty()) {
         stopTimer(&ParticleEmitter::advance);
     }

@@ -19,6 +19,8 @@ constexpr std::size_t kSoftwareBudgetScreens = 6;
 constexpr std::size_t kLeastSoftwareBudgetBytes = 16 << 20;
 /// What SDL and the cache keep beside a texture's pixels.
 constexpr std::size_t kTextureOverheadBytes = 768;
+/// A tint made again at the same size within so many drawn frames starts from a kept untinted copy.
+constexpr std::uint64_t kTintedLatelyFrames = 4;
 /// A picture shown larger than this many viewports gets no scaled copy.
 constexpr float kLargestCopy = 3;
 constexpr float kFarthestPixel = 1e6f;
@@ -60,6 +62,13 @@ bool isSkewed(const Transform& place)
     const Vec2 across = place.xAxis;
     const Vec2 up = place.yAxis;
     return std::abs(across.x * up.x + across.y * up.y) > kTiny * across.length() * up.length();
+}
+
+/// The key of the same part at the same size, untinted.
+auto untintedOf(auto key)
+{
+    key.tint = std::bit_cast<std::uint32_t>(color::White);
+    return key;
 }
 
 /// Whether a texture of this key would be a part of its picture as it is.
@@ -363,6 +372,7 @@ void Renderer::dropTextures()
     m_steps.clear();
     m_plans.clear();
     m_newTextures.clear();
+    m_tintedLately.clear();
     m_textures.clear();
     m_composites.clear();
     invalidate();
@@ -539,8 +549,12 @@ Renderer::Source Renderer::sourceFor(const Step& step)
 /// What zooms or fades needs another copy in every frame, and those must not push the lasting ones out of the cache.
 void Renderer::dropPassingTextures()
 {
+    std::erase_if(m_tintedLately, [&](const auto& made) { return made.second + kTintedLatelyFrames < m_frame; });
     for (const TextureKey& old : std::exchange(m_newTextures, {})) {
-        const auto uses = [&](const Step& step) { return step.source.key == old; };
+        // A tinted copy is made from the untinted one of its size.
+        const auto uses = [&](const Step& step) {
+            return step.source.key == old || untintedOf(step.source.key) == old;
+        };
         const auto replaces = [&](const Step& step) {
             return !step.source.texture && step.source.key.picture == old.picture && step.source.key.part == old.part;
         };
@@ -563,7 +577,7 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
     const Color color = std::bit_cast<Color>(key.tint);
     const bool isAsItIs = key.part == bitmap.area() && key.width == bitmap.width() && key.height == bitmap.height() &&
                           color == color::White;
-    Bitmap copy = isAsItIs ? Bitmap() : bitmap.scaled(key.part, key.width, key.height);
+    Bitmap copy = isAsItIs ? Bitmap() : scaledCopy(bitmap, key);
     if (color != color::White)
         pixels::multiply(copy, color);
     const Bitmap& image = isAsItIs ? bitmap : copy;
@@ -587,6 +601,32 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
     m_newTextures.push_back(key);
     return &m_textures.add(key, std::move(texture), image.byteCount() + kTextureOverheadBytes);
+}
+
+Bitmap Renderer::scaledCopy(const Bitmap& bitmap, const TextureKey& key)
+{
+    const bool isScaled = key.part.width != key.width || key.part.height != key.height;
+    const TextureKey untinted = untintedOf(key);
+    // A fade or a pulse tints the same part at the same size anew in each step, and scaling is the dear part of that:
+    // once the tint has changed at this size, the untinted copy is kept as if drawn, and each tint starts from a plain
+    // copy of it. What zooms as it fades makes each copy once, as before.
+    const Texture* known = m_textures.find(untinted);
+    if (!known) {
+        const bool isTintedAgain =
+            key.isStraight && isScaled && key != untinted && std::exchange(m_tintedLately[untinted], m_frame) != 0;
+        if (!isTintedAgain)
+            return bitmap.scaled(key.part, key.width, key.height);
+        Bitmap copy = bitmap.scaled(key.part, key.width, key.height);
+        if (copy.isEmpty())
+            return copy;
+        m_newTextures.push_back(untinted);
+        const PixelRect opaque = pixels::opaqueInterior(copy, copy.area());
+        const std::size_t cost = copy.byteCount() + kTextureOverheadBytes;
+        known = &m_textures.add(untinted, {nullptr, opaque == copy.area(), std::move(copy), opaque}, cost);
+    }
+    if (known->copy.isEmpty())
+        return bitmap.scaled(key.part, key.width, key.height);
+    return known->copy.scaled(known->copy.area(), key.width, key.height);
 }
 
 void Renderer::drawFill(const Step& step)

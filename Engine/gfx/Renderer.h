@@ -5,6 +5,7 @@
 #include "Engine/gfx/LruCache.h"
 
 #include <deque>
+#include <map>
 #include <optional>
 
 struct SDL_Renderer;
@@ -152,6 +153,8 @@ private:
     void keepComposite(const Patch& patch);
     Source sourceFor(const Step& step);
     const Texture* makeTexture(const Bitmap& bitmap, const TextureKey& key);
+    /// The part of `bitmap` at the key's size, untinted.
+    Bitmap scaledCopy(const Bitmap& bitmap, const TextureKey& key);
     void dropPassingTextures();
 
     void drawFill(const Step& step);
@@ -177,6 +180,9 @@ private:
     LruCache<TextureKey, Texture> m_textures;
     /// The textures made for the last frame that was drawn.
     std::vector<TextureKey> m_newTextures;
+    /// Untinted, the keys of the tinted copies made lately, with the frame that made each: a tint that changes at the
+    /// same size, as in a fade or a pulse, starts from a kept untinted copy.
+    std::map<TextureKey, std::uint64_t> m_tintedLately;
     Viewport m_viewport;
     Damage m_damage;
     DrawList m_list;

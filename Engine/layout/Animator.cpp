@@ -94,22 +94,38 @@ void Animator::advance(float seconds)
 {
     m_score->age += seconds;
     const bool rests = rest::isDue(m_score->age);
+    // A loop that rests stays at its start until somebody is there again.
+    const auto isAtRest = [rests](const layout::Timeline& timeline, float time) {
+        return rests && timeline.loops && time == 0;
+    };
+    bool isStill = true;
     for (std::size_t i = 0; i < m_decorationTimes.size(); ++i) {
         layout::Timeline& decoration = m_score->decorations[i];
         float& time = m_decorationTimes[i];
         if (time < decoration.duration) {
             time = decoration.advanced(time, seconds, rests);
             show(decoration, time);
+            isStill = isStill && isAtRest(decoration, time);
         }
     }
     if (m_playing.empty())
-        return;
+        return setResting(isStill);
 
     // A loop that plays by itself is what its layout is for, such as a spinner.
-    m_time = m_current->advanced(m_time, seconds, rests && m_playing != m_score->autoplay);
+    const bool playingRests = rests && m_playing != m_score->autoplay;
+    m_time = m_current->advanced(m_time, seconds, playingRests);
     show(*m_current, m_time);
     if (!m_current->loops && m_time >= m_current->duration)
-        finish();
+        return finish();
+    setResting(isStill && playingRests && isAtRest(*m_current, m_time));
+}
+
+void Animator::setResting(bool isResting)
+{
+    if (std::exchange(m_isResting, isResting) == isResting)
+        return;
+    const Timing timing = isResting ? Timing::everyFrame().passively() : Timing::everyFrame();
+    startTimer("advance", timing, [this](float seconds) { advance(seconds); });
 }
 
 void Animator::finish()
@@ -127,6 +143,7 @@ void Animator::finish()
 
 void Animator::updateTimer()
 {
+    m_isResting = false;
     if (m_playing.empty() && m_decorationTimes.empty())
         stopAllTimers();
     else

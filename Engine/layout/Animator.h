@@ -44,6 +44,8 @@ private:
     void advance(float seconds);
     void finish();
     void updateTimer();
+    /// Once all its loops rest, the animator waits for the frames that come for other reasons, such as input.
+    void setResting(bool isResting);
 
     std::unique_ptr<layout::Score> m_score;
     /// The timeline whose values the nodes show, also after its end.
@@ -53,6 +55,7 @@ private:
     std::string m_playing;
     std::string m_lastFinished;
     std::function<void()> m_onFinished;
+    bool m_isResting = false;
 };
 
 } // namespace engine

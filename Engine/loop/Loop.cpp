@@ -3,6 +3,7 @@
 #include "Engine/base/Immortal.h"
 #include "Engine/loop/Clock.h"
 #include "Engine/loop/Timers.h"
+#include "Engine/loop/Wake.h"
 #include "Engine/scene/Scenes.h"
 
 #include <condition_variable>
@@ -60,6 +61,7 @@ Mailbox& mailbox()
 void post(std::function<void()> work)
 {
     mailbox().add(std::move(work));
+    wake();
 }
 
 bool waitForPost(std::chrono::steady_clock::time_point deadline)

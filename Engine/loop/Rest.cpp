@@ -1,6 +1,8 @@
 #include "Engine/loop/Rest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace engine::rest {
@@ -13,6 +15,7 @@ constexpr float kSlowStepsPerSecond = 15;
 float g_idleSeconds = 0;
 bool g_slowStepDue = true;
 bool g_hurries = false;
+float g_hurryWithin = std::numeric_limits<float>::infinity();
 
 } // namespace
 
@@ -53,6 +56,16 @@ void hurry()
 bool takeHurry()
 {
     return std::exchange(g_hurries, false);
+}
+
+void hurryWithin(float seconds)
+{
+    g_hurryWithin = std::min(g_hurryWithin, std::max(0.0f, seconds));
+}
+
+float takeHurryWithin()
+{
+    return std::exchange(g_hurryWithin, std::numeric_limits<float>::infinity());
 }
 
 } // namespace engine::rest

@@ -19,5 +19,10 @@ float secondsToNextSlowStep();
 void hurry();
 /// Whether `hurry` was called since this was last asked.
 bool takeHurry();
+/// Asks for a frame within so many seconds at the latest, even while the loop sleeps: for a timer that asks for no
+/// frames of its own but has a moment to keep.
+void hurryWithin(float seconds);
+/// The least of what `hurryWithin` asked since this was last asked; infinity when nothing was.
+float takeHurryWithin();
 
 } // namespace engine::rest

@@ -4,6 +4,7 @@
 #include "Engine/base/Ref.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -114,6 +115,21 @@ void TimerOwner::advanceAll(float scaledSeconds, float realSeconds)
         std::ranges::stable_partition(timers, [](const auto& timer) { return timer->owner != nullptr; });
     const std::vector<std::shared_ptr<Timer>> dropped(stopped.begin(), stopped.end());
     timers.erase(stopped.begin(), stopped.end());
+}
+
+float TimerOwner::secondsToNextDue(float timeScale)
+{
+    float least = std::numeric_limits<float>::infinity();
+    for (const auto& timer : allTimers()) {
+        if (!timer->owner || timer->owner->m_paused || timer->timing.passive)
+            continue;
+        const float untilDue = std::max(0.0f, timer->untilDue - kTolerance);
+        if (!timer->timing.scaled)
+            least = std::min(least, untilDue);
+        else if (timeScale > 0)
+            least = std::min(least, untilDue / timeScale);
+    }
+    return least;
 }
 
 } // namespace engine

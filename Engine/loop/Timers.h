@@ -15,16 +15,20 @@ struct Timing {
     float delay = 0;
     int count = kForever;
     bool scaled = true;
+    bool passive = false;
 
     static constexpr Timing everyFrame() { return {}; }
     /// An interval shorter than a frame fires once per frame.
     static constexpr Timing every(float seconds) { return {seconds, seconds}; }
     static constexpr Timing after(float seconds) { return {seconds, seconds, 1}; }
 
-    constexpr Timing firstAfter(float seconds) const { return {interval, seconds, count, scaled}; }
-    constexpr Timing times(int total) const { return {interval, delay, total, scaled}; }
+    constexpr Timing firstAfter(float seconds) const { return {interval, seconds, count, scaled, passive}; }
+    constexpr Timing times(int total) const { return {interval, delay, total, scaled, passive}; }
     /// Counts real time, whatever the loop's time scale.
-    constexpr Timing unscaled() const { return {interval, delay, count, false}; }
+    constexpr Timing unscaled() const { return {interval, delay, count, false, passive}; }
+    /// Fires in the frames that come for other reasons, but asks for none: the loop may sleep past it. For a
+    /// watch on what changes only in a frame anyway, such as by input, a reply or another timer.
+    constexpr Timing passively() const { return {interval, delay, count, scaled, true}; }
 };
 
 class Node;
@@ -66,6 +70,9 @@ public:
 
     /// Fires every due timer of every owner, in the order in which they were started. For the frame loop.
     static void advanceAll(float scaledSeconds, float realSeconds);
+    /// The real seconds until the next timer that asks for a frame is due, at the given time scale; 0 when one is
+    /// due in the next frame, infinity when none is waiting.
+    static float secondsToNextDue(float timeScale);
 
     TimerOwner(const TimerOwner&) = delete;
     TimerOwner& operator=(const TimerOwner&) = delete;

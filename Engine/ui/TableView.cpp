@@ -12,6 +12,9 @@ constexpr int kMaxRestartsPerUpdate = 8;
 /// Less of a cell than this in view is rounding.
 constexpr float kSliver = 0.05f;
 
+/// The container moves by touch, by its own actions or by a call in some frame, so the watch asks for no frames.
+constexpr Timing kWatching = Timing::everyFrame().passively();
+
 bool hasSwallowedTouch(const Node& node)
 {
     return (node.touchMode() == TouchMode::Swallow && touches::isClaimedBy(node)) ||
@@ -23,7 +26,7 @@ bool hasSwallowedTouch(const Node& node)
 TableView::TableView(TableSource* source, Size viewSize, Direction direction, FillOrder order)
     : ScrollView(viewSize, direction), m_order(order)
 {
-    startTimer(&TableView::watchContainer);
+    startTimer(&TableView::watchContainer, kWatching);
     setSource(source);
 }
 
@@ -125,14 +128,14 @@ Vec2 TableView::cellOrigin(std::size_t index) const
 
 void TableView::onEnter()
 {
-    startTimer(&TableView::watchContainer);
+    startTimer(&TableView::watchContainer, kWatching);
 }
 
 void TableView::watchContainer()
 {
     // Starting anew puts this timer behind the container's actions, so that no frame shows a gap.
     if (container().hasActions())
-        startTimer(&TableView::watchContainer);
+        startTimer(&TableView::watchContainer, kWatching);
     updateCells();
 }
 

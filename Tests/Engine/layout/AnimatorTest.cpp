@@ -2,6 +2,8 @@
 #include "Engine/loop/Rest.h"
 #include "Tests/Engine/layout/LayoutFixture.h"
 
+#include <limits>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -99,6 +101,25 @@ TEST(Rest, AFrameThatWaitsForTheNextSlowStepGetsItAndOneThatWakesBeforeDoesNot)
         EXPECT_TRUE(rest::isSlowStepDue()) << idle;
     }
     rest::setIdleSeconds(0);
+}
+
+TEST_F(Timelines, OnceItsLoopsRestItAsksForNoFramesUntilSomebodyIsBack)
+{
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    m_stage.wait(6.5f);
+    EXPECT_EQ(TimerOwner::secondsToNextDue(1), 0);
+    rest::setIdleSeconds(7);
+    m_stage.wait(2.5f);
+    EXPECT_EQ(TimerOwner::secondsToNextDue(1), kNone);
+    const float glow = node("glow").rotation();
+    m_stage.wait(1);
+    EXPECT_EQ(node("glow").rotation(), glow);
+
+    rest::setIdleSeconds(0);
+    m_stage.step(2);
+    EXPECT_EQ(TimerOwner::secondsToNextDue(1), 0);
+    m_stage.wait(0.5f);
+    EXPECT_NE(node("glow").rotation(), glow);
 }
 
 TEST_F(Timelines, SwitchingResetsWhatThePreviousOneAnimated)

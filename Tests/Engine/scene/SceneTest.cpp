@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace engine;
@@ -146,6 +148,44 @@ TEST_F(SceneTree, StartingATimerAgainReplacesIt)
     step(200);
     EXPECT_THAT(trace, ElementsAre("a tick", "a tick"));
     EXPECT_FALSE(node.hasTimer(&Probe::tick));
+}
+
+TEST_F(SceneTree, TheLoopMaySleepUntilTheNextTimerThatAsksForAFrame)
+{
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(TimerOwner::secondsToNextDue(1), kNone);
+    Probe& node = probe(*scene, "a");
+    const struct {
+        Timing timing;
+        float timeScale;
+        float expected;
+    } cases[] = {
+        {Timing::everyFrame(), 1, 0},
+        {Timing::every(0.5f), 1, 0.5f - 0.2f},
+        {Timing::every(0.5f), 2, (0.5f - 0.4f) / 2},
+        {Timing::every(0.5f).unscaled(), 2, 0.5f - 0.2f},
+        {Timing::after(3), 0, kNone},
+        {Timing::everyFrame().passively(), 1, kNone},
+        {Timing::every(0.5f).passively(), 1, kNone},
+    };
+    for (const auto& [timing, timeScale, expected] : cases) {
+        loop::setTimeScale(timeScale);
+        node.startTimer(&Probe::tick, timing);
+        step(12);
+        const float due = TimerOwner::secondsToNextDue(timeScale);
+        if (expected == kNone)
+            EXPECT_EQ(due, kNone) << timing.interval << ' ' << timeScale;
+        else
+            EXPECT_NEAR(due, expected, 1e-3f) << timing.interval << ' ' << timeScale;
+        node.pauseTimers();
+        EXPECT_EQ(TimerOwner::secondsToNextDue(timeScale), kNone);
+        node.resumeTimers();
+    }
+    // A passive timer still fires in the frames that come.
+    trace.clear();
+    step(18);
+    EXPECT_THAT(trace, ElementsAre("a tick"));
+    loop::setTimeScale(1);
 }
 
 TEST_F(SceneTree, SceneChangesWaitForTheEndOfTheFrameAndCompose)

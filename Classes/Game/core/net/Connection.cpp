@@ -1,5 +1,7 @@
 #include "Game/core/net/Connection.h"
 
+#include "Engine/loop/Wake.h"
+
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -100,16 +102,19 @@ public:
             writeAll(m_socket, *frame);
     }
 
-    /// Wakes both threads from whatever they wait for.
+    /// Wakes both threads from whatever they wait for, and the frame loop for the news.
     void end()
     {
-        const std::lock_guard lock(m_mutex);
-        if (hasEnded())
-            return;
-        m_status = m_status == Status::Open ? Status::Lost : Status::Failed;
-        if (m_socket != kNoSocket)
-            shutdown(m_socket, SHUT_RDWR);
-        m_wakeSender.notify_one();
+        {
+            const std::lock_guard lock(m_mutex);
+            if (hasEnded())
+                return;
+            m_status = m_status == Status::Open ? Status::Lost : Status::Failed;
+            if (m_socket != kNoSocket)
+                shutdown(m_socket, SHUT_RDWR);
+            m_wakeSender.notify_one();
+        }
+        engine::loop::wake();
     }
 
 private:
@@ -134,10 +139,13 @@ private:
         setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         fcntl(m_socket, F_SETFL, fcntl(m_socket, F_GETFL) & ~O_NONBLOCK);
 
-        const std::lock_guard lock(m_mutex);
-        if (hasEnded())
-            return false;
-        m_status = Status::Open;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (hasEnded())
+                return false;
+            m_status = Status::Open;
+        }
+        engine::loop::wake();
         return true;
     }
 
@@ -162,10 +170,15 @@ private:
                 break;
             stream.insert(stream.end(), chunk.begin(), chunk.begin() + count);
 
-            const std::lock_guard lock(m_mutex);
+            std::unique_lock lock(m_mutex);
             m_bytesReceived += count;
+            const std::size_t known = m_incoming.size();
             if (hasEnded() || !cutFrames(stream, m_incoming))
                 break;
+            const bool isNews = m_incoming.size() > known;
+            lock.unlock();
+            if (isNews)
+                engine::loop::wake();
         }
         end();
     }

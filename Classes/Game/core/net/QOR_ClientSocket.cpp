@@ -85,8 +85,9 @@ QOR_LinkDelegate* QOR_ClientSocket::getDelegate()
 
 QOR_ClientSocket::QOR_ClientSocket()
 {
-    // Started first, so that the heartbeat learns of a lost link in the same frame.
-    startTimer(&QOR_ClientSocket::dispatchResponseCallbacks, engine::Timing::everyFrame().unscaled());
+    // Started first, so that the heartbeat learns of a lost link in the same frame. The link wakes the loop for its
+    // news, so this asks for no frames of its own.
+    startTimer(&QOR_ClientSocket::dispatchResponseCallbacks, engine::Timing::everyFrame().unscaled().passively());
     m_heartBit = std::make_unique<SocketHeartBit>(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "Game/core/net/SocketHeartBit.h"
 
+#include "Engine/loop/Rest.h"
 #include "Game/core/net/NetIds.h"
 #include "Game/core/net/QOR_ClientSocket.h"
 #include "Game/core/net/QOR_LinkDelegate.h"
@@ -24,8 +25,9 @@ TextId textForKick(u8 reason)
 
 SocketHeartBit::SocketHeartBit(QOR_ClientSocket& socket) : m_socket(socket)
 {
-    // A battle at double speed must not speed up the server's clock.
-    startTimer(&SocketHeartBit::Tick, engine::Timing::everyFrame().unscaled());
+    // A battle at double speed must not speed up the server's clock. The link's news wakes the loop, and the next
+    // beat asks for its frame below.
+    startTimer(&SocketHeartBit::Tick, engine::Timing::everyFrame().unscaled().passively());
 }
 
 void SocketHeartBit::Tick(float seconds)
@@ -42,6 +44,8 @@ void SocketHeartBit::Tick(float seconds)
             m_sinceHeartbeat = 0;
             send_account_heart();
         }
+        if (m_socket.isConnected())
+            engine::rest::hurryWithin(kInterval - m_sinceHeartbeat);
         if (!m_socket.isConnected() && delegate && delegate->getIsLogined())
             reconnect(*delegate);
     }

@@ -134,7 +134,8 @@ void QOR_ResWindow::onEnter()
     if (m_tutorialNodes.empty())
         return;
     onCheckTutorial();
-    startTimer(&QOR_ResWindow::check);
+    // The tutorial moves on by taps and replies, in frames that come for them.
+    startTimer(&QOR_ResWindow::check, Timing::everyFrame().passively());
 }
 
 void QOR_ResWindow::onExit()

@@ -1,6 +1,7 @@
 #include "Game/shell/home/QOR_LayerHome.h"
 
 #include "Engine/gfx/Picture.h"
+#include "Engine/loop/Rest.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/role/RoleIds.h"
@@ -195,7 +196,8 @@ void QOR_LayerHome::onEnter()
         return;
     // Set on each entering, because the bubble forgets it when another scene covers this one.
     m_bubbleTimelines->setOnFinished(guarded([this] { m_bubble->setVisible(false); }));
-    startTimer(&QOR_LayerHome::checkPveAvailable, Timing::every(0.05f));
+    // It counts the seconds that it is given, and asks for the frame of its next prompt itself.
+    startTimer(&QOR_LayerHome::checkPveAvailable, Timing::every(0.05f).passively());
 }
 
 void QOR_LayerHome::onResetWnd()
@@ -440,7 +442,7 @@ void QOR_LayerHome::checkPveAvailable(float seconds)
 {
     m_bubbleSeconds += seconds;
     if (m_bubbleSeconds <= kFirstPromptSeconds)
-        return;
+        return engine::rest::hurryWithin(kFirstPromptSeconds - m_bubbleSeconds);
     m_bubbleSeconds = kFirstPromptSeconds - kPromptPeriod;
     if (!needsBattlePrompt())
         return;

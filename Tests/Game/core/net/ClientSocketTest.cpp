@@ -1,8 +1,10 @@
+#include "Engine/loop/Wake.h"
 #include "Game/core/net/QOR_MsgDeliver.h"
 #include "Tests/Game/core/net/LinkTest.h"
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 
@@ -277,6 +279,23 @@ TEST_F(ClientSocket, DestroyingAbortsAnAttemptThatHangs)
     await([&] { return openDescriptors() > descriptors; });
     QOR_ClientSocket::destroyInstance();
     await([&] { return openDescriptors() == descriptors; });
+}
+
+TEST_F(ClientSocket, TheLinkWakesTheLoopWhenItOpensWhenAWholeFrameComesAndWhenItEnds)
+{
+    std::atomic<int> wakes = 0;
+    engine::loop::setWaker([&] { ++wakes; });
+    connect();
+    EXPECT_EQ(wakes, 1);
+    const Bytes hello = frame(kHello);
+    push({hello.begin(), hello.begin() + 3});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(wakes, 1);
+    push({hello.begin() + 3, hello.end()});
+    await([&] { return wakes == 2; });
+    hangUp();
+    await([&] { return wakes == 3; });
+    engine::loop::setWaker({});
 }
 
 TEST_F(ClientSocket, AnIdleOrHalfFedLinkUsesNoProcessorTime)

@@ -1,5 +1,8 @@
+#include "Engine/loop/Rest.h"
 #include "Game/core/net/SocketHeartBit.h"
 #include "Tests/Game/core/net/LinkTest.h"
+
+#include <limits>
 
 namespace {
 
@@ -38,6 +41,21 @@ TEST_F(HeartBit, BeatsEveryTenRealSecondsButNotDuringAReconnect)
     EXPECT_EQ(beatsIn(30), 0u);
     account.connecting = false;
     EXPECT_EQ(beatsIn(0.01f), 1u);
+}
+
+TEST_F(HeartBit, AsksForTheFrameOfItsNextBeatWhileTheLinkIsOpen)
+{
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    engine::rest::takeHurryWithin();
+    step();
+    EXPECT_EQ(engine::rest::takeHurryWithin(), kNone);
+    connect();
+    engine::rest::takeHurryWithin();
+    step(4);
+    EXPECT_NEAR(engine::rest::takeHurryWithin(), 6, 0.01f);
+    hangUp();
+    step();
+    EXPECT_EQ(engine::rest::takeHurryWithin(), kNone);
 }
 
 TEST_F(HeartBit, TheClockStartsWithTheFirstReplyAndRunsInRealTime)

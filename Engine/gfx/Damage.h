@@ -23,6 +23,8 @@ public:
     /// Rectangles that do not overlap and that cover every change.
     std::vector<PixelRect> endFrame();
 
+    /// Whether the last frame is known, so that the next can be told from it.
+    bool remembers() const { return !m_before.empty(); }
     /// The next frame differs everywhere.
     void forget()
     {

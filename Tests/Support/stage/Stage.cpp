@@ -21,6 +21,13 @@ using namespace engine;
 
 namespace {
 
+#ifdef NDEBUG
+/// The benchmarks, built optimised, time frames as the game plays them.
+constexpr bool kChecksUncountedChanges = false;
+#else
+constexpr bool kChecksUncountedChanges = true;
+#endif
+
 constexpr std::uint32_t kSeed = 1;
 constexpr float kPatienceSeconds = 1;
 constexpr float kOpeningSeconds = 0.6f;
@@ -129,7 +136,7 @@ void Stage::step(int frames)
 void Stage::checkUncountedChanges()
 {
     // Walking the scene in every frame would take longer than the tests themselves.
-    if (++m_framesUnchecked < kFramesPerCheck)
+    if (!kChecksUncountedChanges || ++m_framesUnchecked < kFramesPerCheck)
         return;
     m_framesUnchecked = 0;
     const std::uint64_t changes = Node::changeCount();

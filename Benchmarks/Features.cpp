@@ -1,8 +1,6 @@
 #include "Benchmarks/Features.h"
 
-#include "Engine/app/Runtime.h"
 #include "Game/core/function/QOR_FunctionManager.h"
-#include "Tests/Support/pilot/Pilot.h"
 
 #include <fstream>
 #include <string>
@@ -18,13 +16,6 @@ std::vector<FunctionType> features()
             result.push_back(FunctionType(type));
     }
     return result;
-}
-
-void enter(Pilot& player, FunctionType feature)
-{
-    enterFunction(feature);
-    player.settle();
-    player.runtime().draw();
 }
 
 double peakResidentMegabytes()

@@ -8,6 +8,9 @@ class Pilot;
 
 namespace bench {
 
+/// Of the features' main windows, after the first round, by the game in a window of its own.
+constexpr int kMoreVisits = 200;
+
 /// Every feature that has a controller and is open, home last. Entering one that has no window costs nothing.
 std::vector<FunctionType> features();
 

@@ -1,181 +1,39 @@
 // The game in a process and a window of its own, on the real clock. The sandbox stays in the benchmark's process.
 
-#include "Benchmarks/RealWindow.h"
-
 #include "Benchmarks/Features.h"
-#include "Benchmarks/Measure.h"
-#include "Desktop/DesktopHost.h"
-#include "Desktop/Facts.h"
-#include "Engine/app/Runtime.h"
-#include "Engine/base/Log.h"
-#include "Engine/loop/Loop.h"
-#include "Engine/scene/Scenes.h"
 #include "Engine/services/Files.h"
-#include "Game/core/function/QOR_FunctionManager.h"
-#include "QOR_GameApplication.h"
 #include "Sandbox/Sandbox.h"
-#include "Tests/Support/stage/Finger.h"
-#include "Tests/Support/stage/Stage.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
-#include <valgrind/callgrind.h>
 
 #include <chrono>
-#include <ctime>
-#include <filesystem>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kPatienceSeconds = 20;
-/// Long enough to take in the turns of the carousel on home.
-constexpr double kWatchSeconds = 10;
-
-/// A visit lasts long enough for the server's replies and the window's easing in.
-constexpr double kVisitSeconds = 0.3;
-/// Of the features' main windows, after the first round.
-constexpr int kMoreVisits = 200;
-constexpr int kVisitsPerStep = 40;
-constexpr double kMegabyte = 1 << 20;
+/// Beside this one: the game and what it measures, linked as the game is.
+constexpr std::string_view kClient = "miravo-bench-client";
 
 double secondsNow()
 {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-/// Of the whole process, since its start.
-double cpuSeconds()
-{
-    return double(std::clock()) / CLOCKS_PER_SEC;
-}
-
-bool tapIfThere(std::string_view handler)
-{
-    const auto point = finger::press(finger::withHandler(handler, {})).point;
-    if (point)
-        engine::touches::end(*point);
-    return point.has_value();
-}
-
-bool isThere(std::string_view handler)
-{
-    const bool reached = finger::press(finger::withHandler(handler, {})).point.has_value();
-    engine::touches::cancel();
-    return reached;
-}
-
-/// Goes through its steps inside the running loop, each until it says that it is done, and then ends the loop.
-class Script : public engine::TimerOwner {
-public:
-    using Step = std::function<bool(double secondsInStep)>;
-
-    explicit Script(std::vector<Step> steps) : m_steps(std::move(steps))
-    {
-        startTimer("advance", engine::Timing::everyFrame(), [this](float) { advance(); });
-    }
-
-    bool isFinished() const { return m_next == m_steps.size(); }
-
-private:
-    void advance()
-    {
-        const double seconds = secondsNow() - m_stepStart;
-        if (m_steps[m_next](seconds)) {
-            ++m_next;
-            m_stepStart = secondsNow();
-        }
-        if (isFinished() || seconds > kPatienceSeconds)
-            engine::loop::quit();
-    }
-
-    std::vector<Step> m_steps;
-    std::size_t m_next = 0;
-    double m_stepStart = secondsNow();
-};
-
-double heapMegabytes()
-{
-    const auto heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / kMegabyte;
-}
-
-/// Enters the features in turn, one every `kVisitSeconds`, and is done after `visits` of them or, given none, a round.
-Script::Step visiting(std::shared_ptr<std::size_t> next, int visits = 0)
-{
-    return [=, made = 0, last = -kVisitSeconds](double seconds) mutable {
-        const std::vector<FunctionType> all = features();
-        const int wanted = visits > 0 ? visits : int(all.size());
-        if (made == wanted && seconds - last >= kVisitSeconds)
-            return true;
-        if (made < wanted && seconds - last >= kVisitSeconds && !all.empty()) {
-            enterFunction(all[*next % all.size()]);
-            ++*next;
-            ++made;
-            last = seconds;
-        }
-        return false;
-    };
-}
-
-/// Each scenario prints what it measures on one line. Under callgrind with --collect-atstart=no, only the watched
-/// seconds of "login" and "home" are counted. "start" prints the clock and the processor time when the
-/// login window is on show; "login" and "home" leave that screen alone for a while and then report on the next few
-/// seconds. "visits" goes to every feature and prints the peak resident memory and the heap, and then the heap and
-/// the peak after more visits.
-std::vector<Script::Step> stepsOf(std::string_view scenario, double aloneSeconds)
-{
-    std::vector<Script::Step> steps{[](double) { return isThere("onLoginClicked"); }};
-    if (scenario == "start") {
-        steps.push_back([](double) { return fmt::print("{} {}\n", secondsNow(), cpuSeconds()), true; });
-        return steps;
-    }
-    if (scenario == "home" || scenario == "visits") {
-        steps.push_back([](double) { return tapIfThere("onLoginClicked"); });
-        steps.push_back([](double) { return tapIfThere("onNextClicked"); });
-    }
-    if (scenario == "visits") {
-        const auto next = std::make_shared<std::size_t>();
-        const auto before = std::make_shared<std::vector<double>>();
-        steps.push_back(visiting(next));
-        steps.push_back([=](double) {
-            *before = {peakResidentMegabytes(), heapMegabytes()};
-            return true;
-        });
-        for (int visits = 0; visits < kMoreVisits; visits += kVisitsPerStep)
-            steps.push_back(visiting(next, std::min(kVisitsPerStep, kMoreVisits - visits)));
-        steps.push_back([=](double) {
-            fmt::print("{} {} {} {}\n", (*before)[0], (*before)[1], heapMegabytes(), peakResidentMegabytes());
-            return true;
-        });
-        return steps;
-    }
-    const auto cpuBefore = std::make_shared<double>();
-    steps.push_back([=](double seconds) {
-        *cpuBefore = cpuSeconds();
-        if (seconds >= aloneSeconds)
-            CALLGRIND_TOGGLE_COLLECT;
-        return seconds >= aloneSeconds;
-    });
-    steps.push_back([=](double seconds) {
-        if (seconds < kWatchSeconds)
-            return false;
-        CALLGRIND_TOGGLE_COLLECT;
-        fmt::print("{} {}\n", seconds, cpuSeconds() - *cpuBefore);
-        return true;
-    });
-    return steps;
-}
-
 /// The `count` figures that the game printed; nothing, and the benchmark is skipped, when the game cannot run.
 std::optional<std::vector<double>> launch(benchmark::State& state, const sandbox::Sandbox& servers,
                                           std::string_view scenario, std::size_t count, int aloneSeconds = 0)
 {
-    const std::string command =
-        fmt::format("exec /proc/{}/exe {} {} {} {}", getpid(), kGameFlag, servers.webAddress(), scenario, aloneSeconds);
+    std::string client = engine::files::executableFolder() + std::string(kClient);
+    // Quoted for the shell, whatever the folder's name.
+    for (std::size_t quote = client.find('\''); quote != std::string::npos; quote = client.find('\'', quote + 4))
+        client.replace(quote, 1, "'\\''");
+    const std::string command = fmt::format("exec '{}' {} {} {}", client, servers.webAddress(), scenario, aloneSeconds);
     const std::unique_ptr<FILE, decltype([](FILE* pipe) { pclose(pipe); })> game(popen(command.c_str(), "r"));
     std::vector<double> figures(count);
     std::size_t read = 0;
@@ -233,43 +91,5 @@ BENCHMARK_CAPTURE(stillScreen, login, "login")->Apply(leftAlone);
 BENCHMARK_CAPTURE(stillScreen, home, "home")->Apply(leftAlone);
 BENCHMARK(clientMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
-bool play(const std::string& servers, const std::string& userFolder, std::vector<Script::Step> steps)
-{
-    QOR_GameApplication application;
-    std::string problem;
-    const auto runtime = engine::Runtime::open({.title = "Miravo",
-                                                .windowSize = kScreen,
-                                                .packageFolder = engine::files::executableFolder() + "assets",
-                                                .writableFolder = userFolder,
-                                                .firstPictures = QOR_GameApplication::firstPictures()},
-                                               problem);
-    if (!runtime) {
-        engine::log::error("{}", problem);
-        return false;
-    }
-    const engine::LaunchSettings settings{.accountServer = servers,
-                                          .updateServer = servers,
-                                          .passwordSalt = std::string(sandbox::kPasswordSalt),
-                                          .signingString = std::string(sandbox::kSigningString),
-                                          .displayName = "Miravo"};
-    engine::setHost(
-        std::make_unique<desktop::DesktopHost>(settings, desktop::describeApp(), desktop::describeDevice(kScreen)));
-    const Script script(std::move(steps));
-    if (runtime->start(application))
-        runtime->run();
-    return script.isFinished();
-}
-
 } // namespace
-
-int playInRealWindow(std::span<char* const> arguments)
-{
-    std::string userFolder = std::filesystem::temp_directory_path() / "miravo-bench-XXXXXX";
-    if (arguments.size() != 3 || !mkdtemp(userFolder.data()))
-        return EXIT_FAILURE;
-    const bool finished = play(arguments[0], userFolder, stepsOf(arguments[1], std::atof(arguments[2])));
-    engine::files::remove(userFolder);
-    return finished ? EXIT_SUCCESS : EXIT_FAILURE;
-}
-
 } // namespace bench

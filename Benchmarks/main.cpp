@@ -1,5 +1,3 @@
-#include "Benchmarks/RealWindow.h"
-
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
@@ -8,9 +6,6 @@
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    if (argc > 1 && argv[1] == bench::kGameFlag)
-        return bench::playInRealWindow({argv + 2, argv + argc});
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;

@@ -22,8 +22,8 @@ std::string installationId()
         return id;
     std::random_device random;
     id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    // Saved with the next step's flush of the settings, or at the end, not on the way to the first screen.
     engine::settings::setString(kDeviceIdKey, id);
-    engine::settings::flush();
     return id;
 }
 

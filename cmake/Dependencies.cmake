@@ -14,7 +14,8 @@ pkg_check_modules(SDL_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
-# HTTP loads its library at the first transfer, and so takes only its header.
+# HTTP loads its library at the first transfer, archives theirs at the first patch, and the account's requests the
+# encryption library at the first of them: the game takes only their headers. The sandbox and the tests link them.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)

@@ -1,5 +1,6 @@
 #include "Engine/app/Runtime.h"
 
+#include "Engine/app/SessionBus.h"
 #include "Engine/app/Window.h"
 #include "Engine/base/Log.h"
 #include "Engine/gfx/Picture.h"
@@ -78,11 +79,15 @@ Size frameSize()
 
 std::unique_ptr<Runtime> Runtime::open(const Options& options, std::string& problem)
 {
+    if (!options.headless)
+        sessionbus::findEarly();
     keepFreedMemory();
     files::setRoots(options.packageFolder, options.writableFolder);
     pictures::decodeAhead(options.firstPictures);
     std::unique_ptr<Window> window;
-    if (!font::open())
+    const bool hasFont = font::open();
+    sessionbus::useFound();
+    if (!hasFont)
         problem = fmt::format("Cannot read the font {}{}; build the assets again.", files::packagePath(), font::kFile);
     else
         window = Window::open(options, problem);

@@ -54,6 +54,14 @@ bool isUpright(const Transform& place)
     return std::abs(place.xAxis.y) < kTiny && std::abs(place.yAxis.x) < kTiny;
 }
 
+/// Whether its sides do not meet square, which no turn can give.
+bool isSkewed(const Transform& place)
+{
+    const Vec2 across = place.xAxis;
+    const Vec2 up = place.yAxis;
+    return std::abs(across.x * up.x + across.y * up.y) > kTiny * across.length() * up.length();
+}
+
 /// Whether a texture of this key would be a part of its picture as it is.
 bool isOwnPixels(const auto& key)
 {
@@ -497,13 +505,22 @@ Renderer::Source Renderer::sourceFor(const Step& step)
         // copy at the size shown, and in the colour shown where that helps.
         key = {key.picture, part, width, height, key.tint};
         source.part = {0, 0, width, height};
-        if (item.blend == Blend::Alpha && isUpright(item.place))
-            key.tint = std::bit_cast<std::uint32_t>(std::exchange(source.tint, color::White));
         // What is neither turned nor flipped goes to the output from pixels of its own, without a texture that
         // would hold them a second time; a part shown at its own size needs no copy at all.
         const bool isFlipped = item.place.xAxis.x < 0 || item.place.yAxis.y < 0;
         key.isStraight = isUpright(item.place) && !isFlipped && output();
-        if (key.isStraight && isOwnPixels(key))
+        // So does what turns, unless it is skewed, mirrored or turned by a quarter, which SDL draws otherwise.
+        if (!isUpright(item.place) && output() && !isSkewed(item.place)) {
+            const Turning turning = turningOf(item);
+            key.isTurned = !turning.isMirrored && pixels::canTurn(turning.degrees) && turning.place.width == width &&
+                           turning.place.height == height;
+        }
+        // What fades is tinted as it is blended, from one copy for all its steps; what stays in its tint is kept
+        // tinted.
+        const bool isFading = key.isStraight && item.top.a < 255;
+        if (item.blend == Blend::Alpha && isUpright(item.place) && !isFading)
+            key.tint = std::bit_cast<std::uint32_t>(std::exchange(source.tint, color::White));
+        if ((key.isStraight || key.isTurned) && isOwnPixels(key))
             source.part = part;
     } else {
         // A graphics card scales well, but only down to half.
@@ -538,9 +555,9 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
     if (const Texture* known = m_textures.find(key))
         return known;
 
-    if (key.isStraight && isOwnPixels(key)) {
+    if ((key.isStraight || key.isTurned) && isOwnPixels(key)) {
         m_newTextures.push_back(key);
-        const PixelRect opaque = pixels::opaqueInterior(bitmap, key.part);
+        const PixelRect opaque = key.isStraight ? pixels::opaqueInterior(bitmap, key.part) : PixelRect{};
         return &m_textures.add(key, {nullptr, opaque == key.part, {}, opaque}, kTextureOverheadBytes);
     }
     const Color color = std::bit_cast<Color>(key.tint);
@@ -552,6 +569,11 @@ const Renderer::Texture* Renderer::makeTexture(const Bitmap& bitmap, const Textu
     const Bitmap& image = isAsItIs ? bitmap : copy;
     if (image.isEmpty())
         return nullptr;
+    if (key.isTurned) {
+        m_newTextures.push_back(key);
+        const std::size_t cost = copy.byteCount() + kTextureOverheadBytes;
+        return &m_textures.add(key, {nullptr, false, std::move(copy), {}}, cost);
+    }
     if (key.isStraight) {
         m_newTextures.push_back(key);
         const PixelRect opaque = pixels::opaqueInterior(copy, copy.area());
@@ -626,8 +648,8 @@ void Renderer::drawStraight(const Step& step)
     SDL_RenderFlush(m_renderer.get());
     const Color tint = source.tint;
     // SDL's blit by the pixels' alpha takes up to three times the instructions of a pass of our own, same pixels.
-    if (tint == color::White && item.blend == Blend::Alpha && !step.isSolid() &&
-        pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible))
+    if ((tint == color::White || tint.a < 255) && item.blend == Blend::Alpha && !step.isSolid() &&
+        pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible, tint))
         return;
     SDL_Surface* picture = bitmap.surface();
     SDL_Rect kept{};
@@ -657,30 +679,56 @@ SDL_Surface* Renderer::output() const
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
+Renderer::Turning Renderer::turningOf(const DrawItem& item) const
+{
+    const Vec2 across = item.place.xAxis;
+    const Vec2 up = item.place.yAxis;
+    const Size size = sizeInPixels(item, m_viewport);
+    const Vec2 corner = m_viewport.toPixels(item.place.apply(kUnitSquare.center())) - size.center();
+    return {{nearestPixel(corner.x), nearestPixel(corner.y), nearestPixel(size.width), nearestPixel(size.height)},
+            -std::atan2(across.y, across.x) * 180 / std::numbers::pi,
+            across.x * up.y < across.y * up.x};
+}
+
 void Renderer::drawTurnedPicture(const Step& step)
 {
     const DrawItem& item = *step.item;
     const Source& source = step.source;
-    SDL_Texture* texture = source.handle();
-    const Vec2 across = item.place.xAxis;
-    const Vec2 up = item.place.yAxis;
-    const Size size = sizeInPixels(item, m_viewport);
-
     // Software triangles are not filtered, so there they serve only for what a plain turn cannot do.
-    const bool isSkewed = std::abs(across.x * up.x + across.y * up.y) > kTiny * across.length() * up.length();
-    if (!m_isSoftware || isSkewed) {
+    if (!m_isSoftware || isSkewed(item.place)) {
         drawQuad(step);
         return;
     }
-    const Vec2 corner = m_viewport.toPixels(item.place.apply(kUnitSquare.center())) - size.center();
-    const SDL_Rect from = toSdl(source.part);
-    const SDL_Rect to{nearestPixel(corner.x), nearestPixel(corner.y), nearestPixel(size.width),
-                      nearestPixel(size.height)};
-    const double degrees = -std::atan2(across.y, across.x) * 180 / std::numbers::pi;
-    const bool isMirrored = across.x * up.y < across.y * up.x;
-    style(texture, source.tint, toSdl(item.blend));
-    SDL_RenderCopyEx(m_renderer.get(), texture, &from, &to, degrees, nullptr,
-                     isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    const Turning turning = turningOf(item);
+    if (source.key.isTurned) {
+        SDL_Surface* target = output();
+        const Bitmap& copy = source.texture->copy;
+        const Bitmap& bitmap = copy.isEmpty() ? item.picture->bitmap() : copy;
+        // What SDL has queued lies under this.
+        SDL_RenderFlush(m_renderer.get());
+        if (target &&
+            pixels::turn(bitmap, source.part, target,
+                         {turning.place, turning.degrees, source.tint, item.blend == Blend::Add}, step.visible))
+            return;
+        // An output of another format.
+        const std::unique_ptr<SDL_Texture, Destroy> texture(
+            SDL_CreateTextureFromSurface(m_renderer.get(), bitmap.surface()));
+        if (texture)
+            turnBySdl(texture.get(), source.part, turning, source.tint, item.blend);
+        return;
+    }
+    if (SDL_Texture* texture = source.handle())
+        turnBySdl(texture, source.part, turning, source.tint, item.blend);
+}
+
+void Renderer::turnBySdl(SDL_Texture* texture, const PixelRect& part, const Turning& turning, Color tint, Blend blend)
+{
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const SDL_Rect from = toSdl(part);
+    const SDL_Rect to = toSdl(turning.place);
+    style(texture, tint, toSdl(blend));
+    SDL_RenderCopyEx(m_renderer.get(), texture, &from, &to, turning.degrees, nullptr,
+                     turning.isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void Renderer::drawQuad(const Step& step)

@@ -79,6 +79,8 @@ private:
         std::uint32_t tint;
         /// Copied to the output without SDL's texture.
         bool isStraight = false;
+        /// Turned onto the output by a pass of our own, without SDL's texture.
+        bool isTurned = false;
 
         auto operator<=>(const TextureKey&) const = default;
     };
@@ -161,6 +163,15 @@ private:
     /// What software draws on; null on a graphics card.
     SDL_Surface* output() const;
     void drawTurnedPicture(const Step& step);
+    /// How SDL would be asked to turn the step's picture.
+    struct Turning {
+        /// Where it would lie upright.
+        PixelRect place;
+        double degrees;
+        bool isMirrored;
+    };
+    Turning turningOf(const DrawItem& item) const;
+    void turnBySdl(SDL_Texture* texture, const PixelRect& part, const Turning& turning, Color tint, Blend blend);
     void drawQuad(const Step& step);
 
     std::unique_ptr<SDL_Renderer, Destroy> m_renderer;

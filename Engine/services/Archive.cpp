@@ -1,5 +1,7 @@
 #include "Engine/services/Archive.h"
 
+#include "Engine/base/LateLibrary.h"
+#include "Engine/base/Log.h"
 #include "Engine/services/Files.h"
 
 #include <sys/stat.h>
@@ -19,10 +21,52 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kBufferSize = 64 << 10;
 
+/// Only a patch needs it, so it is loaded by the first archive, not at the start.
+constexpr const char* kZipLibrary = "libzip.so.4";
+
+struct Calls {
+    decltype(&zip_open) open;
+    decltype(&zip_discard) discard;
+    decltype(&zip_get_num_entries) count;
+    decltype(&zip_get_name) name;
+    decltype(&zip_file_get_external_attributes) attributes;
+    decltype(&zip_fopen_index) openEntry;
+    decltype(&zip_fread) read;
+    decltype(&zip_fclose) close;
+};
+
+/// Null when the library or one of its calls is missing; it stays loaded. Safe from any thread.
+const Calls* loadZip()
+{
+    static const std::optional<Calls> loaded = []() -> std::optional<Calls> {
+        LateLibrary library(kZipLibrary);
+        Calls calls{};
+        library.find(calls.open, "zip_open");
+        library.find(calls.discard, "zip_discard");
+        library.find(calls.count, "zip_get_num_entries");
+        library.find(calls.name, "zip_get_name");
+        library.find(calls.attributes, "zip_file_get_external_attributes");
+        library.find(calls.openEntry, "zip_fopen_index");
+        library.find(calls.read, "zip_fread");
+        library.find(calls.close, "zip_fclose");
+        if (library.hasAll())
+            return calls;
+        log::error("Cannot load {}: no archives", kZipLibrary);
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+/// Only once the library is loaded.
+const Calls& zip()
+{
+    return *loadZip();
+}
+
 /// The entry's name, when it stays inside the folder that it is unpacked to.
 std::optional<fs::path> safeName(zip_t* archive, zip_uint64_t index)
 {
-    const char* const stored = zip_get_name(archive, index, 0);
+    const char* const stored = zip().name(archive, index, 0);
     if (!stored)
         return std::nullopt;
     std::string text = stored;
@@ -36,7 +80,7 @@ std::optional<fs::path> safeName(zip_t* archive, zip_uint64_t index)
 bool isFileOrFolder(zip_t* archive, zip_uint64_t index)
 {
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, nullptr, &attributes) != 0)
+    if (zip().attributes(archive, index, 0, nullptr, &attributes) != 0)
         return false;
     const mode_t type = (attributes >> 16) & S_IFMT;
     return type == 0 || type == S_IFREG || type == S_IFDIR;
@@ -44,14 +88,14 @@ bool isFileOrFolder(zip_t* archive, zip_uint64_t index)
 
 Result unpackFile(zip_t* archive, zip_uint64_t index, const fs::path& path, const std::stop_token& stop)
 {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip().openEntry(archive, index, 0), zip().close);
     if (!entry)
         return Result::Refused;
     std::ofstream file(path, std::ios::binary);
     std::array<char, kBufferSize> buffer;
     while (!stop.stop_requested()) {
         // The checksum is verified by the read that reaches the end.
-        const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size());
+        const zip_int64_t count = zip().read(entry.get(), buffer.data(), buffer.size());
         if (count < 0)
             return Result::Refused;
         if (!file.write(buffer.data(), count).flush())
@@ -77,11 +121,13 @@ Result unpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder, c
 
 Result unpack(const fs::path& archive, const fs::path& folder, std::stop_token stop)
 {
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> opened(zip_open(archive.c_str(), ZIP_RDONLY, nullptr),
-                                                                zip_discard);
+    if (!loadZip())
+        return Result::Refused;
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> opened(zip().open(archive.c_str(), ZIP_RDONLY, nullptr),
+                                                                zip().discard);
     if (!opened)
         return Result::Refused;
-    const zip_int64_t count = zip_get_num_entries(opened.get(), 0);
+    const zip_int64_t count = zip().count(opened.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         if (const Result result = unpackEntry(opened.get(), index, folder, stop); result != Result::Unpacked)
             return result;

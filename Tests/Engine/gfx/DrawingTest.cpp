@@ -572,18 +572,24 @@ TEST(Pixels, APictureBlendedByItsAlphaGivesThePixelsOfSdlsBlit)
         }
     }
     const PixelRect part{0, 3, 256, 60};
-    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    // Faded, and tinted too, as a copy tinted by `multiply` would be blended.
+    for (const auto& [format, tint] :
+         {std::pair{SDL_PIXELFORMAT_ARGB8888, color::White}, std::pair{SDL_PIXELFORMAT_RGB888, color::White},
+          std::pair{SDL_PIXELFORMAT_ARGB8888, color::White.withAlpha(97)},
+          std::pair{SDL_PIXELFORMAT_RGB888, Color{250, 120, 3, 201}}}) {
         const auto ours = noise(format, 240, 80);
         const auto sdls = noise(format, 240, 80);
         const PixelRect clip{10, 0, 200, 50};
-        ASSERT_TRUE(pixels::blend(picture, part, ours.get(), -5, 7, clip));
+        ASSERT_TRUE(pixels::blend(picture, part, ours.get(), -5, 7, clip, tint));
 
+        Bitmap tinted = picture.scaled(picture.area(), picture.width(), picture.height());
+        pixels::multiply(tinted, tint);
         SDL_Rect from{part.x, part.y, part.width, part.height};
         SDL_Rect to{-5, 7, part.width, part.height};
         const SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
         SDL_SetClipRect(sdls.get(), &sdlClip);
-        SDL_SetSurfaceBlendMode(picture.surface(), SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(picture.surface(), &from, sdls.get(), &to);
+        SDL_SetSurfaceBlendMode(tinted.surface(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(tinted.surface(), &from, sdls.get(), &to);
 
         // SDL's blit rounds by the processor it runs on: here the same, elsewhere at most a step apart where the
         // picture is neither clear nor solid.
@@ -592,7 +598,7 @@ TEST(Pixels, APictureBlendedByItsAlphaGivesThePixelsOfSdlsBlit)
         for (int y = 0; y < sdls->h; ++y) {
             for (int x = 0; x < sdls->w; ++x) {
                 const std::size_t i = std::size_t(y) * sdls->w + x;
-                const std::uint8_t alpha = picture.at(x + 5 + part.x, y - 7 + part.y).a;
+                const std::uint8_t alpha = tinted.at(x + 5 + part.x, y - 7 + part.y).a;
                 const bool isBetween =
                     clip.intersection({x, y, 1, 1}) == PixelRect{x, y, 1, 1} && y >= 7 && alpha > 0 && alpha < 255;
                 int apart = 0;
@@ -603,6 +609,84 @@ TEST(Pixels, APictureBlendedByItsAlphaGivesThePixelsOfSdlsBlit)
         }
         EXPECT_FALSE(pixels::blend(picture, {200, 0, 60, 10}, ours.get(), 0, 0, clip)) << "a part outside the picture";
     }
+}
+
+TEST(Pixels, APictureTurnedGivesThePixelsOfSdlsTurn)
+{
+    struct Case {
+        double degrees;
+        int width;
+        int height;
+        Color tint;
+        bool isAdded;
+    };
+    // Sizes even and odd, turns both ways and past a quarter, plain, tinted, faded and added.
+    const Case cases[] = {{10, 40, 30, color::White, false},
+                          {-47, 25, 61, color::White, false},
+                          {5.1, 41, 33, Color{255, 215, 106, 255}, false},
+                          {-3.7, 30, 9, color::White.withAlpha(78), false},
+                          {123.4, 57, 43, Color{200, 100, 50, 232}, false},
+                          {-170, 64, 64, color::White, true},
+                          {0.8, 129, 137, Color{255, 120, 0, 200}, true},
+                          {271, 20, 20, color::White, false}};
+    std::minstd_rand random(9);
+    Bitmap picture(200, 160);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto alpha = std::uint8_t(y % 40 < 10 ? (x < 60 ? 0 : 255) : random());
+            picture.set(x, y, Color::hex(random()).withAlpha(alpha));
+        }
+    }
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (const Case& one : cases) {
+            const PixelRect part{7, 5, one.width, one.height};
+            const Bitmap texture = picture.scaled(part, one.width, one.height);
+            const PixelRect place{60, 45, one.width, one.height};
+            // A clip that cuts through the turned picture.
+            const PixelRect clip{70, 0, 200, 100};
+            const auto ours = noise(format, 240, 200);
+            const auto sdls = noise(format, 240, 200);
+            ASSERT_TRUE(pixels::turn(picture, part, ours.get(), {place, one.degrees, one.tint, one.isAdded}, clip));
+
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls.get());
+            SDL_Texture* turned = SDL_CreateTextureFromSurface(renderer, texture.surface());
+            SDL_SetTextureScaleMode(turned, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(turned, one.isAdded ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(turned, one.tint.r, one.tint.g, one.tint.b);
+            SDL_SetTextureAlphaMod(turned, one.tint.a);
+            const SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
+            SDL_RenderSetClipRect(renderer, &sdlClip);
+            const SDL_Rect to{place.x, place.y, place.width, place.height};
+            SDL_RenderCopyEx(renderer, turned, nullptr, &to, one.degrees, nullptr, SDL_FLIP_NONE);
+            SDL_RenderFlush(renderer);
+            SDL_DestroyTexture(turned);
+            SDL_DestroyRenderer(renderer);
+
+            // SDL rounds the point that a pixel shows either way where it lies just half a 65536th of a pixel
+            // between two, which may move a channel by a step; and the alpha byte of a pixel without alpha means
+            // nothing.
+            const std::uint32_t meant = format == SDL_PIXELFORMAT_ARGB8888 ? ~0u : 0x00ffffffu;
+            const std::vector<std::uint32_t> expected = pixelsOf(sdls.get());
+            const std::vector<std::uint32_t> got = pixelsOf(ours.get());
+            int differ = 0;
+            int apart = 0;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                const std::uint32_t difference = (got[i] ^ expected[i]) & meant;
+                differ += difference != 0;
+                for (int shift = 0; difference && shift < 32; shift += 8)
+                    apart = std::max(apart, std::abs(int(got[i] >> shift & 0xff) - int(expected[i] >> shift & 0xff)));
+            }
+            EXPECT_LE(apart, 1) << one.degrees << " in " << format;
+            EXPECT_LE(differ, one.width * one.height / 200) << one.degrees << " in " << format;
+        }
+    }
+    Bitmap scratch(10, 10);
+    EXPECT_FALSE(pixels::turn(picture, picture.area(), scratch.surface(), {{0, 0, 200, 160}, 90}, scratch.area()))
+        << "a quarter turn";
+    EXPECT_FALSE(pixels::turn(picture, {0, 0, 20, 20}, scratch.surface(), {{0, 0, 21, 20}, 30}, scratch.area()))
+        << "a place of another size";
+    EXPECT_FALSE(pixels::turn(picture, {190, 0, 20, 20}, scratch.surface(), {{0, 0, 20, 20}, 30}, scratch.area()))
+        << "a part outside the picture";
 }
 
 TEST(Stretching, PartsOfEvenRowsStretchToTheVeryPixelsOfSdlsStretch)

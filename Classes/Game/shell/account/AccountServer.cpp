@@ -1,5 +1,7 @@
 #include "Game/shell/account/AccountServer.h"
 
+#include "Engine/base/LateLibrary.h"
+#include "Engine/base/Log.h"
 #include "Engine/loop/Clock.h"
 #include "Engine/services/Host.h"
 #include "Game/shell/account/AccountIds.h"
@@ -16,10 +18,37 @@ namespace {
 using engine::host;
 using engine::http::urlEncode;
 
+/// Only the account's requests need it, so it is loaded by the first of them, not at the start.
+constexpr const char* kCryptoLibrary = "libcrypto.so.3";
+
+struct Calls {
+    decltype(&EVP_Digest) digest;
+    decltype(&EVP_md5) md5;
+};
+
+/// Null when the library or one of its calls is missing; it stays loaded.
+const Calls* loadCrypto()
+{
+    static const std::optional<Calls> loaded = []() -> std::optional<Calls> {
+        engine::LateLibrary library(kCryptoLibrary);
+        Calls calls{};
+        library.find(calls.digest, "EVP_Digest");
+        library.find(calls.md5, "EVP_md5");
+        if (library.hasAll())
+            return calls;
+        engine::log::error("Cannot load {}: no account requests", kCryptoLibrary);
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+/// Empty when the library is missing.
 std::string md5(std::string_view text)
 {
+    const Calls* crypto = loadCrypto();
     std::array<unsigned char, 16> digest{};
-    EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    if (!crypto || crypto->digest(text.data(), text.size(), digest.data(), nullptr, crypto->md5(), nullptr) != 1)
+        return {};
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

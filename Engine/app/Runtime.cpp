@@ -44,6 +44,14 @@ constexpr std::chrono::milliseconds kLatePastStep{1};
 constexpr float kLongestSleepSeconds = 1;
 /// The sound device and the mixer's library open this long after the loop starts, once the first screen is up.
 constexpr float kSoundAfterSeconds = 0.25f;
+/// A scene that says it has not changed is walked all the same after this long, should a change have gone uncounted.
+constexpr std::chrono::seconds kLongestUnwalked{1};
+#ifdef NDEBUG
+constexpr bool kChecksStillScenes = false;
+#else
+/// Whether a scene that says it has not changed is walked all the same, to find a change that went uncounted.
+constexpr bool kChecksStillScenes = true;
+#endif
 
 Size g_frameSize;
 
@@ -216,15 +224,42 @@ void Runtime::step(float seconds)
     loop::advance(seconds);
 }
 
+bool Runtime::sceneMayHaveChanged() const
+{
+    return m_walkedChanges != Node::changeCount() || !m_window->renderer().showsLastList(m_window->viewport());
+}
+
 bool Runtime::draw()
 {
     const Viewport viewport = m_window->viewport();
     Renderer& renderer = m_window->renderer();
-    if (!loop::isRunning() || !renderer.prepare(walkScene(viewport), viewport))
+    if (!loop::isRunning())
+        return false;
+    const SteadyClock::time_point now = SteadyClock::now();
+    const bool mayHaveChanged = sceneMayHaveChanged() || now - m_lastWalk >= kLongestUnwalked;
+    if (!mayHaveChanged && !kChecksStillScenes)
+        return false;
+    // A change counted while the scene is walked, such as a text drawn at a new size, shows in the next frame.
+    const std::uint64_t changes = Node::changeCount();
+    DrawList list = walkScene(viewport);
+    if (!mayHaveChanged) {
+        const std::string difference = firstDifference(renderer.lastList(), list);
+        if (difference.empty())
+            return false;
+        log::error("The scene changed without counting a change: {}", difference);
+    }
+    m_walkedChanges = changes;
+    m_lastWalk = now;
+    if (!renderer.prepare(std::move(list), viewport))
         return false;
     renderer.submit();
     renderer.show();
     return true;
+}
+
+DrawList Runtime::walk()
+{
+    return walkScene(m_window->viewport());
 }
 
 Bitmap Runtime::capture()

@@ -2,7 +2,10 @@
 
 #include "Engine/app/Application.h"
 #include "Engine/base/Geometry.h"
+#include "Engine/gfx/Canvas.h"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +49,11 @@ public:
     void step(float seconds);
     /// Draws the scene, unless it looks as it did last time; false when nothing was drawn.
     bool draw();
+    /// Whether the scene may look otherwise than the window shows it: false while no node has changed since the last
+    /// frame that was drawn, and the window has kept its pixels.
+    bool sceneMayHaveChanged() const;
+    /// What the scene draws now, as the window would take it.
+    DrawList walk();
     /// Draws the scene and gives its pixels, without the bars around it.
     Bitmap capture();
     /// Draws the scene and saves it as a PNG file.
@@ -60,6 +68,9 @@ private:
     std::unique_ptr<Window> m_window;
     Application* m_application = nullptr;
     bool m_inBackground = false;
+    /// The count of the scene's changes when it was last walked to be drawn.
+    std::optional<std::uint64_t> m_walkedChanges;
+    std::chrono::steady_clock::time_point m_lastWalk;
     /// The sound device opens once the first screen is up: the window need not wait for the mixer.
     bool m_soundWaits = false;
 };

@@ -49,7 +49,7 @@ BitmapLabel::BitmapLabel(std::string_view font, std::string_view text) : m_pictu
 void BitmapLabel::setText(std::string_view text)
 {
     m_text = text;
-    m_glyphs.clear();
+    std::vector<RefPtr<Picture>> shown = std::exchange(m_glyphs, {});
     Size total;
     for (const char32_t character : text::decode(m_text)) {
         const auto name = m_pictureNames.find(character);
@@ -59,6 +59,8 @@ void BitmapLabel::setText(std::string_view text)
         total = {total.width + glyph->size().width, std::max(total.height, glyph->size().height)};
         m_glyphs.push_back(glyph);
     }
+    if (shown != m_glyphs)
+        markChanged();
     setSize(total);
 }
 

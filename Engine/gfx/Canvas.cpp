@@ -1,8 +1,29 @@
 #include "Engine/gfx/Canvas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace engine {
+
+std::string firstDifference(const DrawList& before, const DrawList& after)
+{
+    const auto [was, is] = std::ranges::mismatch(before, after);
+    if (was == before.end() && is == after.end())
+        return {};
+    const auto describe = [](const DrawList& list, DrawList::const_iterator item) {
+        if (item == list.end())
+            return std::string("nothing");
+        const Vec2 at = item->place.apply({});
+        return fmt::format("{} at ({:.1f}, {:.1f}), {:.1f} x {:.1f}",
+                           !item->picture                  ? std::string("a fill")
+                           : item->picture->name().empty() ? std::string("a made picture")
+                                                           : item->picture->name(),
+                           at.x, at.y, item->place.xAxis.length(), item->place.yAxis.length());
+    };
+    return fmt::format("item {} of {} was {}, is {}", was - before.begin(), after.size(), describe(before, was),
+                       describe(after, is));
+}
 
 void Canvas::enter(const Transform& transform, Color color, int globalZ)
 {

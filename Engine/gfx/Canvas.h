@@ -5,6 +5,7 @@
 #include "Engine/gfx/Picture.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,9 @@ struct DrawItem {
 };
 
 using DrawList = std::vector<DrawItem>;
+
+/// Where two lists first differ, for a message; empty when they are equal.
+std::string firstDifference(const DrawList& before, const DrawList& after);
 
 /// What nodes draw on, each in its own space. It only records: the renderer submits the finished list.
 class Canvas {

@@ -38,20 +38,13 @@ void absorb(std::vector<PixelRect>& patches, PixelRect patch)
 
 } // namespace
 
-std::uint64_t Damage::combine(std::uint64_t hash, std::uint64_t value)
-{
-    constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
-    hash = (hash ^ value) * kGoldenRatio;
-    return hash ^ hash >> 32;
-}
-
 void Damage::beginFrame(const PixelRect& output)
 {
     if (std::exchange(m_output, output) != output)
         forget();
     m_columns = tilesFor(output.width);
     m_tiles.assign(std::size_t(m_columns) * tilesFor(output.height), 0);
-    m_hidden.assign(m_tiles.size(), false);
+    m_hidden.assign(m_tiles.size(), 0);
     m_hides = false;
 }
 
@@ -59,12 +52,19 @@ void Damage::add(const PixelRect& area, std::uint64_t look)
 {
     const int columnsEnd = tilesFor(area.x + area.width);
     const int rowsEnd = tilesFor(area.y + area.height);
+    const int columnsBegin = area.x / kTileSide;
     for (int row = area.y / kTileSide; row < rowsEnd; ++row) {
         const std::size_t first = std::size_t(row) * m_columns;
-        for (int column = area.x / kTileSide; column < columnsEnd; ++column) {
-            m_tiles[first + column] = combine(m_tiles[first + column], look);
-            if (m_hides && !m_hidden[first + column])
-                m_shown[first + column] = combine(m_shown[first + column], look);
+        std::uint64_t* const tiles = m_tiles.data() + first;
+        for (int column = columnsBegin; column < columnsEnd; ++column)
+            tiles[column] = combine(tiles[column], look);
+        if (!m_hides)
+            continue;
+        std::uint64_t* const shown = m_shown.data() + first;
+        const std::uint8_t* const hidden = m_hidden.data() + first;
+        for (int column = columnsBegin; column < columnsEnd; ++column) {
+            if (!hidden[column])
+                shown[column] = combine(shown[column], look);
         }
     }
 }
@@ -83,7 +83,7 @@ void Damage::hide(const PixelRect& area)
     const int rowsEnd = endTile(area.y + area.height, m_output.y + m_output.height);
     for (int row = firstTile(area.y); row < rowsEnd; ++row) {
         for (int column = firstTile(area.x); column < columnsEnd; ++column)
-            m_hidden[std::size_t(row) * m_columns + column] = true;
+            m_hidden[std::size_t(row) * m_columns + column] = 1;
     }
 }
 

@@ -13,7 +13,12 @@ namespace engine {
 class Damage {
 public:
     /// Stirs `value` into `hash`.
-    static std::uint64_t combine(std::uint64_t hash, std::uint64_t value);
+    static std::uint64_t combine(std::uint64_t hash, std::uint64_t value)
+    {
+        constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
+        hash = (hash ^ value) * kGoldenRatio;
+        return hash ^ hash >> 32;
+    }
 
     void beginFrame(const PixelRect& output);
     /// `area` lies inside the output. Equal `look`s must draw equal pixels.
@@ -23,6 +28,8 @@ public:
     /// Rectangles that do not overlap and that cover every change.
     std::vector<PixelRect> endFrame();
 
+    /// Whether the last frame is known, so that the next can be told from it.
+    bool remembers() const { return !m_before.empty(); }
     /// The next frame differs everywhere.
     void forget()
     {
@@ -37,7 +44,8 @@ private:
     std::vector<std::uint64_t> m_before;
     std::vector<std::uint64_t> m_shown;
     std::vector<std::uint64_t> m_shownBefore;
-    std::vector<bool> m_hidden;
+    /// Bytes, not bits: `add` reads them for every tile of every step.
+    std::vector<std::uint8_t> m_hidden;
     /// Whether anything hid tiles in this frame; until then `m_shown` is not kept.
     bool m_hides = false;
 };

@@ -44,18 +44,24 @@ void Label::setText(std::string_view text)
 
 void Label::setFontSize(float size)
 {
+    if (size == m_style.fontSize)
+        return;
     m_style.fontSize = size;
     layOut();
 }
 
 void Label::setBold(bool bold)
 {
+    if (bold == m_style.bold)
+        return;
     m_style.bold = bold;
     layOut();
 }
 
 void Label::setTextColor(Color color)
 {
+    if (color == m_style.color)
+        return;
     m_style.color = color;
     forgetPictures();
 }
@@ -76,18 +82,22 @@ void Label::setShadow(Color color, Vec2 offset)
 
 void Label::setBox(Size box)
 {
+    if (box == m_box)
+        return;
     m_box = box;
     layOut();
 }
 
 void Label::setAlign(Align horizontal, VerticalAlign vertical)
 {
-    m_align = horizontal;
-    m_verticalAlign = vertical;
+    change(m_align, horizontal);
+    change(m_verticalAlign, vertical);
 }
 
 void Label::setMaxWidth(float width)
 {
+    if (width == m_maxWidth)
+        return;
     m_maxWidth = width;
     layOut();
 }
@@ -105,6 +115,7 @@ Rect Label::lineBounds(std::size_t index) const
 
 void Label::layOut()
 {
+    markChanged();
     const std::u32string characters = text::decode(m_text);
     std::vector<float> advances;
     for (const char32_t character : characters)
@@ -127,8 +138,11 @@ void Label::layOut()
 
 void Label::forgetPictures()
 {
-    for (Line& line : m_lines)
+    for (Line& line : m_lines) {
+        if (line.picture)
+            markChanged();
         line.picture = nullptr;
+    }
 }
 
 void Label::chooseDensity(const Canvas& canvas)
@@ -138,11 +152,16 @@ void Label::chooseDensity(const Canvas& canvas)
     const bool isZooming = m_lastScale != 0 && std::abs(scale - m_lastScale) > 1e-4f;
     if (isZooming || m_lastScale == 0)
         m_lastScale = scale;
+    // Once the scale stays, the next walk draws the text sharp again, whether or not anything else changes.
+    if (isZooming)
+        markChanged();
 
     const float density = canvas.density() * m_shrink * (isZooming ? std::max(1.f, std::round(scale)) : m_lastScale);
+    // Drawn anew at once, in this very walk.
     if (density != m_density) {
         m_density = density;
-        forgetPictures();
+        for (Line& line : m_lines)
+            line.picture = nullptr;
     }
 }
 

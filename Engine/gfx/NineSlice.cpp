@@ -50,6 +50,8 @@ void NineSlice::setPicture(RefPtr<Picture> picture)
 {
     if (picture && !m_picture && size() == Size())
         setSize(picture->size());
+    if (picture != m_picture)
+        markChanged();
     m_picture = std::move(picture);
 }
 

@@ -20,7 +20,7 @@ public:
     bool setPicture(std::string_view name);
     void setPicture(RefPtr<Picture> picture);
     /// The size of each corner; by default a third of the picture's shorter side.
-    void setCorner(Size corner) { m_corner = corner; }
+    void setCorner(Size corner) { change(m_corner, corner); }
 
 protected:
     void draw(Canvas& canvas) override;

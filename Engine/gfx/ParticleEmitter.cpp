@@ -35,6 +35,8 @@ ParticleEmitter::ParticleEmitter(RefPtr<Picture> picture, const ParticleSettings
 
 void ParticleEmitter::restart()
 {
+    if (!m_particles.empty())
+        markChanged();
     m_particles.clear();
     m_emitting = true;
     m_elapsed = 0;
@@ -45,6 +47,9 @@ void ParticleEmitter::restart()
 
 void ParticleEmitter::advance(float seconds)
 {
+    // Particles that are out move, age and go; new ones come.
+    if (!m_particles.empty())
+        markChanged();
     for (Particle& particle : m_particles) {
         particle.age += seconds;
         particle.velocity += m_settings.gravity * seconds;
@@ -58,6 +63,8 @@ void ParticleEmitter::advance(float seconds)
         m_due = std::min(m_due + rate * seconds, float(kMostParticles - m_particles.size()));
         for (; m_due >= 1; --m_due)
             emit();
+        if (!m_particles.empty())
+            markChanged();
         m_elapsed += seconds;
         m_emitting = m_settings.duration < 0 || m_elapsed < m_settings.duration;
         const bool isResting = rests && m_particles.empty();

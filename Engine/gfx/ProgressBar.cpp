@@ -17,7 +17,7 @@ ProgressBar::ProgressBar(RefPtr<Picture> picture) : m_picture(std::move(picture)
 
 void ProgressBar::setPercent(float percent)
 {
-    m_percent = std::isnan(percent) ? 0 : std::clamp(percent, 0.f, 100.f);
+    change(m_percent, std::isnan(percent) ? 0 : std::clamp(percent, 0.f, 100.f));
 }
 
 void ProgressBar::draw(Canvas& canvas)

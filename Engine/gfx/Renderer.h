@@ -46,6 +46,9 @@ public:
 
     /// Works out what must be drawn for the output to show the list; false when nothing must.
     bool prepare(DrawList list, const Viewport& viewport);
+    /// Whether the output shows the last list prepared, in this viewport, so that the same list draws nothing.
+    bool showsLastList(const Viewport& viewport) const { return viewport == m_viewport && m_damage.remembers(); }
+    const DrawList& lastList() const { return m_list; }
     /// Has SDL draw what was prepared.
     void submit();
     /// Brings what was submitted to the window.

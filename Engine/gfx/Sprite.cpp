@@ -39,6 +39,8 @@ bool Sprite::setPicture(std::string_view name)
 
 void Sprite::setPicture(RefPtr<Picture> picture)
 {
+    if (picture != m_picture)
+        markChanged();
     m_picture = std::move(picture);
     m_filtered = nullptr;
     if (!m_hasBox)
@@ -53,7 +55,10 @@ void Sprite::setSize(Size box)
 
 void Sprite::setColorMatrix(const ColorMatrix& matrix)
 {
-    m_matrix = matrix == kIdentity ? std::nullopt : std::optional(matrix);
+    const std::optional<ColorMatrix> shown = matrix == kIdentity ? std::nullopt : std::optional(matrix);
+    if (shown != m_matrix)
+        markChanged();
+    m_matrix = shown;
     m_filtered = nullptr;
 }
 

@@ -22,10 +22,10 @@ public:
     void setPicture(RefPtr<Picture> picture);
 
     void setSize(Size box) override;
-    void setFit(Fit fit) { m_fit = fit; }
-    void setFlipX(bool flipped) { m_flipX = flipped; }
-    void setFlipY(bool flipped) { m_flipY = flipped; }
-    void setBlend(Blend blend) { m_blend = blend; }
+    void setFit(Fit fit) { change(m_fit, fit); }
+    void setFlipX(bool flipped) { change(m_flipX, flipped); }
+    void setFlipY(bool flipped) { change(m_flipY, flipped); }
+    void setBlend(Blend blend) { change(m_blend, blend); }
     void setColorMatrix(const ColorMatrix& matrix);
     void setGrey(bool grey);
     bool isGrey() const;

@@ -16,7 +16,7 @@ public:
     explicit ColorLayer(Color fill = color::Clear) : m_fill(fill) {}
 
     Color fill() const { return m_fill; }
-    void setFill(Color fill) { m_fill = fill; }
+    void setFill(Color fill) { change(m_fill, fill); }
 
 protected:
     void draw(Canvas& canvas) override;

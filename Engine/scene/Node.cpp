@@ -90,7 +90,10 @@ bool Node::isShown() const
 
 void Node::setZ(int z)
 {
-    if (std::exchange(m_z, z) == z || !m_parent)
+    if (std::exchange(m_z, z) == z)
+        return;
+    markChanged();
+    if (!m_parent)
         return;
     const RefPtr<Node> self = this;
     std::erase(m_parent->m_children, self);
@@ -130,6 +133,7 @@ void Node::addChild(const RefPtr<Node>& added)
     child->m_parent = this;
     child->m_arrival = ++g_arrivals;
     insertChild(child);
+    markChanged();
     if (m_running)
         child->enterStage();
     if (m_transitionFinished && child->m_parent == this)
@@ -156,6 +160,7 @@ void Node::swapChildren(Node& first, Node& second)
     if (first.m_parent != this || second.m_parent != this)
         return;
     const Nodes swapped{&first, &second};
+    markChanged();
     std::swap(first.m_arrival, second.m_arrival);
     std::erase_if(m_children, [&](const auto& child) { return child == &first || child == &second; });
     insertChild(swapped[0]);
@@ -170,8 +175,10 @@ void Node::detach()
     autorelease();
     exitStage();
     // The exit hook may itself have taken the node away.
-    if (m_parent)
+    if (m_parent) {
         std::erase(std::exchange(m_parent, nullptr)->m_children, this);
+        markChanged();
+    }
 }
 
 void Node::removeFromParent()

@@ -8,7 +8,9 @@
 #include "Engine/scene/Action.h"
 #include "Engine/scene/Touch.h"
 
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -32,24 +34,24 @@ public:
     // the node scales and turns. Children are placed from the bottom-left corner.
 
     Vec2 position() const { return m_position; }
-    void setPosition(Vec2 position) { m_position = position; }
-    void setX(float x) { m_position.x = x; }
-    void setY(float y) { m_position.y = y; }
+    void setPosition(Vec2 position) { change(m_position, position); }
+    void setX(float x) { change(m_position.x, x); }
+    void setY(float y) { change(m_position.y, y); }
     Vec2 anchor() const { return m_anchor; }
-    void setAnchor(Vec2 anchor) { m_anchor = anchor; }
+    void setAnchor(Vec2 anchor) { change(m_anchor, anchor); }
     /// Makes the position mean the bottom-left corner, whatever the anchor, as it does for a layer.
-    void setIgnoresAnchor(bool ignores) { m_ignoresAnchor = ignores; }
+    void setIgnoresAnchor(bool ignores) { change(m_ignoresAnchor, ignores); }
     Size size() const { return m_size; }
-    virtual void setSize(Size size) { m_size = size; }
+    virtual void setSize(Size size) { change(m_size, size); }
     Vec2 scale() const { return m_scale; }
     /// A negative factor mirrors.
-    void setScale(Vec2 scale) { m_scale = scale; }
-    void setScale(float scale) { m_scale = {scale, scale}; }
-    void setScaleX(float scale) { m_scale.x = scale; }
-    void setScaleY(float scale) { m_scale.y = scale; }
+    void setScale(Vec2 scale) { change(m_scale, scale); }
+    void setScale(float scale) { change(m_scale, {scale, scale}); }
+    void setScaleX(float scale) { change(m_scale.x, scale); }
+    void setScaleY(float scale) { change(m_scale.y, scale); }
     float rotation() const { return m_rotation; }
     /// In degrees, clockwise.
-    void setRotation(float degrees) { m_rotation = degrees; }
+    void setRotation(float degrees) { change(m_rotation, degrees); }
 
     Transform toParentTransform() const;
     Transform toWorldTransform() const;
@@ -65,17 +67,17 @@ public:
     // Look. Tint and opacity also apply to the children.
 
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible) { change(m_visible, visible); }
     /// On stage, with no hidden ancestor.
     bool isShown() const;
     Color tint() const { return m_tint; }
     /// Multiplies the colours. To colour a text use `Label::setTextColor`.
-    void setTint(Color tint) { m_tint = tint.withAlpha(255); }
+    void setTint(Color tint) { change(m_tint, tint.withAlpha(255)); }
     std::uint8_t opacity() const { return m_opacity; }
-    void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
+    void setOpacity(std::uint8_t opacity) { change(m_opacity, opacity); }
     bool clipsChildren() const { return m_clipsChildren; }
     /// Children are then neither drawn nor touched outside this node's rectangle.
-    void setClipsChildren(bool clips) { m_clipsChildren = clips; }
+    void setClipsChildren(bool clips) { change(m_clipsChildren, clips); }
 
     // The tree.
 
@@ -86,7 +88,7 @@ public:
     void setZ(int z);
     int globalZ() const { return m_globalZ; }
     /// Other than 0, draws the node and its descendants above or below the rest of the scene.
-    void setGlobalZ(int z) { m_globalZ = z; }
+    void setGlobalZ(int z) { change(m_globalZ, z); }
 
     Node* parent() const { return m_parent; }
     /// In drawing order. Copy the list before adding or removing children in a loop over it.
@@ -175,7 +177,25 @@ public:
     /// Draws this node and its descendants.
     void render(Canvas& canvas);
 
+    // Changes. Whatever may change what the scene draws counts: the setters of place, look and tree here and in the
+    // engine's nodes, when they change something, and the scene stack. The frame loop walks the scene only when the
+    // count has moved since it last did.
+
+    static std::uint64_t changeCount() { return s_changes; }
+    /// For a change that no setter here sees, such as a node's own look that its `draw` reads.
+    static void markChanged() { ++s_changes; }
+
 protected:
+    /// Sets `field`, and counts a change when that is one.
+    template <class T>
+    static void change(T& field, const std::type_identity_t<T>& value)
+    {
+        if (field != value) {
+            field = value;
+            markChanged();
+        }
+    }
+
     // The hooks of the engine's own nodes are empty, and the tree is walked whether or not an override calls them.
 
     /// The node came on stage; its children already have.
@@ -216,6 +236,8 @@ private:
     std::vector<RefPtr<Node>> m_children;
     std::vector<std::shared_ptr<RunningAction>> m_actions;
     std::vector<events::Subscription> m_subscriptions;
+
+    static inline std::uint64_t s_changes = 0;
 };
 
 /// The node as a `T`, or null when it is null or of another kind.

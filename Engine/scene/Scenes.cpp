@@ -28,6 +28,7 @@ Stack& stack()
 
 void finishTransition()
 {
+    Node::markChanged();
     stack().outgoing = nullptr;
     stack().running->finishTransition();
 }
@@ -51,6 +52,7 @@ void showTopScene()
     s.elapsed = 0;
     leaveRunningScene();
     s.outgoing = std::exchange(s.running, next);
+    Node::markChanged();
     if (s.duration <= 0)
         s.outgoing = nullptr;
     // What the old scene held goes before the new one starts, so that its destructors cannot undo the new one's work.
@@ -88,6 +90,8 @@ Size screenSize()
 
 void setScreenSize(Size size)
 {
+    if (g_screenSize != size)
+        Node::markChanged();
     g_screenSize = size;
 }
 
@@ -142,6 +146,8 @@ void advance(float seconds)
         showTopScene();
     else if (s.outgoing && (s.elapsed += seconds) >= s.duration)
         finishTransition();
+    else if (s.outgoing)
+        Node::markChanged();
 }
 
 void render(Canvas& canvas)
@@ -163,6 +169,7 @@ void render(Canvas& canvas)
 
 void clear()
 {
+    Node::markChanged();
     stack().scenes.clear();
     leaveRunningScene();
     std::exchange(stack(), {});

@@ -74,6 +74,8 @@ Button::State Button::shownState() const
 
 void Button::onStateChanged()
 {
+    // What the button draws itself depends on the looks of other states too.
+    markChanged();
     const Look& normal = look(State::Normal);
     const Look& own = look(shownState());
     m_title->setText(own.title.value_or(normal.title.value_or("")));

@@ -30,14 +30,18 @@ Control::Control()
 
 void Control::setEnabled(bool enabled)
 {
-    if (std::exchange(m_enabled, enabled) != enabled)
+    if (std::exchange(m_enabled, enabled) != enabled) {
+        markChanged();
         onStateChanged();
+    }
 }
 
 void Control::setSelected(bool selected)
 {
-    if (std::exchange(m_selected, selected) != selected)
+    if (std::exchange(m_selected, selected) != selected) {
+        markChanged();
         onStateChanged();
+    }
 }
 
 void Control::setHandler(TapHandler handler, std::string name)
@@ -105,7 +109,7 @@ void Control::onExit()
 {
     // A list's cell may be back before the finger lifts, but showing another row.
     m_tracking = false;
-    m_pressDepth = 0;
+    change(m_pressDepth, 0);
     setPressed(false);
 }
 
@@ -113,13 +117,14 @@ void Control::setPressed(bool pressed)
 {
     if (std::exchange(m_pressed, pressed) == pressed)
         return;
+    markChanged();
     startTimer(&Control::easePress, Timing::everyFrame().unscaled());
     onStateChanged();
 }
 
 void Control::easePress(float seconds)
 {
-    m_pressDepth = std::clamp(m_pressDepth + (m_pressed ? seconds : -seconds) / kPressSeconds, 0.0f, 1.0f);
+    change(m_pressDepth, std::clamp(m_pressDepth + (m_pressed ? seconds : -seconds) / kPressSeconds, 0.0f, 1.0f));
     if (m_pressDepth == (m_pressed ? 1 : 0))
         stopTimer(&Control::easePress);
 }

@@ -34,6 +34,7 @@ void MenuItem::setPicture(State state, RefPtr<Picture> picture)
 void MenuItem::setSliced(bool sliced)
 {
     m_slicedFace = sliced ? make<NineSlice>() : nullptr;
+    markChanged();
 }
 
 void MenuItem::setSize(Size box)

@@ -27,7 +27,7 @@ public:
     /// A state without a picture shows the normal one, greyed when disabled.
     const RefPtr<Picture>& picture(State state) const;
     void setPicture(State state, RefPtr<Picture> picture);
-    void setActivateStyle(int bits) { m_activateStyle = bits; }
+    void setActivateStyle(int bits) { change(m_activateStyle, bits); }
 
     /// Stretches the pictures over the item with their corners kept, in place of fitting them in.
     void setSliced(bool sliced);

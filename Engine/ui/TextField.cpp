@@ -48,6 +48,9 @@ void TextField::detachKeyboard()
 
 void TextField::showText(std::string_view suffix)
 {
+    // The placeholder shows faded, which the same text typed does not.
+    if (std::exchange(m_showedPlaceholder, showsPlaceholder()) != showsPlaceholder())
+        markChanged();
     Label::setText(showsPlaceholder() ? m_placeholder : m_typed + m_composition + std::string(suffix));
 }
 

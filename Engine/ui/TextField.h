@@ -48,6 +48,7 @@ private:
     std::string m_placeholder;
     std::string m_composition;
     InsertFilter m_insertFilter;
+    bool m_showedPlaceholder = true;
 };
 
 } // namespace engine

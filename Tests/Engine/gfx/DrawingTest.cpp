@@ -7,7 +7,11 @@
 #include "Engine/gfx/ProgressBar.h"
 #include "Engine/gfx/Renderer.h"
 #include "Engine/gfx/Sprite.h"
+#include "Engine/loop/Loop.h"
 #include "Engine/services/Files.h"
+#include "Engine/ui/Button.h"
+#include "Engine/ui/MenuItem.h"
+#include "Engine/ui/TextField.h"
 #include "Tests/Support/stage/Stage.h"
 
 #include <SDL_render.h>
@@ -165,12 +169,173 @@ TEST_F(Drawing, StillSceneIsDrawnOnce)
 {
     Label& label = addInMiddle<Label>("Gold");
     addInMiddle<Sprite>(marked()).setGrey(true);
-    EXPECT_TRUE(stage.runtime().draw());
+    Runtime& runtime = stage.runtime();
+    EXPECT_TRUE(runtime.draw());
     stage.step();
     label.setTextColor(label.textColor());
-    EXPECT_FALSE(stage.runtime().draw());
+    EXPECT_FALSE(runtime.sceneMayHaveChanged());
+    EXPECT_FALSE(runtime.draw());
     label.setTextColor(kRed);
-    EXPECT_TRUE(stage.runtime().draw());
+    EXPECT_TRUE(runtime.sceneMayHaveChanged());
+    EXPECT_TRUE(runtime.draw());
+    // A capture leaves the window's pixels otherwise than its last frame.
+    capture();
+    EXPECT_TRUE(runtime.sceneMayHaveChanged());
+    EXPECT_TRUE(runtime.draw());
+    EXPECT_FALSE(runtime.sceneMayHaveChanged());
+}
+
+TEST_F(Drawing, EveryChangeThatDrawsOtherwiseCountsAndTheSameValueAgainDoesNot)
+{
+    // A window draws a scene that counted no change from its last frame: a change that draws otherwise but does not
+    // count would leave the old picture on show, and the same value set again must not keep the window drawing.
+    const RefPtr<Picture> picture = marked();
+    const RefPtr<Picture> other = make<Picture>(Bitmap(30, 10, kRed));
+    struct Scenery {
+        Node& group;
+        Sprite& sprite;
+        Sprite& behind;
+        Label& label;
+        ProgressBar& bar;
+        NineSlice& slice;
+        ColorLayer& fill;
+        Button& button;
+        MenuItem& item;
+        TextField& field;
+    };
+    const auto build = [&]() -> Scenery {
+        Node& group = addInMiddle<Node>();
+        group.setSize({40, 40});
+        auto& slice = *group.emplaceChild<NineSlice>();
+        slice.setPicture(picture);
+        auto& fill = *group.emplaceChild<ColorLayer>(kBlue);
+        fill.setSize({10, 10});
+        auto& button = *group.emplaceChild<Button>();
+        button.setBackground(Button::State::Normal, picture);
+        button.setPosition({0, 40});
+        auto& item = *group.emplaceChild<MenuItem>();
+        item.setPicture(MenuItem::State::Normal, picture);
+        auto& field = *group.emplaceChild<TextField>("name", 14);
+        auto& bar = *group.emplaceChild<ProgressBar>(picture);
+        auto& label = *group.emplaceChild<Label>("Gold", 14);
+        auto& sprite = *group.emplaceChild<Sprite>(picture);
+        auto& behind = *group.emplaceChild<Sprite>(other);
+        return {group, sprite, behind, label, bar, slice, fill, button, item, field};
+    };
+    using Change = void (*)(Scenery&, const RefPtr<Picture>&);
+    const auto setters = std::to_array<std::pair<const char*, Change>>({
+        {"position",
+         [](Scenery& s, auto&) {
+             s.sprite.setPosition({3, 4});
+         }},
+        {"x", [](Scenery& s, auto&) { s.sprite.setX(7); }},
+        {"anchor",
+         [](Scenery& s, auto&) {
+             s.sprite.setAnchor({0, 0});
+         }},
+        {"anchor ignored", [](Scenery& s, auto&) { s.sprite.setIgnoresAnchor(true); }},
+        {"size", [](Scenery& s, auto&) { s.sprite.setSize({20, 30}); }},
+        {"scale", [](Scenery& s, auto&) { s.sprite.setScale(2); }},
+        {"scale y", [](Scenery& s, auto&) { s.sprite.setScaleY(-1); }},
+        {"turn", [](Scenery& s, auto&) { s.sprite.setRotation(30); }},
+        {"hidden", [](Scenery& s, auto&) { s.behind.setVisible(false); }},
+        {"tint", [](Scenery& s, auto&) { s.sprite.setTint(color::Grey); }},
+        {"opacity", [](Scenery& s, auto&) { s.sprite.setOpacity(100); }},
+        {"clipped", [](Scenery& s, auto&) { s.group.setClipsChildren(true); }},
+        {"z", [](Scenery& s, auto&) { s.behind.setZ(-1); }},
+        {"global z", [](Scenery& s, auto&) { s.sprite.setGlobalZ(5); }},
+        {"picture", [](Scenery& s, auto& other) { s.sprite.setPicture(other); }},
+        {"flip", [](Scenery& s, auto&) { s.sprite.setFlipX(true); }},
+        {"fit", [](Scenery& s, auto&) { s.sprite.setSize({60, 20}), s.sprite.setFit(Sprite::Fit::Stretch); }},
+        {"blend", [](Scenery& s, auto&) { s.sprite.setBlend(Blend::Add); }},
+        {"grey", [](Scenery& s, auto&) { s.sprite.setGrey(true); }},
+        {"text", [](Scenery& s, auto&) { s.label.setText("Silver"); }},
+        {"text colour", [](Scenery& s, auto&) { s.label.setTextColor(kRed); }},
+        {"font size", [](Scenery& s, auto&) { s.label.setFontSize(20); }},
+        {"bold", [](Scenery& s, auto&) { s.label.setBold(true); }},
+        {"box", [](Scenery& s, auto&) { s.label.setBox({80, 40}); }},
+        {"align", [](Scenery& s, auto&) { s.label.setBox({80, 40}), s.label.setAlign(Align::Right); }},
+        {"narrower", [](Scenery& s, auto&) { s.label.setMaxWidth(10); }},
+        {"percent", [](Scenery& s, auto&) { s.bar.setPercent(50); }},
+        {"slice picture", [](Scenery& s, auto& other) { s.slice.setPicture(other); }},
+        {"corner", [](Scenery& s, auto&) { s.slice.setSize({80, 80}), s.slice.setCorner({2, 2}); }},
+        {"fill", [](Scenery& s, auto&) { s.fill.setFill(kRed); }},
+        {"disabled", [](Scenery& s, auto&) { s.button.setEnabled(false); }},
+        {"item's picture", [](Scenery& s, auto& other) { s.item.setPicture(MenuItem::State::Normal, other); }},
+        {"typed", [](Scenery& s, auto&) { s.field.setText("Vulpa"); }},
+        {"typed as the placeholder", [](Scenery& s, auto&) { s.field.setText("name"); }},
+    });
+    const auto others = std::to_array<std::pair<const char*, Change>>({
+        {"outline", [](Scenery& s, auto&) { s.label.setOutline(kRed, 2); }},
+        {"shadow",
+         [](Scenery& s, auto&) {
+             s.label.setShadow(kRed, {2, -2});
+         }},
+        {"added", [](Scenery& s, auto& other) { s.group.emplaceChild<Sprite>(other); }},
+        {"removed", [](Scenery& s, auto&) { s.behind.removeFromParent(); }},
+        {"swapped", [](Scenery& s, auto&) { s.group.swapChildren(s.sprite, s.behind); }},
+        {"children removed", [](Scenery& s, auto&) { s.group.removeAllChildren(); }},
+        {"sliced", [](Scenery& s, auto&) { s.item.setSliced(true); }},
+        {"pressed", [](Scenery& s, auto&) { touches::begin(s.button.worldPosition() + Vec2(0, 5)); }},
+        {"scene replaced", [](Scenery&, auto&) { scenes::replace(make<Scene>()), loop::advance(0); }},
+    });
+    const auto counts = [&](const char* name, Change change, bool again) {
+        Scenery scenery = build();
+        const DrawList before = (stage.runtime().walk(), stage.runtime().walk());
+        const std::uint64_t changes = Node::changeCount();
+        change(scenery, other);
+        EXPECT_NE(Node::changeCount(), changes) << name;
+        EXPECT_NE(firstDifference(before, stage.runtime().walk()), "") << name;
+        if (again) {
+            stage.runtime().walk();
+            const std::uint64_t changed = Node::changeCount();
+            change(scenery, other);
+            EXPECT_EQ(Node::changeCount(), changed) << name << " again";
+        }
+        touches::cancel();
+        stage.scene().removeAllChildren();
+    };
+    for (const auto& [name, change] : setters)
+        counts(name, change, true);
+    for (const auto& [name, change] : others)
+        counts(name, change, false);
+}
+
+TEST_F(Drawing, WhatChangesOverTimeCountsInEachFrameThatItDoes)
+{
+    // A particle's life, a press easing in, a tile fade between scenes and a text that stops zooming draw
+    // otherwise in frames in which no setter is called from outside.
+    // As a window does: a frame that counted no change since the last walk began is not walked, so it must walk alike.
+    const auto settles = [this](const char* what) {
+        std::uint64_t walkedAt = Node::changeCount();
+        DrawList last = stage.runtime().walk();
+        for (int frame = 0; frame < 600; ++frame) {
+            stage.step();
+            const std::uint64_t changes = Node::changeCount();
+            DrawList walked = stage.runtime().walk();
+            if (changes == walkedAt) {
+                EXPECT_EQ(firstDifference(last, walked), "") << what << " in frame " << frame;
+                return;
+            }
+            last = std::move(walked);
+            walkedAt = changes;
+        }
+        ADD_FAILURE() << what << " never stands still";
+    };
+    ParticleEmitter& emitter = addInMiddle<ParticleEmitter>(marked());
+    stage.wait(0.2f);
+    emitter.stop();
+    settles("particles");
+    EXPECT_EQ(emitter.particleCount(), 0u);
+
+    Label& label = addInMiddle<Label>("Gold", 14);
+    label.run(act::scaleTo(0.3f, 1.4f));
+    settles("zoom");
+    EXPECT_EQ(label.scale(), Vec2(1.4f, 1.4f));
+
+    scenes::replace(make<Scene>(), {.seconds = 0.5f});
+    settles("fade");
+    EXPECT_FALSE(scenes::isInTransition());
 }
 
 TEST_F(Drawing, HoleTakesTheShapeOfAPicture)

@@ -21,6 +21,13 @@ using namespace engine;
 
 namespace {
 
+#ifdef NDEBUG
+/// The benchmarks, built optimised, time frames as the game plays them.
+constexpr bool kChecksUncountedChanges = false;
+#else
+constexpr bool kChecksUncountedChanges = true;
+#endif
+
 constexpr std::uint32_t kSeed = 1;
 constexpr float kPatienceSeconds = 1;
 constexpr float kOpeningSeconds = 0.6f;
@@ -104,6 +111,7 @@ Stage::~Stage()
 
 void Stage::shutDown()
 {
+    m_lastWalk.clear();
     m_runtime.reset();
 }
 
@@ -121,7 +129,25 @@ void Stage::step(int frames)
     for (; frames > 0; --frames) {
         beforeFrame();
         m_runtime->step(kFrameTime);
+        checkUncountedChanges();
     }
+}
+
+void Stage::checkUncountedChanges()
+{
+    // Walking the scene in every frame would take longer than the tests themselves.
+    if (!kChecksUncountedChanges || ++m_framesUnchecked < kFramesPerCheck)
+        return;
+    m_framesUnchecked = 0;
+    const std::uint64_t changes = Node::changeCount();
+    engine::DrawList walked = m_runtime->walk();
+    if (m_walkedChanges == changes) {
+        if (const std::string difference = firstDifference(m_lastWalk, walked); !difference.empty())
+            ADD_FAILURE() << "The scene changed without counting a change: " << difference << "\n"
+                          << screen::describe();
+    }
+    m_lastWalk = std::move(walked);
+    m_walkedChanges = changes;
 }
 
 void Stage::wait(float seconds)

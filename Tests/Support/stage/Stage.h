@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/gfx/Canvas.h"
 #include "Engine/scene/Scenes.h"
 #include "Engine/ui/Keyboard.h"
 
@@ -150,8 +151,16 @@ private:
     bool searchList(engine::ScrollView& list, std::string_view text);
     void slide(engine::Vec2 from, engine::Vec2 to, int restFrames);
     bool dragList(engine::ScrollView& list, engine::Vec2 shift);
+    /// A window draws a scene that counted no change since its last frame from that frame's pixels. So every few
+    /// frames the scene is walked, and the test fails where it counted no change since the last walk but draws
+    /// otherwise.
+    void checkUncountedChanges();
 
     std::unique_ptr<ErrorWatch> m_errors;
     std::string m_userFolder;
     std::unique_ptr<engine::Runtime> m_runtime;
+    static constexpr int kFramesPerCheck = 16;
+    engine::DrawList m_lastWalk;
+    std::optional<std::uint64_t> m_walkedChanges;
+    int m_framesUnchecked = 0;
 };

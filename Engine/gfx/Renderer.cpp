@@ -691,6 +691,10 @@ void Renderer::drawStraight(const Step& step)
     if ((tint == color::White || tint.a < 255) && item.blend == Blend::Alpha && !step.isSolid() &&
         pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible, tint))
         return;
+    // SDL's additive blit of a tinted picture, such as a spark's, takes some 40 instructions a pixel.
+    if (item.blend == Blend::Add &&
+        pixels::add(bitmap, source.part, target, step.target.x, step.target.y, step.visible, tint))
+        return;
     SDL_Surface* picture = bitmap.surface();
     SDL_Rect kept{};
     SDL_GetClipRect(target, &kept);

@@ -97,10 +97,7 @@ void Animator::advance(float seconds)
 {
     m_score->age += seconds;
     const bool rests = rest::isDue(m_score->age);
-    // A loop that rests stays at its start until somebody is there again.
-    const auto isAtRest = [rests](const layout::Timeline& timeline, float time) {
-        return rests && timeline.loops && time == 0;
-    };
+    // A loop that rests stays put until somebody is there again.
     bool isStill = true;
     for (std::size_t i = 0; i < m_decorationTimes.size(); ++i) {
         layout::Timeline& decoration = m_score->decorations[i];
@@ -108,7 +105,7 @@ void Animator::advance(float seconds)
         if (time < decoration.duration) {
             time = decoration.advanced(time, seconds, rests);
             show(decoration, time);
-            isStill = isStill && isAtRest(decoration, time);
+            isStill = isStill && decoration.isAtRest(rests);
         }
     }
     if (m_playing.empty())
@@ -120,7 +117,7 @@ void Animator::advance(float seconds)
     show(*m_current, m_time, m_isReplay);
     if (!m_current->loops && m_time >= m_current->duration)
         return finish();
-    setResting(isStill && playingRests && isAtRest(*m_current, m_time));
+    setResting(isStill && m_current->isAtRest(playingRests));
 }
 
 void Animator::setResting(bool isResting)

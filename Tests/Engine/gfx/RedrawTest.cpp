@@ -289,13 +289,14 @@ TEST(Rest, OnceNobodyIsThereEndlessParticlesStepFifteenTimesASecondAndPassingOne
     EXPECT_EQ(stepsInASecond({.rate = 30, .duration = 20, .speed = 60}, 2), 60);
 }
 
-TEST(Rest, ALoopFinishesItsRoundAndATimelineThatEndsIsNeverHeldUp)
+TEST(Rest, ALoopStopsWhereItIsAndATimelineThatEndsIsNeverHeldUp)
 {
     const layout::Timeline loop{.duration = 2, .loops = true};
-    EXPECT_EQ(loop.advanced(1, 0.5f, true), 1.5f);
-    EXPECT_EQ(loop.advanced(1.75f, 0.5f, true), 0);
-    EXPECT_EQ(loop.advanced(0, 0.5f, true), 0);
-    EXPECT_EQ(loop.advanced(0, 0.5f, false), 0.5f);
+    EXPECT_EQ(loop.advanced(1, 0.5f, true), 1);
+    EXPECT_TRUE(loop.isAtRest(true));
+    EXPECT_EQ(loop.advanced(1, 0.5f, false), 1.5f);
+    EXPECT_EQ(loop.advanced(1.75f, 0.5f, false), 0.25f);
+    EXPECT_FALSE(loop.isAtRest(false));
     EXPECT_EQ(layout::Timeline{.duration = 2}.advanced(0, 0.5f, true), 0.5f);
 }
 

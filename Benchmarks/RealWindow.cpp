@@ -50,11 +50,13 @@ void startToLogin(benchmark::State& state)
     const sandbox::Sandbox servers;
     for ([[maybe_unused]] const auto iteration : state) {
         const double start = secondsNow();
-        const auto shown = launch(state, servers, "start", 2);
+        const auto shown = launch(state, servers, "start", 3);
         if (!shown)
             break;
         state.SetIterationTime((*shown)[0] - start);
         state.counters["cpu_ms"] += 1000 * (*shown)[1] / double(state.max_iterations);
+        // Where the clock was read before: at the step of the frame after the one that shows the login.
+        state.counters["next_step_ms"] += 1000 * ((*shown)[2] - start) / double(state.max_iterations);
     }
 }
 

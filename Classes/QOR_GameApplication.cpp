@@ -111,6 +111,12 @@ engine::Size QOR_GameApplication::designSize(engine::Size frame)
 
 std::vector<std::string> QOR_GameApplication::firstPictures()
 {
-    return {"startup/backdrop.png", "startup/card_1.png", "startup/card_2.png",
-            "startup/card_3.png",   "startup/title.png",  "ui/glow.png"};
+    return {// The poster.
+            "startup/backdrop.png", "startup/card_1.png", "startup/card_2.png", "startup/card_3.png",
+            "startup/title.png", "ui/glow.png",
+            // The check's bar and the login, made with the poster and shown over it. The smallest are left out:
+            // reading them ahead would cost about what decoding them does.
+            "startup/bar_back.png", "startup/bar.png", "ui/panel.png", "ui/row.png", "ui/toast.png",
+            "ui/button_main.png", "ui/button_main_down.png", "ui/button_off.png", "login/account.png",
+            "login/server.png", "login/flourish.png"};
 }

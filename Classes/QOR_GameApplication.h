@@ -17,6 +17,7 @@ public:
 
     /// The screen size in points for a window of `frame` pixels.
     static engine::Size designSize(engine::Size frame);
-    /// The largest pictures of the first scene's poster, which the engine decodes while the window opens.
+    /// The largest pictures of the first scene, its poster and the login made with it, which the engine decodes
+    /// while the window opens.
     static std::vector<std::string> firstPictures();
 };

@@ -71,6 +71,9 @@ bool isThere(std::string_view handler)
 /// Set by a step that only waits for a moment: it need not be asked again before then.
 double g_askAgainIn = 0;
 
+/// The game's, while it plays.
+engine::Runtime* g_runtime = nullptr;
+
 /// Goes through its steps inside the running loop, each until it says that it is done, and then ends the loop.
 /// A step is asked in every frame, unless it says when to ask again (`askAgainIn`), so that a watched screen is left
 /// to sleep as it would without the benchmark.
@@ -145,14 +148,25 @@ Script::Step visiting(std::shared_ptr<std::size_t> next, int visits = 0)
 
 /// Each scenario prints what it measures on one line. Under callgrind with --collect-atstart=no, only the watched
 /// seconds of "login" and "home" are counted. "start" prints the clock and the processor time when the
-/// login window is on show; "login" and "home" leave that screen alone for a while and then report on the next few
-/// seconds. "visits" goes to every feature and prints the peak resident memory and the heap, and then the heap and
-/// the peak after more visits.
+/// login window is on show, as soon as the frame that shows it has gone to the window, and then the clock at the step
+/// of the frame after it, where it was read before; "login" and "home" leave that screen alone for a while and then
+/// report on the next few seconds. "visits" goes to every feature and prints the peak resident memory and the heap, and
+/// then the heap and the peak after more visits.
 std::vector<Script::Step> stepsOf(std::string_view scenario, double aloneSeconds)
 {
     std::vector<Script::Step> steps{[](double) { return isThere("onLoginClicked"); }};
     if (scenario == "start") {
-        steps.push_back([](double) { return fmt::print("{} {}\n", secondsNow(), cpuSeconds()), true; });
+        const auto shown = std::make_shared<std::pair<double, double>>();
+        // The login is there in this frame's step, and is drawn after it: drawn now, that frame is on show at once.
+        steps.back() = [=](double) {
+            if (!isThere("onLoginClicked"))
+                return false;
+            g_runtime->draw();
+            *shown = {secondsNow(), cpuSeconds()};
+            return true;
+        };
+        steps.push_back(
+            [=](double) { return fmt::print("{} {} {}\n", shown->first, shown->second, secondsNow()), true; });
         return steps;
     }
     if (scenario == "home" || scenario == "visits") {
@@ -215,8 +229,10 @@ bool play(const std::string& servers, const std::string& userFolder, std::vector
     engine::setHost(
         std::make_unique<desktop::DesktopHost>(settings, desktop::describeApp(), desktop::describeDevice(kScreen)));
     const Script script(std::move(steps));
+    g_runtime = runtime.get();
     if (runtime->start(application))
         runtime->run();
+    g_runtime = nullptr;
     return script.isFinished();
 }
 

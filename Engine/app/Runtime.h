@@ -32,7 +32,8 @@ public:
         bool headless = false;
         std::string packageFolder;
         std::string writableFolder;
-        /// The largest pictures of the first screen, PNGs, decoded in a child process while the window opens.
+        /// The largest pictures of the first screen, PNGs, decoded in a child process while the window opens; those
+        /// that the start hook does not use are dropped after it.
         std::vector<std::string> firstPictures;
     };
 

@@ -101,14 +101,6 @@ bool stretch(const Bitmap& from, const PixelRect& part, Bitmap& to)
 
 } // namespace
 
-PixelRect PixelRect::intersection(const PixelRect& other) const
-{
-    const int left = std::max(x, other.x);
-    const int top = std::max(y, other.y);
-    return {left, top, std::min(x + width, other.x + other.width) - left,
-            std::min(y + height, other.y + other.height) - top};
-}
-
 void Bitmap::FreeSurface::operator()(SDL_Surface* surface) const
 {
     // Only those that are mapped come with their own pixels.

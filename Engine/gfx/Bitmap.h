@@ -2,6 +2,7 @@
 
 #include "Engine/base/Color.h"
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <memory>
@@ -30,7 +31,13 @@ struct PixelRect {
     int height = 0;
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    PixelRect intersection(const PixelRect& other) const;
+    PixelRect intersection(const PixelRect& other) const
+    {
+        const int left = std::max(x, other.x);
+        const int top = std::max(y, other.y);
+        return {left, top, std::min(x + width, other.x + other.width) - left,
+                std::min(y + height, other.y + other.height) - top};
+    }
     bool contains(const PixelRect& other) const { return intersection(other) == other; }
 
     auto operator<=>(const PixelRect&) const = default;

@@ -41,12 +41,20 @@ void ParticleEmitter::restart()
     m_emitting = true;
     m_elapsed = 0;
     m_due = float(m_settings.burst);
+    m_unshown = 0;
     m_isResting = false;
     startTimer(&ParticleEmitter::advance, timingOf(m_settings));
 }
 
 void ParticleEmitter::advance(float seconds)
 {
+    // Endless particles are decoration: once nobody is there, they keep the slow pace of the other decorations.
+    if (m_settings.duration < 0 && !rest::isSlowStepDue()) {
+        m_unshown += seconds;
+        return;
+    }
+    seconds += std::exchange(m_unshown, 0.0f);
+
     // Particles that are out move, age and go; new ones come.
     if (!m_particles.empty())
         markChanged();

@@ -66,6 +66,8 @@ private:
     bool m_isResting = false;
     float m_elapsed = 0;
     float m_due = 0;
+    /// The time that passed since the last step was shown, while the slow pace waits.
+    float m_unshown = 0;
 };
 
 } // namespace engine

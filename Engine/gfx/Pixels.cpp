@@ -451,6 +451,22 @@ __attribute__((target("avx2"))) void layRow(const TurnedRow& row, const Laying& 
             [&laying](std::uint32_t source, std::uint32_t old) { return engine::pixels::laid(source, old, laying); });
 }
 
+/// `addRow`, eight pixels at a time, passing over those that are clear.
+__attribute__((target("avx2"))) void addRow(const std::uint32_t* from, std::uint32_t* to, const Laying& laying,
+                                            int count)
+{
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        if (_mm256_testz_si256(source, _mm256_set1_epi32(std::int32_t(0xff000000u))))
+            continue;
+        auto* at = reinterpret_cast<__m256i*>(to + x);
+        _mm256_storeu_si256(at, laid(source, _mm256_loadu_si256(at), laying));
+    }
+    for (; x < count; ++x)
+        to[x] = engine::pixels::laid(from[x], to[x], laying);
+}
+
 #undef MIRAVO_WIDE
 
 } // namespace wide
@@ -470,6 +486,19 @@ void blendTurnedRow(const TurnedRow& row, std::uint32_t* to, int count)
         turnRow(row, to, count, mixed);
 }
 
+Laying layingOf(Color tint, bool isAdded, const SDL_Surface* target)
+{
+    Laying laying{};
+    laying.isAdded = isAdded;
+    laying.hasAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const std::uint8_t factors[] = {tint.b, tint.g, tint.r, tint.a};
+    for (int channel = 0; channel < 4; ++channel) {
+        for (int value = 0; value < 256; ++value)
+            laying.tinted[channel][value] = std::uint32_t(in255ths(value * factors[channel]));
+    }
+    return laying;
+}
+
 void layTurnedRow(const TurnedRow& row, const Laying& laying, std::uint32_t* to, int count)
 {
     if (hasWideLanes())
@@ -477,6 +506,57 @@ void layTurnedRow(const TurnedRow& row, const Laying& laying, std::uint32_t* to,
     else
         turnRow(row, to, count,
                 [&laying](std::uint32_t source, std::uint32_t old) { return laid(source, old, laying); });
+}
+
+} // namespace
+
+namespace {
+
+/// What `cover` does to each pixel: its channels in pairs, scaled by `left` in 255ths and rounded down, plus `added`.
+struct Covering {
+    std::uint32_t left;
+    std::uint32_t added;
+    std::uint32_t keep;
+};
+
+inline void coverRow(std::uint32_t* __restrict pixel, int count, const Covering& covering)
+{
+    const auto part255 = [left = covering.left](std::uint32_t pair) {
+        const std::uint32_t product = pair * left;
+        return ((product + 0x00010001 + ((product >> 8) & kEvenBytes)) >> 8) & kEvenBytes;
+    };
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t old = pixel[x];
+        pixel[x] =
+            ((part255(old & kEvenBytes) | part255((old >> 8) & kEvenBytes) << 8) + covering.added) & covering.keep;
+    }
+}
+
+/// The same rows, compiled for AVX2, which takes twice the pixels at once.
+__attribute__((target("avx2"), flatten)) void coverRowWide(std::uint32_t* pixel, int count, const Covering& covering)
+{
+    coverRow(pixel, count, covering);
+}
+
+/// A row of `blend`.
+inline void blendStraightRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count, Color tint)
+{
+    int column = 0;
+    if (tint != color::White) {
+        for (; column < count; column += kRun)
+            blendTintedRun(from + column, to + column, std::min(kRun, count - column), tint);
+        return;
+    }
+    for (; column + kRun <= count; column += kRun)
+        blendRun<kRun>(from + column, to + column, kRun);
+    if (column < count)
+        blendRun<0>(from + column, to + column, count - column);
+}
+
+__attribute__((target("avx2"), flatten)) void blendStraightRowWide(const std::uint32_t* from, std::uint32_t* to,
+                                                                   int count, Color tint)
+{
+    blendStraightRow(from, to, count, tint);
 }
 
 } // namespace
@@ -490,24 +570,16 @@ bool cover(SDL_Surface* target, const PixelRect& part, Color color)
         return true;
     // Each channel becomes its colour's share plus what the rest leaves of it, in 255ths, rounded down. Two channels
     // go side by side in a word, and (t + 1 + t / 256) / 256 is t / 255 for every product of two bytes.
-    const std::uint32_t left = 255 - color.a;
     const auto share = [&](std::uint8_t channel) { return std::uint32_t(channel) * color.a / 255; };
     // Without an alpha channel SDL leaves zero in its byte.
     const bool hasAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
     const std::uint32_t ownAlpha = hasAlpha ? color.a : 0;
-    const std::uint32_t keep = hasAlpha ? ~0u : 0x00ffffffu;
-    const std::uint32_t added = ownAlpha << 24 | share(color.r) << 16 | share(color.g) << 8 | share(color.b);
-    const auto part255 = [left](std::uint32_t pair) {
-        const std::uint32_t product = pair * left;
-        return ((product + 0x00010001 + ((product >> 8) & kEvenBytes)) >> 8) & kEvenBytes;
-    };
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        std::uint32_t* __restrict pixel = pixelAt(target, area.x, y);
-        for (int x = 0; x < area.width; ++x) {
-            const std::uint32_t old = pixel[x];
-            pixel[x] = ((part255(old & kEvenBytes) | part255((old >> 8) & kEvenBytes) << 8) + added) & keep;
-        }
-    }
+    const Covering covering{.left = 255u - color.a,
+                            .added = ownAlpha << 24 | share(color.r) << 16 | share(color.g) << 8 | share(color.b),
+                            .keep = hasAlpha ? ~0u : 0x00ffffffu};
+    const auto row = hasWideLanes() ? coverRowWide : coverRow;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        row(pixelAt(target, area.x, y), area.width, covering);
     return true;
 }
 
@@ -520,20 +592,35 @@ bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, in
     const PixelRect area = inside(target, PixelRect{x, y, part.width, part.height}.intersection(clip));
     if (area.isEmpty())
         return true;
+    const auto blendRow = hasWideLanes() ? blendStraightRowWide : blendStraightRow;
     for (int row = area.y; row < area.y + area.height; ++row) {
-        const std::uint32_t* __restrict from =
+        const std::uint32_t* from =
             of(picture).data() + std::size_t(part.y + row - y) * picture.width() + part.x + area.x - x;
-        std::uint32_t* __restrict to = pixelAt(target, area.x, row);
-        int column = 0;
-        if (tint != color::White) {
-            for (; column < area.width; column += kRun)
-                blendTintedRun(from + column, to + column, std::min(kRun, area.width - column), tint);
+        blendRow(from, pixelAt(target, area.x, row), area.width, tint);
+    }
+    return true;
+}
+
+bool add(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip,
+         Color tint)
+{
+    if (!hasOurFormat(target) || picture.isEmpty() || picture.surface()->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        part.intersection(picture.area()) != part)
+        return false;
+    const PixelRect area = inside(target, PixelRect{x, y, part.width, part.height}.intersection(clip));
+    if (area.isEmpty() || tint.a == 0)
+        return true;
+    const Laying laying = layingOf(tint, true, target);
+    for (int row = area.y; row < area.y + area.height; ++row) {
+        const std::uint32_t* from =
+            of(picture).data() + std::size_t(part.y + row - y) * picture.width() + part.x + area.x - x;
+        std::uint32_t* to = pixelAt(target, area.x, row);
+        if (hasWideLanes()) {
+            wide::addRow(from, to, laying, area.width);
             continue;
         }
-        for (; column + kRun <= area.width; column += kRun)
-            blendRun<kRun>(from + column, to + column, kRun);
-        if (column < area.width)
-            blendRun<0>(from + column, to + column, area.width - column);
+        for (int column = 0; column < area.width; ++column)
+            to[column] = laid(from[column], to[column], laying);
     }
     return true;
 }
@@ -587,15 +674,8 @@ bool turn(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, con
         return true;
     const bool isPlain = turn.tint == color::White && !turn.isAdded;
     Laying laying{};
-    if (!isPlain) {
-        laying.isAdded = turn.isAdded;
-        laying.hasAlpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
-        const std::uint8_t factors[] = {turn.tint.b, turn.tint.g, turn.tint.r, turn.tint.a};
-        for (int channel = 0; channel < 4; ++channel) {
-            for (int value = 0; value < 256; ++value)
-                laying.tinted[channel][value] = std::uint32_t(in255ths(value * factors[channel]));
-        }
-    }
+    if (!isPlain)
+        laying = layingOf(turn.tint, turn.isAdded, target);
     const int stride = picture.width();
     TurnedRow row{of(picture).data() + std::size_t(part.y) * stride + part.x,
                   stride,

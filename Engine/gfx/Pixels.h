@@ -32,6 +32,11 @@ bool cover(SDL_Surface* target, const PixelRect& part, Color color);
 /// nothing, for other formats or a part that is not all inside the picture.
 bool blend(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip,
            Color tint = color::White);
+/// Adds a part of `picture` onto `target` at (x, y), within `clip`, by its alpha and tint, as SDL's additive blit
+/// with the tint as its colour and alpha modulation does, in a fraction of the time. False, having done nothing, as
+/// `blend`.
+bool add(const Bitmap& picture, const PixelRect& part, SDL_Surface* target, int x, int y, const PixelRect& clip,
+         Color tint = color::White);
 
 /// A picture turned about the middle of where it would lie upright.
 struct Turn {

@@ -13,6 +13,31 @@
 namespace engine {
 namespace {
 
+/// What of `open` shows beside an opaque rectangle over it. Only a band right across `open` cuts it, so that what is
+/// left is a rectangle; it is empty where the rectangle covers all of it.
+PixelRect uncovered(const PixelRect& open, const PixelRect& opaque)
+{
+    if (opaque.isEmpty())
+        return open;
+    const int right = open.x + open.width;
+    const int bottom = open.y + open.height;
+    const int opaqueRight = opaque.x + opaque.width;
+    const int opaqueBottom = opaque.y + opaque.height;
+    if (opaque.y <= open.y && opaqueBottom >= bottom) {
+        if (opaque.x <= open.x && opaqueRight > open.x)
+            return {opaqueRight, open.y, right - opaqueRight, open.height};
+        if (opaqueRight >= right && opaque.x < right)
+            return {open.x, open.y, opaque.x - open.x, open.height};
+    }
+    if (opaque.x <= open.x && opaqueRight >= right) {
+        if (opaque.y <= open.y && opaqueBottom > open.y)
+            return {open.x, opaqueBottom, open.width, bottom - opaqueBottom};
+        if (opaqueBottom >= bottom && opaque.y < bottom)
+            return {open.x, open.y, open.width, opaque.y - open.y};
+    }
+    return open;
+}
+
 constexpr std::size_t kCardBudgetBytes = 96 << 20;
 /// In software the copies take ordinary memory, and more of it the larger the window: as much as this many screens.
 constexpr std::size_t kSoftwareBudgetScreens = 6;
@@ -442,23 +467,32 @@ void Renderer::planPatch(const PixelRect& patch, const std::vector<Step>& placed
         if (m_isSoftware && m_steps.size() - still >= 2) {
             for (const int edge : {patch.x, patch.y, patch.width, patch.height})
                 stillLook = Damage::combine(stillLook, std::uint64_t(edge));
-            for (std::size_t i = m_steps.size(); i-- > still;)
+            // What lies still may be drawn only in part, where nothing above hides it.
+            for (std::size_t i = m_steps.size(); i-- > still;) {
+                const PixelRect& visible = m_steps[i].visible;
                 stillLook = Damage::combine(stillLook, m_steps[i].look);
+                for (const int edge : {visible.x, visible.y, visible.width, visible.height})
+                    stillLook = Damage::combine(stillLook, std::uint64_t(edge));
+            }
             stillLook = stillLook ? stillLook : 1;
         }
         m_plans.push_back({patch, first, still, m_steps.size(), stillLook});
     };
+    // What of the patch shows through all that lies above.
+    PixelRect open = patch;
     for (Step step : placed | std::views::reverse) {
-        step.visible = step.visible.intersection(patch);
+        step.visible = step.visible.intersection(open);
         if (step.visible.isEmpty())
             continue;
         if (step.item->picture)
             step.source = sourceFor(step);
         m_steps.push_back(step);
-        if ((step.visible == patch && step.isSolid()) || (m_isSoftware && step.opaqueArea().contains(patch)))
+        if (step.visible == open && step.isSolid())
+            return plan();
+        if (m_isSoftware && (open = uncovered(open, step.opaqueArea())).isEmpty())
             return plan();
     }
-    m_steps.push_back({&kBackdrop, patch, patch, {}, kBackdropLook, true});
+    m_steps.push_back({&kBackdrop, open, open, {}, kBackdropLook, true});
     plan();
 }
 
@@ -690,6 +724,10 @@ void Renderer::drawStraight(const Step& step)
     // SDL's blit by the pixels' alpha takes up to three times the instructions of a pass of our own, same pixels.
     if ((tint == color::White || tint.a < 255) && item.blend == Blend::Alpha && !step.isSolid() &&
         pixels::blend(bitmap, source.part, target, step.target.x, step.target.y, step.visible, tint))
+        return;
+    // SDL's additive blit of a tinted picture, such as a spark's, takes some 40 instructions a pixel.
+    if (item.blend == Blend::Add &&
+        pixels::add(bitmap, source.part, target, step.target.x, step.target.y, step.visible, tint))
         return;
     SDL_Surface* picture = bitmap.surface();
     SDL_Rect kept{};

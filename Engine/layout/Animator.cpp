@@ -10,10 +10,12 @@ namespace {
 /// A loop whose round lasts this long looks as smooth at the slow pace, once nobody is there.
 constexpr float kSlowRoundSeconds = 1.2f;
 
-/// What plays once, such as a fight's effects, keeps every frame, as does the start of a loop.
-void show(layout::Timeline& timeline, float time)
+/// What plays once, such as a fight's effects, keeps every frame, as does the start of a loop. A timeline that is
+/// played again as it finishes is a loop too.
+void show(layout::Timeline& timeline, float time, bool isReplay = false)
 {
-    if (!timeline.loops || time == 0 || timeline.duration < kSlowRoundSeconds || rest::isSlowStepDue())
+    const bool loops = timeline.loops || isReplay;
+    if (!loops || time == 0 || timeline.duration < kSlowRoundSeconds || rest::isSlowStepDue())
         timeline.seek(time);
 }
 
@@ -43,6 +45,7 @@ void Animator::play(std::string_view name)
         for (layout::Track& track : m_current->tracks)
             track.reset();
     }
+    m_isReplay = m_isFinishing && timeline == m_current;
     m_current = timeline;
     m_playing = timeline->name;
     m_time = 0;
@@ -94,10 +97,7 @@ void Animator::advance(float seconds)
 {
     m_score->age += seconds;
     const bool rests = rest::isDue(m_score->age);
-    // A loop that rests stays at its start until somebody is there again.
-    const auto isAtRest = [rests](const layout::Timeline& timeline, float time) {
-        return rests && timeline.loops && time == 0;
-    };
+    // A loop that rests stays put until somebody is there again.
     bool isStill = true;
     for (std::size_t i = 0; i < m_decorationTimes.size(); ++i) {
         layout::Timeline& decoration = m_score->decorations[i];
@@ -105,7 +105,7 @@ void Animator::advance(float seconds)
         if (time < decoration.duration) {
             time = decoration.advanced(time, seconds, rests);
             show(decoration, time);
-            isStill = isStill && isAtRest(decoration, time);
+            isStill = isStill && decoration.isAtRest(rests);
         }
     }
     if (m_playing.empty())
@@ -114,10 +114,10 @@ void Animator::advance(float seconds)
     // A loop that plays by itself is what its layout is for, such as a spinner.
     const bool playingRests = rests && m_playing != m_score->autoplay;
     m_time = m_current->advanced(m_time, seconds, playingRests);
-    show(*m_current, m_time);
+    show(*m_current, m_time, m_isReplay);
     if (!m_current->loops && m_time >= m_current->duration)
         return finish();
-    setResting(isStill && playingRests && isAtRest(*m_current, m_time));
+    setResting(isStill && m_current->isAtRest(playingRests));
 }
 
 void Animator::setResting(bool isResting)
@@ -137,8 +137,13 @@ void Animator::finish()
         play(m_current->next);
 
     // A copy, since the callback may replace itself.
-    if (const auto callback = m_onFinished)
+    if (const auto callback = m_onFinished) {
+        // The callback may let go of the last hold on this animator.
+        const RefPtr<const Animator> keep(this);
+        m_isFinishing = true;
         callback();
+        m_isFinishing = false;
+    }
 }
 
 void Animator::updateTimer()

@@ -56,6 +56,9 @@ private:
     std::string m_lastFinished;
     std::function<void()> m_onFinished;
     bool m_isResting = false;
+    bool m_isFinishing = false;
+    /// Whether the timeline that plays was started again by the callback at its own end.
+    bool m_isReplay = false;
 };
 
 } // namespace engine

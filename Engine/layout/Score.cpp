@@ -18,8 +18,8 @@ void Timeline::seek(float time)
 
 float Timeline::advanced(float time, float seconds, bool rests) const
 {
-    if (loops && rests && (time == 0 || time + seconds >= duration))
-        return 0;
+    if (loops && rests)
+        return time;
     time += seconds;
     if (loops && duration > 0)
         return std::fmod(time, duration);

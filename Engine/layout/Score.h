@@ -17,8 +17,10 @@ struct Timeline {
 
     void seek(float time);
     /// The moment that follows `time` after `seconds`: wrapped when the timeline loops, else at most its end. A loop
-    /// that `rests` finishes its round and then stays at its start.
+    /// that `rests` stops where it is, and goes on from there once it no longer rests.
     float advanced(float time, float seconds, bool rests) const;
+    /// Whether it is a loop that `rests`, and so stands still.
+    bool isAtRest(bool rests) const { return loops && rests; }
 };
 
 /// Everything that moves in one instance of a layout.

@@ -8,7 +8,7 @@
 namespace engine::rest {
 namespace {
 
-constexpr float kRestAfterSeconds = 6;
+constexpr float kRestAfterSeconds = 2;
 constexpr float kSlowAfterSeconds = 1;
 constexpr float kSlowStepsPerSecond = 15;
 

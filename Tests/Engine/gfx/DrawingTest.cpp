@@ -611,6 +611,52 @@ TEST(Pixels, APictureBlendedByItsAlphaGivesThePixelsOfSdlsBlit)
     }
 }
 
+TEST(Pixels, APictureAddedGivesThePixelsOfSdlsAdditiveBlit)
+{
+    // Clear runs, solid runs and every alpha between, in a picture larger than the part that is drawn.
+    Bitmap picture(256, 70);
+    std::minstd_rand random(7);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto alpha = std::uint8_t(y < 20 ? (x < 100 ? 0 : 255) : x + 37 * y);
+            picture.set(x, y, Color::hex(random()).withAlpha(alpha));
+        }
+    }
+    const PixelRect part{3, 3, 251, 60};
+    for (const std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        for (const Color tint : {color::White, Color{255, 215, 106, 255}, Color{250, 120, 3, 131}}) {
+            const auto ours = noise(format, 240, 80);
+            const auto sdls = noise(format, 240, 80);
+            const PixelRect clip{10, 0, 201, 50};
+            ASSERT_TRUE(pixels::add(picture, part, ours.get(), -5, 7, clip, tint));
+
+            SDL_Rect from{part.x, part.y, part.width, part.height};
+            SDL_Rect to{-5, 7, part.width, part.height};
+            const SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
+            SDL_SetClipRect(sdls.get(), &sdlClip);
+            SDL_SetSurfaceBlendMode(picture.surface(), SDL_BLENDMODE_ADD);
+            SDL_SetSurfaceColorMod(picture.surface(), tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(picture.surface(), tint.a);
+            SDL_BlitSurface(picture.surface(), &from, sdls.get(), &to);
+            SDL_SetSurfaceBlendMode(picture.surface(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(picture.surface(), 255, 255, 255);
+            SDL_SetSurfaceAlphaMod(picture.surface(), 255);
+
+            // The alpha byte of a pixel without alpha means nothing.
+            const std::uint32_t meant = format == SDL_PIXELFORMAT_ARGB8888 ? ~0u : 0x00ffffffu;
+            const std::vector<std::uint32_t> expected = pixelsOf(sdls.get());
+            const std::vector<std::uint32_t> got = pixelsOf(ours.get());
+            int differ = 0;
+            for (std::size_t i = 0; i < got.size(); ++i)
+                differ += ((got[i] ^ expected[i]) & meant) != 0;
+            EXPECT_EQ(differ, 0) << format << " tinted " << std::bit_cast<std::uint32_t>(tint);
+        }
+    }
+    Bitmap scratch(10, 10);
+    EXPECT_FALSE(pixels::add(picture, {200, 0, 60, 10}, scratch.surface(), 0, 0, scratch.area()))
+        << "a part outside the picture";
+}
+
 TEST(Pixels, APictureTurnedGivesThePixelsOfSdlsTurn)
 {
     struct Case {

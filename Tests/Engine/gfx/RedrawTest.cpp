@@ -266,13 +266,37 @@ TEST(Rest, AnEndlessEmitterHasItsTurnThenRestsUntilThePlayerIsBack)
     EXPECT_GT(endless.particleCount(), 0u);
 }
 
-TEST(Rest, ALoopFinishesItsRoundAndATimelineThatEndsIsNeverHeldUp)
+TEST(Rest, OnceNobodyIsThereEndlessParticlesStepFifteenTimesASecondAndPassingOnesEveryFrame)
+{
+    // The frames of a second in which the emitter changed what it draws.
+    const auto stepsInASecond = [](const ParticleSettings& settings, float idleSeconds) {
+        Stage stage;
+        stage.add<ParticleEmitter>(nullptr, settings);
+        stage.wait(0.5f);
+        int steps = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            rest::setIdleSeconds(idleSeconds + float(frame) / 60);
+            const std::uint64_t before = Node::changeCount();
+            stage.step();
+            steps += Node::changeCount() != before;
+        }
+        rest::setIdleSeconds(0);
+        return steps;
+    };
+    const ParticleSettings endless{.rate = 30, .speed = 60};
+    EXPECT_NEAR(stepsInASecond(endless, 2), 15, 1);
+    EXPECT_EQ(stepsInASecond(endless, 0), 60);
+    EXPECT_EQ(stepsInASecond({.rate = 30, .duration = 20, .speed = 60}, 2), 60);
+}
+
+TEST(Rest, ALoopStopsWhereItIsAndATimelineThatEndsIsNeverHeldUp)
 {
     const layout::Timeline loop{.duration = 2, .loops = true};
-    EXPECT_EQ(loop.advanced(1, 0.5f, true), 1.5f);
-    EXPECT_EQ(loop.advanced(1.75f, 0.5f, true), 0);
-    EXPECT_EQ(loop.advanced(0, 0.5f, true), 0);
-    EXPECT_EQ(loop.advanced(0, 0.5f, false), 0.5f);
+    EXPECT_EQ(loop.advanced(1, 0.5f, true), 1);
+    EXPECT_TRUE(loop.isAtRest(true));
+    EXPECT_EQ(loop.advanced(1, 0.5f, false), 1.5f);
+    EXPECT_EQ(loop.advanced(1.75f, 0.5f, false), 0.25f);
+    EXPECT_FALSE(loop.isAtRest(false));
     EXPECT_EQ(layout::Timeline{.duration = 2}.advanced(0, 0.5f, true), 0.5f);
 }
 

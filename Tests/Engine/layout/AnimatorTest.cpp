@@ -23,11 +23,13 @@ protected:
               <node member="glow"><animate rotation="0:0 2:360"/></node>
               <node member="spinner"><animate rotation="0:0 0.9:360"/></node>
               <node member="wave"><animate loop="false" rotation="0:0 3:360"/></node>
+              <node member="pop"><track timeline="pop" rotation="0:0 1.2:360"/></node>
               <timeline name="open" autoplay="true"/>
               <timeline name="flip"/>
               <timeline name="pause" duration="1" next="idle"/>
               <timeline name="idle" loop="true"/>
               <timeline name="empty"/>
+              <timeline name="pop"/>
             </layout>)");
         m_root = layout.root;
         m_animator = layout.animator;
@@ -84,6 +86,28 @@ TEST_F(Timelines, OnceNobodyIsThereASlowLoopStepsFifteenTimesASecondAndTheRestEv
     EXPECT_EQ(away.at("spinner"), 60);
     EXPECT_EQ(away.at("wave"), 60);
     EXPECT_EQ(back.at("glow"), 60);
+}
+
+TEST_F(Timelines, OnePlayedAgainAsItEndsStepsAsSlowlyAsALoopAndOnePlayedOnceKeepsEveryFrame)
+{
+    const auto stepsInASecond = [&](float idleSeconds) {
+        int steps = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            rest::setIdleSeconds(idleSeconds + float(frame) / 60);
+            const float before = node("pop").rotation();
+            m_stage.step();
+            steps += node("pop").rotation() != before;
+        }
+        rest::setIdleSeconds(0);
+        return steps;
+    };
+    m_animator->play("pop");
+    EXPECT_GE(stepsInASecond(2), 58);
+
+    m_animator->setOnFinished([this] { m_animator->play("pop"); });
+    m_stage.wait(1.2f);
+    EXPECT_NEAR(stepsInASecond(2), 15, 2);
+    EXPECT_GE(stepsInASecond(0), 58);
 }
 
 TEST(Rest, AFrameThatWaitsForTheNextSlowStepGetsItAndOneThatWakesBeforeDoesNot)

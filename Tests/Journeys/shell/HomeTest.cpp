@@ -1,3 +1,4 @@
+#include "Engine/loop/Rest.h"
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/partners/data/QOR_PartnerData.h"
@@ -311,6 +312,18 @@ TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)
     player.wait(5.5f);
     player.tapAt(middle);
     player.expectText("Feature 103");
+}
+
+TEST(Home, TheBannerKeepsItsPageWhileNobodyIsThere)
+{
+    Pilot player(Start::Veteran);
+    const auto& banner = player.window<QOR_HomeNodeBanner>();
+    engine::rest::setIdleSeconds(60);
+    player.wait(11);
+    EXPECT_EQ(banner.currentPage(), 0);
+    engine::rest::setIdleSeconds(0);
+    player.wait(5.5f);
+    EXPECT_EQ(banner.currentPage(), 1);
 }
 
 TEST(Home, AYoungRoleWithEnergyIsPromptedToFight)

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
+#include <span>
 
 namespace {
 
@@ -45,7 +48,18 @@ std::string QOR_XmlFile::parseFileName(std::string_view path)
 
 std::string QOR_XmlFile::decrypt_stream(std::string stored)
 {
-    for (char& byte : stored)
+    // Eight bytes at a time, each as the loop after does it.
+    constexpr std::uint64_t kMasks = 0x0101010101010101ull * kMask;
+    constexpr std::uint64_t kLowHalves = 0x0f0f0f0f0f0f0f0full;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= stored.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, stored.data() + at, sizeof bytes);
+        bytes ^= kMasks;
+        bytes = (bytes & kLowHalves) << 4 | ((bytes >> 4) & kLowHalves);
+        std::memcpy(stored.data() + at, &bytes, sizeof bytes);
+    }
+    for (char& byte : std::span(stored).subspan(at))
         byte = char(swapHalves(u8(byte) ^ kMask));
     stored.resize(std::min(stored.find(kEndOfText), stored.size()));
     return stored;

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
+
 namespace {
 
 std::string_view orEmpty(const char* text)
@@ -27,7 +29,22 @@ std::string_view QOR_XmlNode::getText() const
 const char* QOR_XmlNode::findAttribute(const char* name) const
 {
     const tinyxml2::XMLElement* element = m_node->ToElement();
-    return element ? element->Attribute(name) : nullptr;
+    if (!element)
+        return nullptr;
+    // An element's attributes have names of their own, so the first found is the only one.
+    const tinyxml2::XMLAttribute* first = element->FirstAttribute();
+    const tinyxml2::XMLAttribute* start = m_lastFound ? m_lastFound->Next() : first;
+    const auto search = [&](const tinyxml2::XMLAttribute* from, const tinyxml2::XMLAttribute* end) -> const char* {
+        for (const tinyxml2::XMLAttribute* attribute = from; attribute != end; attribute = attribute->Next()) {
+            if (std::strcmp(attribute->Name(), name) == 0) {
+                m_lastFound = attribute;
+                return attribute->Value();
+            }
+        }
+        return nullptr;
+    };
+    const char* found = search(start, nullptr);
+    return found ? found : search(first, start);
 }
 
 bool QOR_XmlNode::hasAttribute(const char* name) const

@@ -7,8 +7,9 @@
 #include <optional>
 
 namespace tinyxml2 {
+class XMLAttribute;
 class XMLNode;
-}
+} // namespace tinyxml2
 
 /// An element of a configuration file. It is cheap to copy and keeps its document alive.
 ///
@@ -64,4 +65,7 @@ private:
     const char* findAttribute(const char* name) const;
 
     std::shared_ptr<const tinyxml2::XMLNode> m_node;
+    /// Where the last search for an attribute ended: readers mostly ask for a row's attributes in the order of the
+    /// file, so the next one is looked for after it.
+    mutable const tinyxml2::XMLAttribute* m_lastFound = nullptr;
 };

@@ -13,11 +13,15 @@ constexpr std::size_t kMostParticles = 500;
 /// Particles slower than this many points a second move by no more than one at so many steps a second.
 constexpr float kDriftRate = 15;
 
+bool drifts(const ParticleSettings& settings)
+{
+    return settings.duration < 0 && settings.speed <= kDriftRate && settings.gravity == Vec2();
+}
+
 /// Endless drifting specks would otherwise have the screen redrawn in every frame.
 Timing timingOf(const ParticleSettings& settings)
 {
-    const bool drifts = settings.duration < 0 && settings.speed <= kDriftRate && settings.gravity == Vec2();
-    return drifts ? Timing::every(1 / kDriftRate) : Timing::everyFrame();
+    return drifts(settings) ? Timing::every(1 / kDriftRate) : Timing::everyFrame();
 }
 
 float around(float middle, float range)
@@ -49,7 +53,8 @@ void ParticleEmitter::restart()
 void ParticleEmitter::advance(float seconds)
 {
     // Endless particles are decoration: once nobody is there, they keep the slow pace of the other decorations.
-    if (m_settings.duration < 0 && !rest::isSlowStepDue()) {
+    // Drifting ones keep a pace of their own at all times.
+    if (m_settings.duration < 0 && !drifts(m_settings) && !rest::isSlowStepDue()) {
         m_unshown += seconds;
         return;
     }

@@ -287,6 +287,10 @@ TEST(Rest, OnceNobodyIsThereEndlessParticlesStepFifteenTimesASecondAndPassingOne
     EXPECT_NEAR(stepsInASecond(endless, 2), 15, 1);
     EXPECT_EQ(stepsInASecond(endless, 0), 60);
     EXPECT_EQ(stepsInASecond({.rate = 30, .duration = 20, .speed = 60}, 2), 60);
+    // Drifting specks keep their own fifteen steps a second, whoever is there.
+    const ParticleSettings drifting{.rate = 30, .speed = 10};
+    EXPECT_NEAR(stepsInASecond(drifting, 2), 15, 1);
+    EXPECT_NEAR(stepsInASecond(drifting, 0), 15, 1);
 }
 
 TEST(Rest, ALoopStopsWhereItIsAndATimelineThatEndsIsNeverHeldUp)

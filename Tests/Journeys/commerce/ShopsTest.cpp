@@ -42,10 +42,15 @@ TEST(Shops, TheItemPageSellsOneAtOnceAndMoreThroughTheQuantityDialog)
     player.tap("onBuyTenClicked", {.row = "Evolution Stone"});
     player.expectText("You may still buy 5");
     player.shot("shop_quantity");
+    // The total follows the count.
+    player.expectText("Total");
+    EXPECT_FALSE(player.sees("10000"));
     player.tap("onClickedAdd");
     player.tap("onClickedAdd");
     player.tap("onClickedSubtract");
     player.expectText("2");
+    player.expectText("10000");
+    player.shot("shop_quantity_two");
     player.tap("onClickedSure");
     player.expectText("3 left");
     EXPECT_EQ(player.sandbox().requests(shop::msg::Buy).back(), (Bytes{0x27, 0x10, 0, 102, 2}));

@@ -132,12 +132,15 @@ void QOR_LayerBuyNumberInput::onResetWnd()
     }
 
     const u64 cost = u64(std::max(m_count, 0)) * u64(std::max(m_goods->getPrice(), 0));
-    if (const TextId shortage = shortageText(Money(m_goods->getCoinType()));
-        shortage != 0 && balanceOf(m_goods->getCoinType()) < cost) {
+    const TextId shortage = shortageText(Money(m_goods->getCoinType()));
+    const bool tooPoor = shortage != 0 && balanceOf(m_goods->getCoinType()) < cost;
+    if (tooPoor) {
         m_pBuyCountLeft->setText(getMsg(shortage));
         m_pBuyCountLeft->setTextColor(theme::Red);
     }
     m_pLabelCount->setText(std::to_string(m_count));
+    // The total turns red too, since goods without a limit show no shortage text.
     NSGameHelper::setMoneyIcon(m_pTotalIcon.get(), m_goods->getCoinType());
     m_pLabelTotal->setText(std::to_string(cost));
+    m_pLabelTotal->setTextColor(tooPoor ? theme::Red : theme::Gold);
 }

@@ -32,7 +32,7 @@ constexpr Sample kSamples[] = {
     {107, "Glass Tigers", 2, 7, 8, 20, "Active every evening."},
     {108, "Quiet Storm", 4, 8, 17, 30, "Level 40 and up, please."},
     {109, "Paper Dragons", 1, 2, 5, 20, "Friendly and relaxed."},
-    {110, "Northern Bells", 3, 3, 14, 25, "Guild battle every week."},
+    {110, "Northern Bells", 3, 3, 14, 25, "Family battle every week."},
     {111, "Amber Hollow", 2, 4, 9, 20, "Help with the dungeon."},
     {112, "Violet Gate", 1, 5, 2, 20, "Anyone may join."},
     {113, "Stone Harbour", 2, 6, 11, 20, "Donate to the hall!"},

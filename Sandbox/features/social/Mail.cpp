@@ -57,7 +57,7 @@ struct Mailbox {
         if (!player.isVeteran())
             return;
         const u32 now = player.world().now();
-        const char* titles[] = {"Arena season reward", "Welcome back",      "Maintenance gift",        "Guild news",
+        const char* titles[] = {"Arena season reward", "Welcome back",      "Maintenance gift",        "Family news",
                                 "Tournament results",  "Daily login bonus", "A letter from the mayor", "Event prize",
                                 "Patch notes",         "Compensation",      "First week gift",         "Thank you"};
         for (u32 index = 0; index < std::size(titles); ++index) {

@@ -5,6 +5,7 @@
 #include "Game/commerce/shop/QOR_FunctionTreasureShop.h"
 #include "Game/commerce/shop/QOR_LayerBuyNumberInput.h"
 #include "Game/commerce/shop/QOR_ShopLayerMain.h"
+#include "Game/core/Theme.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/role/RoleIds.h"
@@ -42,10 +43,15 @@ TEST(Shops, TheItemPageSellsOneAtOnceAndMoreThroughTheQuantityDialog)
     player.tap("onBuyTenClicked", {.row = "Evolution Stone"});
     player.expectText("You may still buy 5");
     player.shot("shop_quantity");
+    // The total follows the count.
+    player.expectText("Total");
+    EXPECT_FALSE(player.sees("10000"));
     player.tap("onClickedAdd");
     player.tap("onClickedAdd");
     player.tap("onClickedSubtract");
     player.expectText("2");
+    player.expectText("10000");
+    player.shot("shop_quantity_two");
     player.tap("onClickedSure");
     player.expectText("3 left");
     EXPECT_EQ(player.sandbox().requests(shop::msg::Buy).back(), (Bytes{0x27, 0x10, 0, 102, 2}));
@@ -72,6 +78,31 @@ TEST(Shops, ALimitedGoodsSellsOutAndTheServerRefusalsAreShown)
     player.tap("onBuyOneClicked", {.row = "Royal Gift"});
     player.expectText("None left to buy.");
     player.shot("shop_sold_out");
+
+    // Goods without a limit show no shortage, so the total says it: five cups of tea are all that 100 gold buys.
+    player.scrollTo("Mint Tea");
+    player.tap("onBuyTenClicked", {.row = "Mint Tea"});
+    player.tap("onClickedMax");
+    // The dialog's label of that text.
+    const auto total = [&player](std::string_view text) {
+        const std::function<engine::Label*(engine::Node&)> search = [&](engine::Node& node) -> engine::Label* {
+            if (auto* label = dynamic_cast<engine::Label*>(&node); label && label->text() == text)
+                return label;
+            for (const auto& child : node.children()) {
+                if (engine::Label* found = search(*child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return search(player.window<QOR_LayerBuyNumberInput>());
+    };
+    ASSERT_NE(total("100"), nullptr);
+    EXPECT_EQ(total("100")->textColor(), theme::Gold);
+    player.tap("onClickedAdd");
+    ASSERT_NE(total("120"), nullptr);
+    EXPECT_EQ(total("120")->textColor(), theme::Red);
+    player.shot("shop_quantity_too_poor");
+    player.tap("onCloseClick");
 
     player.tap("onBuyOneClicked", {.row = "Refresh Token"});
     player.expectText("Success!");

@@ -122,6 +122,39 @@ TEST(GuildBuildings, AMemberSeesNoLevelUpAndAnUnbuiltBuildingIsGrey)
     player.expectText("This building has not been built yet.");
 }
 
+/// A building whose parts the test may look at.
+struct ShopProbe : QOR_NodeFamilyShopBuilder {
+    using QOR_NodeFamilyBuilder::m_pNodeAnimate;
+    using QOR_NodeFamilyBuilder::m_pNodeBottom;
+    using QOR_NodeFamilyBuilder::m_pNodeUp;
+};
+
+TEST(GuildBuildings, ASecondRefreshLeavesABuildingAsTheFirstAndFollowsThePoints)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    const auto shop = make<ShopProbe>();
+    ASSERT_TRUE(shop->setFunctionInterface(&family()));
+    const engine::Vec2 bottom = shop->m_pNodeBottom->position();
+    ASSERT_TRUE(shop->m_pNodeUp->isVisible());
+    ASSERT_EQ(shop->m_pNodeAnimate->children().size(), 1u);
+
+    shop->onResetWnd();
+    EXPECT_EQ(shop->m_pNodeBottom->position(), bottom);
+    EXPECT_EQ(shop->m_pNodeAnimate->children().size(), 1u);
+    EXPECT_TRUE(shop->m_pNodeUp->isVisible());
+
+    // The raise goes while the family cannot pay for it, and comes back with the points.
+    const u32 points = family().getFamilyInfo().getActivePoint();
+    player.push(13343, u8{0}, u8{0}, u8{0}, u32{0});
+    shop->onResetWnd();
+    EXPECT_FALSE(shop->m_pNodeUp->isVisible());
+    player.push(13343, u8{0}, u8{0}, u8{0}, points);
+    shop->onResetWnd();
+    EXPECT_TRUE(shop->m_pNodeUp->isVisible());
+    EXPECT_EQ(shop->m_pNodeBottom->position(), bottom);
+}
+
 TEST(GuildBuildings, TheBattlegroundWaitsForItsOpeningAndForTheThirdLevel)
 {
     const struct {
@@ -129,7 +162,7 @@ TEST(GuildBuildings, TheBattlegroundWaitsForItsOpeningAndForTheThirdLevel)
         const char* text;
     } kCases[] = {{[](sandbox::Guild& guild, u32 now) { guild.openTime = now + 3600; }, "The battleground opens soon."},
                   {[](sandbox::Guild& guild, u32) { guild.level = 2; },
-                   "The family must reach level 3 to take part in guild battles."}};
+                   "The family must reach level 3 to take part in family battles."}};
     for (const auto& [change, text] : kCases) {
         SCOPED_TRACE(text);
         Pilot player(Start::Veteran,

@@ -222,8 +222,10 @@ TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
     manage(player, "Hale");
     picture(player, "family_manage");
     EXPECT_FALSE(player.canTap("OnAssistClicked"));
+    // An appointment is told once, by the list.
     player.tap("onAdminClicked");
-    player.expectText("The member has been updated.");
+    player.expectText("The new title has been given.");
+    EXPECT_FALSE(player.sees("The member has been updated."));
     EXPECT_EQ(family().getFamilyInfo().countTitle(2), 3);
     manage(player, "Isla");
     EXPECT_FALSE(player.canTap("onAdminClicked"));
@@ -241,8 +243,10 @@ TEST(Family, TheLeaderManagesTitlesRequestsAndStepsDown)
     player.tap("onOutgoingClicked");
     player.expectText("The member has been updated.");
     manage(player, "Eben");
+    player.wait(3);
     player.tap("OnAssistClicked");
     player.expectText("The new title has been given.");
+    EXPECT_FALSE(player.sees("The member has been updated."));
     EXPECT_EQ(family().getFamilyInfo().getMemberData(7'000'004)->getFamilyTitle(), 1);
 
     player.tap("onCloseClicked");

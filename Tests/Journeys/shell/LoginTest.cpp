@@ -46,7 +46,7 @@ TEST(Login, ANewPlayerComesInAsAGuestAndCreatesARole)
         player.expectText(findPartnerTemplate(starter.get<u32>("typeid"))->getPartnerName(1));
 
     for (const auto& [name, refusal] :
-         {std::pair{"", "Please enter a name"}, {"Two words", "only letters"}, {"BigIdiot", "banned word"}}) {
+         {std::pair{"", "Please enter a name"}, {"Two words", "only Latin letters"}, {"BigIdiot", "banned word"}}) {
         player.fill(0, name);
         player.tap("onOkClicked");
         player.expectText(refusal);
@@ -57,14 +57,15 @@ TEST(Login, ANewPlayerComesInAsAGuestAndCreatesARole)
     player.tap("onOkClicked");
     player.expectText("That name is taken");
 
-    player.fill(0, "Robin7");
+    // Accented letters are letters too, for the client and the server alike.
+    player.fill(0, "ZoëTester");
     player.sandbox().withholdNext(10303);
     player.tap("onOkClicked");
     player.shot("role_loading");
     player.sandbox().sendWithheld();
     player.window<QOR_SceneMain>();
     const sandbox::Role role = player.sandbox().role();
-    EXPECT_EQ(role.name, "Robin7");
+    EXPECT_EQ(role.name, "ZoëTester");
     EXPECT_EQ(role.firstPartner, starters.at(1).get<u32>("typeid"));
     EXPECT_FALSE(userManager().getHasCreatedRole());
 }

@@ -67,7 +67,7 @@ TEST(RoleInformation, ARenameIsCheckedSentAndShownEverywhere)
     player.tap("onChangeNameClikced");
     player.shot("rename_960");
 
-    for (const auto& [name, reason] : {std::pair("", "enter a name"), {"Two words", "only letters"}}) {
+    for (const auto& [name, reason] : {std::pair("", "enter a name"), {"Two words", "only Latin letters"}}) {
         rename(player, name);
         player.expectText(reason);
         player.tap("onConfirmClicked2");

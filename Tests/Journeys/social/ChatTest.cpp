@@ -225,6 +225,27 @@ TEST(Chat, APrivateTalkIsThereAgainAfterLoggingOutAndIn)
     player.expectText("Thanks for the energy!");
 }
 
+TEST(Chat, ASecondRoleAfterALogoutSeesNoneOfTheFirstsMarks)
+{
+    Pilot player(Start::Veteran);
+    const sandbox::Rival& stranger = rival(40);
+    player.sandbox().push(msg::Message, line(chat::Channel::Private, stranger, "Buy cheap gold", u64{serverTime()}));
+    player.sandbox().push(msg::Message, line(chat::Channel::World, rival(kTalker), "Anyone?", u64{serverTime()}));
+    player.settle();
+    ASSERT_TRUE(QOR_ChatDataCenter::hasUnreadMsg(stranger.id));
+    ASSERT_TRUE(QOR_ChatDataCenter::hasUnreadWorldMsg());
+    const u32 first = instance<QOR_RoleData>().getRoleID();
+
+    QOR_UserManager::getInstance()->doLogout();
+    player.settle();
+    player.tap("onClickServerList");
+    player.tapText("Wolfsden");
+    player.logIn();
+    ASSERT_NE(instance<QOR_RoleData>().getRoleID(), first);
+    EXPECT_FALSE(QOR_ChatDataCenter::hasUnreadMsg(stranger.id));
+    EXPECT_FALSE(QOR_ChatDataCenter::hasUnreadWorldMsg());
+}
+
 TEST(Chat, ATimeReadsAsTheClockTodayAWeekdayOrHowLongAgo)
 {
     Pilot player(Start::Veteran);

@@ -3,6 +3,7 @@
 #include "Game/commerce/shop/QOR_ShopTemplateData.h"
 #include "Game/core/Theme.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/helper/Sprites.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/tables/QOR_IconDecorationData.h"
 #include "Game/core/text/Texts.h"
@@ -33,7 +34,7 @@ QOR_LayerBuyNumberInput::QOR_LayerBuyNumberInput(u16 shopId, u16 goodsId)
     : QOR_ResWindow("res/shop_layer_money.ccbi", Modal::FullScreen), m_shopId(shopId), m_goodsId(goodsId),
       m_goods(instance<QOR_ShopTemplateData>().getShopGoodsItemInShop(shopId, goodsId))
 {
-    QOR_BIND(m_pLabelCount, m_pBuyCountLeft, m_pNodeItemIcon, m_pLabelItemName);
+    QOR_BIND(m_pLabelCount, m_pBuyCountLeft, m_pNodeItemIcon, m_pLabelItemName, m_pLabelTotal, m_pTotalIcon);
     QOR_TAP(onClickedAdd, onClickedSubtract, onClickedMax, onClickedSure);
     bindClose("onCloseClick");
 }
@@ -131,10 +132,15 @@ void QOR_LayerBuyNumberInput::onResetWnd()
     }
 
     const u64 cost = u64(std::max(m_count, 0)) * u64(std::max(m_goods->getPrice(), 0));
-    if (const TextId shortage = shortageText(Money(m_goods->getCoinType()));
-        shortage != 0 && balanceOf(m_goods->getCoinType()) < cost) {
+    const TextId shortage = shortageText(Money(m_goods->getCoinType()));
+    const bool tooPoor = shortage != 0 && balanceOf(m_goods->getCoinType()) < cost;
+    if (tooPoor) {
         m_pBuyCountLeft->setText(getMsg(shortage));
         m_pBuyCountLeft->setTextColor(theme::Red);
     }
     m_pLabelCount->setText(std::to_string(m_count));
+    // The total turns red too, since goods without a limit show no shortage text.
+    NSGameHelper::setMoneyIcon(m_pTotalIcon.get(), m_goods->getCoinType());
+    m_pLabelTotal->setText(std::to_string(cost));
+    m_pLabelTotal->setTextColor(tooPoor ? theme::Red : theme::Gold);
 }

@@ -41,4 +41,7 @@ private:
     RefPtr<Label> m_pBuyCountLeft;
     RefPtr<Node> m_pNodeItemIcon;
     RefPtr<Label> m_pLabelItemName;
+    /// What the chosen count costs, in the goods' currency.
+    RefPtr<Label> m_pLabelTotal;
+    RefPtr<Sprite> m_pTotalIcon;
 };

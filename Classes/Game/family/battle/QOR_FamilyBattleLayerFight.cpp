@@ -385,32 +385,30 @@ void QOR_FamilyBattleLayerFight::onRoleChanged(QOR_MsgBuffer& reply)
     onResetWnd();
 }
 
-void QOR_FamilyBattleLayerFight::onInspect(QOR_MsgBuffer& reply)
+void QOR_FamilyBattleLayerFight::onInspect(const BattleTargetReply& reply)
 {
     static constexpr ResultText kRefusals[] = {{1, 12160}, {2, 12161}, {3, 12162}, {4, 12163}, {5, 12164}, {6, 12165}};
-    const auto result = reply.next<u8>();
-    if (result != 0) {
+    if (reply.result != Result::Done) {
         // No effect will play, so the cannon must not wait for one.
         for (const auto& builder : m_builders)
             builder->setWaitingForAnimation(false);
-        return showResult(result, kRefusals, familybattle::text::Other);
+        return showResult(reply.result, kRefusals, familybattle::text::Other);
     }
-    if (QOR_FamilyBattleNodeBuilder* builder = builderOf(reply.next<u32>()); builder && !m_ownSide)
+    if (QOR_FamilyBattleNodeBuilder* builder = builderOf(reply.roleId); builder && !m_ownSide)
         builder->showInspectAnimation();
     onResetWnd();
 }
 
-void QOR_FamilyBattleLayerFight::onAttack(QOR_MsgBuffer& reply)
+void QOR_FamilyBattleLayerFight::onAttack(const BattleTargetReply& reply)
 {
     static constexpr ResultText kRefusals[] = {{1, 12170}, {2, 12171}, {3, 12172}, {4, 12173}, {5, 12174}, {6, 12175}};
     m_attacking = false;
-    const auto result = reply.next<u8>();
-    if (result != 0) {
+    if (reply.result != Result::Done) {
         for (const auto& builder : m_builders)
             builder->setWaitingForAnimation(false);
-        return showResult(result, kRefusals, familybattle::text::Other);
+        return showResult(reply.result, kRefusals, familybattle::text::Other);
     }
-    if (QOR_FamilyBattleNodeBuilder* builder = builderOf(reply.next<u32>()); builder && !m_ownSide)
+    if (QOR_FamilyBattleNodeBuilder* builder = builderOf(reply.roleId); builder && !m_ownSide)
         builder->showAttackAnimation();
     onResetWnd();
 }

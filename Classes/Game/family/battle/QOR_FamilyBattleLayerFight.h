@@ -2,6 +2,7 @@
 
 #include "Game/core/window/FeatureWindow.h"
 #include "Game/family/battle/StageCountdown.h"
+#include "Game/family/guild/GuildIds.h"
 #include "Game/family/guild/QOR_FamilyBattleRole.h"
 
 class QOR_FunctionFamily;
@@ -59,8 +60,8 @@ private:
     void switchSide(bool ownSide);
     void onBattleInfo();
     void onRoleChanged(QOR_MsgBuffer& reply);
-    void onInspect(QOR_MsgBuffer& reply);
-    void onAttack(QOR_MsgBuffer& reply);
+    void onInspect(const guild::BattleTargetReply& reply);
+    void onAttack(const guild::BattleTargetReply& reply);
     void onAllIn(QOR_MsgBuffer& reply);
     void onLog();
     void onReplay(QOR_MsgBuffer& reply);

@@ -26,19 +26,4 @@ inline constexpr TextId NoCoinLater = 10978;
 inline constexpr TextId GaveTheFamily = 11064;
 } // namespace text
 
-/// What the hall's contribution reply says beyond its result.
-enum class ConResult : u8 { Done = 0 };
-
-struct ConReply {
-    ConResult result{};
-    u8 index = 0;
-    /// Not 0 when the contribution was the player's own.
-    u8 own = 0;
-    void readMsgBuffer(QOR_MsgBuffer& buffer)
-    {
-        if (buffer.readFields(result) && result == ConResult::Done)
-            buffer.readFields(index, own);
-    }
-};
-
 } // namespace buildings

@@ -72,7 +72,7 @@ void QOR_LayerFamilyBuilding::onHall()
     dirtyWindow();
 }
 
-void QOR_LayerFamilyBuilding::onCon(const buildings::ConReply& reply)
+void QOR_LayerFamilyBuilding::onCon(const guild::ConReply& reply)
 {
     static constexpr ResultText kRefusals[] = {{1, QOR_FamilyMessage::requestCodeText(28)},
                                                {2, QOR_FamilyMessage::requestCodeText(39)},
@@ -80,7 +80,7 @@ void QOR_LayerFamilyBuilding::onCon(const buildings::ConReply& reply)
                                                {4, QOR_FamilyMessage::requestCodeText(37)},
                                                {5, QOR_FamilyMessage::requestCodeText(33)}};
     removeLoading();
-    if (reply.result != buildings::ConResult::Done)
+    if (reply.result != guild::ConResult::Done)
         return showResult(reply.result, kRefusals);
     if (reply.own != 0)
         showMessage(QOR_FamilyMessage::requestCodeText(0));

@@ -18,7 +18,7 @@ protected:
 
 private:
     void onHall();
-    void onCon(const buildings::ConReply& reply);
+    void onCon(const guild::ConReply& reply);
 
     RefPtr<Node> m_pNodeLog;
     RefPtr<Node> m_pNodeBuild;

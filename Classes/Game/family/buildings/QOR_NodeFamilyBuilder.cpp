@@ -71,18 +71,22 @@ void QOR_NodeFamilyBuilder::onResetWnd()
     const int nextCost = row ? row->getCostByLv(level + 1) : 0;
     if (row)
         NSGameHelper::setSpriteFrame(m_pSpriteIcon.get(), row->getBuildIcon());
-    m_pNodeBottom->setPosition(m_pNodeBottom->position() + getPosOffset());
+    // Each refresh starts from the layout, so that a second one leaves the node as the first did.
+    if (!m_laidOut)
+        m_laidOut = LaidOut{m_pNodeBottom->position(), m_pNodeUp->isVisible()};
+    m_pNodeBottom->setPosition(m_laidOut->bottom + getPosOffset());
     const Size picture = m_pSpriteIcon->size();
     const Size touch = m_pNodeTouch->size();
     if (touch.width > 0 && touch.height > 0)
         m_pNodeTouch->setScale(Vec2{picture.width / touch.width, picture.height / touch.height});
     m_pLableLv->setText(fmt::format("Lv.{}", level));
     setColor(level);
+    m_pNodeAnimate->removeAllChildren();
     showAnimation();
     const int levelCount = row ? row->getLevelCount() : 0;
-    if (level >= levelCount || info.getActivePoint() < u32(nextCost) || !isOpen() ||
-        info.getSelfTitle() > u8(Title::Assistant))
-        m_pNodeUp->setVisible(false);
+    const bool mayRaise = level < levelCount && info.getActivePoint() >= u32(nextCost) && isOpen() &&
+                          info.getSelfTitle() <= u8(Title::Assistant);
+    m_pNodeUp->setVisible(mayRaise && m_laidOut->upVisible);
     m_pNamePanel->setVisible(level != 0);
     m_pLableLv->setVisible(level != 0);
     m_level = level;

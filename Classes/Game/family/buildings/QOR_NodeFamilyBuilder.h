@@ -3,11 +3,13 @@
 #include "Game/core/window/QOR_ResWindow.h"
 #include "Game/family/guild/GuildIds.h"
 
+#include <optional>
+
 class QOR_FunctionFamily;
 
 /// One building of the guild home: its picture, level, name plate, effect and red point, a tap that opens its window
-/// and a button that raises it. It shows what the controller holds when it is handed the controller; the home window
-/// makes the nodes anew whenever the buildings change.
+/// and a button that raises it. It shows what the controller holds when it is handed the controller, and again at each
+/// refresh; the home window makes the nodes anew whenever the buildings change.
 class QOR_NodeFamilyBuilder : public QOR_ResWindow {
 public:
     QOR_NodeFamilyBuilder();
@@ -56,7 +58,14 @@ protected:
     RefPtr<Sprite> m_pSpriteRedPoint;
 
 private:
+    /// What the refresh changes, as the layout has it.
+    struct LaidOut {
+        Vec2 bottom;
+        bool upVisible = true;
+    };
+
     QOR_FunctionFamily* m_family = nullptr;
+    std::optional<LaidOut> m_laidOut;
     int m_level = 0;
     int m_nextCost = 0;
 };

@@ -163,6 +163,14 @@ struct ResultReply {
     void readMsgBuffer(QOR_MsgBuffer& buffer) { buffer.readFields(result); }
 };
 
+/// Reads a reply's result, and the fields behind it only when it is `Done`.
+template <class Code, class... Fields>
+void readIfDone(QOR_MsgBuffer& buffer, Code& result, Fields&... fields)
+{
+    if (buffer.readFields(result) && result == Code::Done)
+        buffer.readFields(fields...);
+}
+
 using ListReply = ResultReply<Result>;
 using JoinReply = ResultReply<JoinResult>;
 using CreateReply = ResultReply<CreateResult>;
@@ -173,11 +181,7 @@ struct AgreeReply {
     AgreeResult result{};
     /// Not 0 when the player joined.
     u8 joined = 0;
-    void readMsgBuffer(QOR_MsgBuffer& buffer)
-    {
-        if (buffer.readFields(result) && result == AgreeResult::Done)
-            buffer.readFields(joined);
-    }
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { readIfDone(buffer, result, joined); }
 };
 
 /// A member removed or gone; the family's record follows, which the controller reads.
@@ -185,11 +189,7 @@ struct LeaveReply {
     LeaveResult result{};
     /// Not 0 when the player has left.
     u8 left = 0;
-    void readMsgBuffer(QOR_MsgBuffer& buffer)
-    {
-        if (buffer.readFields(result) && result == LeaveResult::Done)
-            buffer.readFields(left);
-    }
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { readIfDone(buffer, result, left); }
 };
 
 /// A title given or taken.
@@ -210,11 +210,28 @@ struct BuildUpReply {
     u16 level = 0;
     /// Not 0 when the family may take more members.
     u8 roomGrew = 0;
-    void readMsgBuffer(QOR_MsgBuffer& buffer)
-    {
-        if (buffer.readFields(result) && result == BuildResult::Done)
-            buffer.readFields(building, level, roomGrew);
-    }
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { readIfDone(buffer, result, building, level, roomGrew); }
+};
+
+enum class ConResult : u8 { Done = 0 };
+
+/// A contribution to the hall, the player's own or another member's.
+struct ConReply {
+    ConResult result{};
+    /// Of the hall's options.
+    u8 index = 0;
+    /// Not 0 when the contribution was the player's own.
+    u8 own = 0;
+    u32 activePoints = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { readIfDone(buffer, result, index, own, activePoints); }
+};
+
+/// An inspection or an attack of the guild battle.
+struct BattleTargetReply {
+    Result result{};
+    /// The participant inspected or attacked.
+    u32 roleId = 0;
+    void readMsgBuffer(QOR_MsgBuffer& buffer) { readIfDone(buffer, result, roleId); }
 };
 
 /// Which board a board reply holds.

@@ -283,22 +283,19 @@ void QOR_FunctionFamily::sc_family_request_log(QOR_MsgBuffer& reply)
         logGroups.push_back(std::move(group));
 }
 
-void QOR_FunctionFamily::sc_family_con(QOR_MsgBuffer& reply)
+void QOR_FunctionFamily::sc_family_con(const ConReply& reply)
 {
-    if (!succeeded(reply))
+    if (reply.result != ConResult::Done)
         return;
-    const auto index = reply.next<u8>();
-    const auto own = reply.next<u8>();
-    const auto activePoints = reply.next<u32>();
-    if (own != 0) {
+    if (reply.own != 0) {
         if (QOR_FamilyMemberData* self = familyInfo->getSelfData())
             self->setContributionTime(self->getContributionTime() + 1);
         hallInfo->setLeftBuildTimes(lessOne(hallInfo->getLeftBuildTimes()));
-        const QOR_FamilyConCost* option = hallInfo->getCostDataByIndex(index);
+        const QOR_FamilyConCost* option = hallInfo->getCostDataByIndex(reply.index);
         hallInfo->addSelfLog(
             QOR_FamilyConLog(instance<QOR_RoleData>().getRoleName(), option ? option->getAddCon() : 0));
     }
-    familyInfo->setActivePoint(activePoints);
+    familyInfo->setActivePoint(reply.activePoints);
 }
 
 void QOR_FunctionFamily::sc_family_build_up(QOR_MsgBuffer& reply)
@@ -401,21 +398,20 @@ void QOR_FunctionFamily::sc_family_battle_sign(QOR_MsgBuffer& reply)
         battleInfo->setSigned(1);
 }
 
-void QOR_FunctionFamily::sc_family_battle_inspect(QOR_MsgBuffer& reply)
+void QOR_FunctionFamily::sc_family_battle_inspect(const BattleTargetReply& reply)
 {
-    if (!succeeded(reply))
+    if (reply.result != Result::Done)
         return;
-    const auto roleId = reply.next<u32>();
     for (const auto& opponent : battleInfo->getOppoRoleInfo()) {
-        if (opponent->getRoleId() == roleId)
+        if (opponent->getRoleId() == reply.roleId)
             opponent->setUnveiled(1);
     }
     battleInfo->setInspectCount(lessOne(battleInfo->getInspectCount()));
 }
 
-void QOR_FunctionFamily::sc_family_battle_attack(QOR_MsgBuffer& reply)
+void QOR_FunctionFamily::sc_family_battle_attack(const BattleTargetReply& reply)
 {
-    if (succeeded(reply))
+    if (reply.result == Result::Done)
         battleInfo->setAttackCount(lessOne(battleInfo->getAttackCount()));
 }
 

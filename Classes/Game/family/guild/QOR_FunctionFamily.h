@@ -187,7 +187,7 @@ private:
     void sc_family_member_changed(QOR_MsgBuffer& reply);
     void sc_family_request_board(QOR_MsgBuffer& reply);
     void sc_family_request_log(QOR_MsgBuffer& reply);
-    void sc_family_con(QOR_MsgBuffer& reply);
+    void sc_family_con(const guild::ConReply& reply);
     void sc_family_build_up(QOR_MsgBuffer& reply);
     void sc_family_left_contribution(QOR_MsgBuffer& reply);
     void sc_family_dungeon(QOR_MsgBuffer& reply);
@@ -198,8 +198,8 @@ private:
     void sc_family_battle_info(QOR_MsgBuffer& reply);
     void sc_family_battle_role_changed(QOR_MsgBuffer& reply);
     void sc_family_battle_sign(QOR_MsgBuffer& reply);
-    void sc_family_battle_inspect(QOR_MsgBuffer& reply);
-    void sc_family_battle_attack(QOR_MsgBuffer& reply);
+    void sc_family_battle_inspect(const guild::BattleTargetReply& reply);
+    void sc_family_battle_attack(const guild::BattleTargetReply& reply);
     void sc_family_battle_allin(QOR_MsgBuffer& reply);
     void sc_family_battle_log(QOR_MsgBuffer& reply);
 

@@ -12,7 +12,7 @@ QOR_NodeFamilyManage::QOR_NodeFamilyManage() : FeatureWindow("res/family_member_
     QOR_TAP(OnAssistClicked, onAdminClicked, onOutgoingClicked, onKickClicked);
     bindClose("onCloseClicked");
     onReply(msg::DownReply, &QOR_NodeFamilyManage::onDone);
-    onReply(msg::UpReply, &QOR_NodeFamilyManage::onDone);
+    onReply(msg::UpReply, &QOR_NodeFamilyManage::onAppointed);
     onReply(msg::KickReply, &QOR_NodeFamilyManage::onDone);
 }
 
@@ -71,4 +71,11 @@ void QOR_NodeFamilyManage::onDone(const TitleReply& reply)
         return;
     showMessage(text::TitleChanged);
     popWindow();
+}
+
+void QOR_NodeFamilyManage::onAppointed(const TitleReply& reply)
+{
+    removeLoading();
+    if (reply.result == TitleResult::Done)
+        popWindow();
 }

@@ -16,6 +16,8 @@ public:
 
 private:
     void onDone(const guild::TitleReply& reply);
+    /// The list beneath says that the title was given, so this closes without a word.
+    void onAppointed(const guild::TitleReply& reply);
     void OnAssistClicked();
     void onAdminClicked();
     void onOutgoingClicked();

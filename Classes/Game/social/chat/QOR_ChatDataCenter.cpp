@@ -4,7 +4,6 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
-#include "Game/social/chat/QOR_ChatFriendDataSource.h"
 #include "Game/social/friends/QOR_FunctionFriend.h"
 
 #include <algorithm>
@@ -44,6 +43,8 @@ void QOR_ChatDataCenter::onDestroy()
     m_family.clear();
     m_private.clear();
     m_history = nullptr;
+    mapNewMsg.clear();
+    mapLastChatTime.clear();
 }
 
 RefList<QOR_ChatData>* QOR_ChatDataCenter::getChatListByType(Channel channel)
@@ -87,24 +88,24 @@ void QOR_ChatDataCenter::clearChatCache()
 
 void QOR_ChatDataCenter::setMsgReaded(u32 key)
 {
-    QOR_ChatFriendDataSource::mapNewMsg[key] = false;
+    instance<QOR_ChatDataCenter>().mapNewMsg[key] = false;
     engine::events::dispatch(kReadEvent);
 }
 
-void QOR_ChatDataCenter::setMsgUnread(u32 key)
+void QOR_ChatDataCenter::setMsgUnread(u32 key, bool unread)
 {
-    QOR_ChatFriendDataSource::mapNewMsg[key] = true;
+    instance<QOR_ChatDataCenter>().mapNewMsg[key] = unread;
 }
 
 bool QOR_ChatDataCenter::hasUnreadMsg(u32 key)
 {
-    return QOR_ChatFriendDataSource::mapNewMsg[key];
+    return instance<QOR_ChatDataCenter>().mapNewMsg[key];
 }
 
 bool QOR_ChatDataCenter::hasUnreadPrivateMsg()
 {
     const QOR_FunctionFriend* friends = findFunction<QOR_FunctionFriend>();
-    return friends && std::ranges::any_of(QOR_ChatFriendDataSource::mapNewMsg, [friends](const auto& flag) {
+    return friends && std::ranges::any_of(instance<QOR_ChatDataCenter>().mapNewMsg, [friends](const auto& flag) {
                return flag.second && flag.first != kWorldKey && flag.first != kFamilyKey &&
                       friends->isFriend(flag.first);
            });

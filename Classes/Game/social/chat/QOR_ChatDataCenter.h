@@ -4,8 +4,11 @@
 #include "Game/social/QOR_ChatMsgFile.h"
 #include "Game/social/chat/QOR_ChatData.h"
 
+#include <map>
+
 /// All that the client knows of chat for the role that is logged in: the newest messages of each channel, the
-/// private history kept on the phone, the unread flags and the server's gag list.
+/// private history kept on the phone, the unread flags and the server's gag list. The loader makes one for each login,
+/// so nothing of one role's chat reaches the next.
 class QOR_ChatDataCenter : public QOR_MsgDeliver {
 public:
     using HistoryFile = QOR_ChatMsgFile<QOR_ChatData>;
@@ -13,7 +16,7 @@ public:
     QOR_ChatDataCenter();
 
     void onLoading() override;
-    /// Forgets the lists without writing anything.
+    /// Forgets the lists and the flags without writing anything.
     void onDestroy() override;
 
     /// Null for a channel that does not exist.
@@ -28,14 +31,18 @@ public:
     /// Forgets the private messages, on the phone too.
     void clearChatCache();
 
-    /// Clears the flag and tells the views that show it.
+    /// Clears the flag and tells the views that show it. The flags are the logged-in role's: key 0 the world, 1 the
+    /// family, else a private sender's role id.
     static void setMsgReaded(u32 key);
-    static void setMsgUnread(u32 key);
+    /// Sets the flag, or clears it without telling anyone.
+    static void setMsgUnread(u32 key, bool unread = true);
     static bool hasUnreadMsg(u32 key);
     static bool hasUnreadWorldMsg() { return hasUnreadMsg(chat::kWorldKey); }
     static bool hasUnreadFamilyMsg() { return hasUnreadMsg(chat::kFamilyKey); }
     /// Only a friend's message counts.
     static bool hasUnreadPrivateMsg();
+    /// The time of the latest private message with each role, which orders the chat's partners.
+    std::map<u32, u64>& lastChatTimes() { return mapLastChatTime; }
 
     bool checkInBlackOder(u32 roleId) const;
     void throwIntoBlackOder(u32 roleId);
@@ -62,6 +69,8 @@ private:
     RefList<QOR_ChatData> m_private;
     std::vector<std::string> m_gagged;
     std::vector<u32> m_blocked;
+    std::map<u32, bool> mapNewMsg;
+    std::map<u32, u64> mapLastChatTime;
     RefPtr<HistoryFile> m_history;
     std::string m_sendText;
     std::string m_targetName;

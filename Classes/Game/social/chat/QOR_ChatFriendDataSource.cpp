@@ -16,8 +16,8 @@ QOR_ChatFriendDataSource::QOR_ChatFriendDataSource(QOR_NodeChatFriend::FriendCal
 {
     setUnitSize(QOR_NodeChatFriend::getNodeSize());
     rebuild();
-    mapNewMsg[kWorldKey] = false;
-    mapNewMsg[kFamilyKey] = false;
+    QOR_ChatDataCenter::setMsgUnread(kWorldKey, false);
+    QOR_ChatDataCenter::setMsgUnread(kFamilyKey, false);
 }
 
 void QOR_ChatFriendDataSource::rebuild()
@@ -29,7 +29,9 @@ void QOR_ChatFriendDataSource::rebuild()
 
 void QOR_ChatFriendDataSource::sortList()
 {
-    if (const RefList<QOR_ChatData>* messages = instance<QOR_ChatDataCenter>().getChatListByType(Channel::Private)) {
+    QOR_ChatDataCenter& chat = instance<QOR_ChatDataCenter>();
+    std::map<u32, u64>& mapLastChatTime = chat.lastChatTimes();
+    if (const RefList<QOR_ChatData>* messages = chat.getChatListByType(Channel::Private)) {
         for (const RefPtr<QOR_ChatData>& message : *messages) {
             for (const u32 roleId : {message->getTargetUID(), message->getRoleID()}) {
                 u64& latest = mapLastChatTime[roleId];
@@ -37,7 +39,7 @@ void QOR_ChatFriendDataSource::sortList()
             }
         }
     }
-    const auto latest = [](const RefPtr<QOR_FriendData>& data) {
+    const auto latest = [&mapLastChatTime](const RefPtr<QOR_FriendData>& data) {
         const auto found = mapLastChatTime.find(data->getRoleID());
         return found != mapLastChatTime.end() ? found->second : 0;
     };
@@ -72,7 +74,7 @@ RefPtr<Node> QOR_ChatFriendDataSource::createUnitAt(std::size_t row)
         return make<Node>();
     node->setCallBacks(m_onFriend, m_onChannel);
     if (m_selected == data)
-        mapNewMsg[data->getRoleID()] = false;
+        QOR_ChatDataCenter::setMsgUnread(data->getRoleID(), false);
     node->setUnread(QOR_ChatDataCenter::hasUnreadMsg(data->getRoleID()));
     node->setChecked(m_selected && m_selected == data);
     return node;

@@ -3,16 +3,10 @@
 #include "Game/core/lists/UnitSource.h"
 #include "Game/social/chat/QOR_NodeChatFriend.h"
 
-#include <map>
-
-/// The chat's partners: the world channel, the family channel, then the friends, latest conversation first.
+/// The chat's partners: the world channel, the family channel, then the friends, latest conversation first. Their
+/// unread flags and the times that order them are the chat data centre's, so they end with the login.
 class QOR_ChatFriendDataSource : public UnitSource {
 public:
-    /// The unread flags, for the whole run: key 0 the world, 1 the family, else a private sender's role id.
-    static inline std::map<u32, bool> mapNewMsg;
-    /// The time of the latest private message with each role.
-    static inline std::map<u32, u64> mapLastChatTime;
-
     QOR_ChatFriendDataSource(QOR_NodeChatFriend::FriendCallback onFriend,
                              QOR_NodeChatFriend::ChannelCallback onChannel);
 

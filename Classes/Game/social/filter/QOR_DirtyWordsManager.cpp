@@ -39,10 +39,16 @@ bool isUnshown(char16_t unit)
            kPunctuation.find(unit) == kPunctuation.npos;
 }
 
+/// The accented Latin letters, which the game shows: Latin-1 from U+00C0 on, less the two signs among them.
+bool isAccentedLetter(char16_t unit)
+{
+    return isBetween(unit, 0xC0, kLastNarrow) && unit != u'\u00D7' && unit != u'\u00F7';
+}
+
 bool isAllowedInName(char16_t unit)
 {
     return isBetween(unit, kFirstIdeograph, kLastNameIdeograph) || isBetween(unit, u'A', u'Z') ||
-           isBetween(unit, u'a', u'z') || isBetween(unit, u'0', u'9');
+           isBetween(unit, u'a', u'z') || isBetween(unit, u'0', u'9') || isAccentedLetter(unit);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ public:
 
     /// Masks the characters that the game cannot show. True when there was one.
     static bool replaceUnrecognizeCharCode(std::string& text);
-    /// Whether the name holds only ideographs and ASCII letters and digits.
+    /// Whether the name holds only ideographs, digits and Latin letters, accented ones too.
     static bool checkName(std::string_view name);
     static bool checkName(std::u16string_view name);
     /// The display width: 1 for each Latin-1 unit and 2 for any other.

@@ -28,9 +28,19 @@ TEST_F(DirtyWords, CharactersAreMaskedCheckedAndMeasuredByCodeUnit)
         bool isName;
         int width;
     } kCases[] = {
-        {"", "", true, 0},       {"Az09龙", "Az09龙", true, 6},      {"a b", "a b", false, 3},
-        {"é", "é", false, 1},    {"《龙》…", "《龙》…", false, 8},   {"\u9FB0", "*", true, 2},
-        {"Ж🐉", "***", false, 6}, {"\xFFx\xE9\xBE", "*x*", false, 5}, // Not UTF-8, and cut short at the end.
+        {"", "", true, 0},
+        {"Az09龙", "Az09龙", true, 6},
+        {"a b", "a b", false, 3},
+        {"é", "é", true, 1},
+        {"《龙》…", "《龙》…", false, 8},
+        {"\u9FB0", "*", true, 2},
+        {"Ж🐉", "***", false, 6},
+        {"\xFFx\xE9\xBE", "*x*", false, 5}, // Not UTF-8, and cut short at the end.
+        // Accented letters are letters; the signs and spaces among them, and control characters, are not.
+        {"ZoëTesterßÀÿ", "ZoëTesterßÀÿ", true, 12},
+        {"2×3", "2×3", false, 3},
+        {"a\u00A0b", "a\u00A0b", false, 3},
+        {"a\tb", "a\tb", false, 3},
     };
     for (const auto& [text, expected, isName, width] : kCases) {
         std::string shown = text;

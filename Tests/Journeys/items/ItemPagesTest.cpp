@@ -278,6 +278,11 @@ TEST(Enhance, RefusesBeforeSending)
         player.wait(3);
     }
     EXPECT_THAT(player.sandbox().requests(msg::Enhance), IsEmpty());
+
+    openPage(player, pieceOf(kEmberHelm), ItemPage::Enhance);
+    player.tap("onChangeMaterialClicked");
+    player.expectText("No spare piece of the same kind and stars");
+    player.shot("enhance_materials_none");
 }
 
 TEST(Enhance, AWornMaterialIsAskedAboutAndTakenOff)

@@ -9,6 +9,7 @@
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/icons/QOR_NodeIconUnit.h"
+#include "Game/core/scene/QOR_LayerUpgradeEffect.h"
 #include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/items/data/QOR_ItemTemplateData.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
@@ -198,6 +199,23 @@ TEST(Campaign, ItsMapDailyTabAndFightsWorkOnATablet)
     player.shotNow("tablet_battle");
     player.leaveVictory();
     player.expectText("19/20");
+}
+
+TEST(Campaign, ALevelReachedByAWinIsCelebratedWholeOnceTheBattleIsOver)
+{
+    // Ten points short of level 61, which the win's experience passes.
+    Campaigner player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.role.experience = 116090; }});
+    player.openChapter("Lion's Mesa");
+    player.challenge("Red Canyon");
+    player.finishBattle();
+    player.tap("onOkClicked");
+    player.waitUntil([&] { return player.find<QOR_LayerUpgradeEffect>() != nullptr; });
+    player.shotNow("campaign_level_up");
+    player.wait(1.9f);
+    EXPECT_TRUE(player.find<QOR_LayerUpgradeEffect>()) << "it lasts two seconds where the player sees it";
+    player.wait(0.5f);
+    EXPECT_FALSE(player.find<QOR_LayerUpgradeEffect>());
+    EXPECT_EQ(player.sandbox().role().level, 61);
 }
 
 TEST(Campaign, AFightReplyWithoutARecordIsADefeat)

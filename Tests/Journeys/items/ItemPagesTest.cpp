@@ -278,6 +278,11 @@ TEST(Enhance, RefusesBeforeSending)
         player.wait(3);
     }
     EXPECT_THAT(player.sandbox().requests(msg::Enhance), IsEmpty());
+
+    openPage(player, pieceOf(kEmberHelm), ItemPage::Enhance);
+    player.tap("onChangeMaterialClicked");
+    player.expectText("No spare piece of the same kind and stars");
+    player.shot("enhance_materials_none");
 }
 
 TEST(Enhance, AWornMaterialIsAskedAboutAndTakenOff)
@@ -336,8 +341,8 @@ TEST(Exchange, TakesAPieceFromAnotherPartner)
     player.tap("onEquipExchangeClicked");
     player.shot("exchange");
 
-    player.tap("onExchangeClicked", {.nth = 1});
-    EXPECT_TRUE(player.find<QOR_ItemLayerMain>()) << "the worn piece itself is refused";
+    EXPECT_FALSE(player.canTap("onExchangeClicked", {.row = "Ember Blade+5"})) << "it is worn already";
+    EXPECT_TRUE(player.canTap("onExchangeClicked", {.row = "Tide Trident+9"}));
 
     // Its row outlives a piece that a push has removed.
     player.adjust([uid = pieceOf(kBow).getUid()](sandbox::Player& p) { p.state<Items>().remove(uid); });

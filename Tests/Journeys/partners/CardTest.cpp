@@ -37,6 +37,7 @@ TEST(Card, OpensEverySectionAndClosesItOnASecondTap)
     player.tap("onEnhanceSkillClicked");
     EXPECT_EQ(colorOf(player, "1st awakening"), (Color{255, 255, 0}));
     EXPECT_NE(colorOf(player, "1st awakening +5"), (Color{255, 255, 0}));
+    EXPECT_EQ(std::ranges::count(player.texts(), "Evolution"), 2) << "the button and the section's heading";
     player.shot("card_evolution");
     player.tap("onTeamSkillClicked");
     player.shot("card_bonds");

@@ -341,6 +341,25 @@ TEST(StarUp, AsksBeforeUsingUpABetterCardAndNamesNoIncreaseOverNothing)
     EXPECT_EQ(player.sandbox().requests(10477).size(), 1u);
 }
 
+TEST(Training, ItsWindowsSayThatTheyShowThePartnersOwnValues)
+{
+    // The list and the card count the equipment and the bonds in; these windows do not.
+    Pilot player(Start::Veteran);
+    const struct {
+        const char* button;
+        const char* close;
+    } windows[] = {{"onUpdateLvClicked", "onCloseClicked"},
+                   {"onEnhanceClicked", "onCloseClick"},
+                   {"oUpgradeClicked", "onCloseClicked"}};
+    for (const auto& [button, close] : windows) {
+        SCOPED_TRACE(button);
+        openForLeader(player, button);
+        player.expectText("Base attack");
+        player.expectText("Base HP");
+        player.tap(close);
+    }
+}
+
 TEST(Training, APartnerOfAnUnknownTemplateOpensEveryWindow)
 {
     Pilot player(Start::Veteran, owning({{kVulpa, 30}}));

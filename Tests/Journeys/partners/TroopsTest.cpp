@@ -65,7 +65,9 @@ TEST(Troops, AnUpgradeCostsCoinsAndIsSpedUpWithGold)
     player.shot("troop_upgrade");
     player.tap("onUpgradeClicked");
     player.expectText("has begun");
-    player.expectText("Lv.13");
+    // The level is reached when the countdown ends.
+    player.expectText("Lv.12");
+    player.expectNoText("Lv.13");
     EXPECT_EQ(player.sandbox().role().coin, coins - 25200);
     EXPECT_FALSE(player.canTap("onUpgradeClicked", {.row = "Arrowhead"}));
     player.wait(4);
@@ -76,6 +78,8 @@ TEST(Troops, AnUpgradeCostsCoinsAndIsSpedUpWithGold)
     player.tap("onSpeedUpClicked");
     player.waitForText("Time left: 0d 00:23:");
     player.expectText("finish now: 24");
+    player.expectText("Arrowhead Lv.13");
+    player.expectText("Next: Attack +13%");
     player.shot("troop_speed_up");
     player.tap("onSpeedUpClicked");
     player.expectText("could not be sped up");
@@ -84,6 +88,8 @@ TEST(Troops, AnUpgradeCostsCoinsAndIsSpedUpWithGold)
     player.tap("onSpeedUpClicked");
     player.tap("onSpeedUpClicked");
     player.expectText("is finished");
+    player.expectText("Lv.13");
+    player.expectText("Attack +13%");
     EXPECT_EQ(gold(player), goldBefore - 24);
     EXPECT_TRUE(player.canTap("onUpgradeClicked", {.row = "Arrowhead"}));
 }
@@ -124,11 +130,13 @@ TEST(Troops, TheCountdownEndsWithoutARequest)
     player.expectText("1:01:01:0");
 
     pushUpgradeEndingIn(player, 4);
+    player.expectText("Lv.11");
     player.tap("onSpeedUpClicked");
     player.window<UpgradeNode>();
     player.wait(6);
     EXPECT_EQ(player.find<UpgradeNode>(), nullptr);
     EXPECT_TRUE(player.canTap("onUpgradeClicked"));
+    player.expectText("Lv.12");
     EXPECT_EQ(player.sandbox().requests(msg::List).size(), 1u);
 }
 

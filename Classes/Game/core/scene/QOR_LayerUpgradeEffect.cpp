@@ -3,6 +3,7 @@
 namespace {
 
 constexpr float kSeconds = 2;
+constexpr int kFinishTag = 1;
 
 } // namespace
 
@@ -24,7 +25,15 @@ void QOR_LayerUpgradeEffect::onFinishedInitialize()
 {
     onResetWnd();
     setPosition(engine::screenSize().center());
-    runAfter(kSeconds, [this] { finish(); });
+}
+
+void QOR_LayerUpgradeEffect::onEnter()
+{
+    QOR_ResWindow::onEnter();
+    stopAction(kFinishTag);
+    run(act::sequence({act::delay(kSeconds), act::call([this] { finish(); })}), kFinishTag);
+    if (animator())
+        animator()->play("Default Timeline");
 }
 
 void QOR_LayerUpgradeEffect::setAnimationType(Type type)

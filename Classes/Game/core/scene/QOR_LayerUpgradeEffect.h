@@ -2,7 +2,8 @@
 
 #include "Game/core/window/QOR_ResWindow.h"
 
-/// The two-second celebration of a step up. Nothing can be touched meanwhile, even when it is hidden.
+/// The two-second celebration of a step up. Nothing can be touched meanwhile, even when it is hidden. A battle that
+/// covers the scene at once, as after a campaign win, would hide it; it starts again when its scene is back.
 class QOR_LayerUpgradeEffect : public QOR_ResWindow {
 public:
     enum class Type : u16 { LevelUp = 1, Breakthrough, Awakening, StarUpgrade };
@@ -20,6 +21,7 @@ public:
 
 private:
     void onFinishedInitialize() override;
+    void onEnter() override;
     void onResetWnd() override;
     void finish();
 

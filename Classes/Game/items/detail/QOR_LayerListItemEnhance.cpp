@@ -7,7 +7,7 @@
 QOR_LayerListItemEnhance::QOR_LayerListItemEnhance(ItemList materials)
     : QOR_ResWindow("res/item_layer_list.ccbi", Modal::FullScreen)
 {
-    QOR_BIND(m_pNodeContainer, m_pLabelTitle);
+    QOR_BIND(m_pNodeContainer, m_pNodeEmpty, m_pLabelTitle);
     bindClose("onCloseClicked");
 
     m_selector.choose = [this](QOR_ItemData& material) { onEquipChoose(material); };
@@ -27,6 +27,7 @@ void QOR_LayerListItemEnhance::onFinishedInitialize()
     m_pLabelTitle->setOutline(engine::color::Black, 2);
     NSGameHelper::adjustScrollNode(m_pNodeContainer);
     addTableView(*m_pNodeContainer, m_source);
+    m_pNodeEmpty->setVisible(m_source.getCount() == 0);
 }
 
 void QOR_LayerListItemEnhance::onEquipChoose(QOR_ItemData& material)

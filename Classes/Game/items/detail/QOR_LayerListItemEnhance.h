@@ -5,7 +5,7 @@
 #include "Game/items/data/QOR_ItemData.h"
 #include "Game/items/list/QOR_ItemSelector.h"
 
-/// The list from which the material for enhancing is picked. The least improved piece is on top.
+/// The list from which the material for enhancing is picked. The most improved piece is on top.
 class QOR_LayerListItemEnhance : public QOR_ResWindow {
 public:
     explicit QOR_LayerListItemEnhance(ItemList materials);
@@ -22,5 +22,6 @@ private:
     QOR_ItemSelector m_selector;
     QOR_ItemSelector::Callback m_onChosen;
     RefPtr<Node> m_pNodeContainer;
+    RefPtr<Node> m_pNodeEmpty;
     RefPtr<Label> m_pLabelTitle;
 };

@@ -16,6 +16,7 @@ QOR_ItemNodeExchangeEquip::QOR_ItemNodeExchangeEquip() : QOR_ResWindow("res/item
 {
     bindSize();
     QOR_BIND(m_pNodeItemIcon, m_pLabelName, m_pNodeTargetPartner, m_pNodeStar, m_pLabelAttribute1, m_pLabelAttribute2);
+    QOR_BIND(m_pMenuExchange);
     QOR_TAP(onExchangeClicked);
 }
 

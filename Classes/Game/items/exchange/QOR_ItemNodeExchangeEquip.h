@@ -17,6 +17,7 @@ public:
 
     void setData(QOR_ItemData* piece);
     void setExchangeProc(ExchangeProc onExchange) { m_onExchange = std::move(onExchange); }
+    void setExchangeEnable(bool enabled) { m_pMenuExchange->setEnabled(enabled); }
 
     void onResetWnd() override;
 
@@ -34,4 +35,5 @@ private:
     RefPtr<Node> m_pNodeStar;
     RefPtr<Label> m_pLabelAttribute1;
     RefPtr<Label> m_pLabelAttribute2;
+    RefPtr<Button> m_pMenuExchange;
 };

@@ -60,6 +60,12 @@ void QOR_LayerEquipExchange::setSize(Size size)
         m_emptyNote->setPosition({size.width / 2, size.height / 3});
 }
 
+void QOR_LayerEquipExchange::setPartnerUID(u64 uid)
+{
+    m_partnerUid = uid;
+    refresh();
+}
+
 void QOR_LayerEquipExchange::refresh()
 {
     m_table->reload();
@@ -71,6 +77,8 @@ RefPtr<Node> QOR_LayerEquipExchange::createNode(QOR_ItemData* piece, int index)
     if (!cell)
         return make<Node>();
     cell->setData(piece);
+    // The piece that the partner already wears in this position cannot be put on again.
+    cell->setExchangeEnable(m_partnerUid == 0 || piece->getTargetPartnerID() != m_partnerUid);
     cell->setExchangeProc(guarded([this](QOR_ItemData& chosen) { onEquipExchange(chosen); }));
     cell->setPosition({cell->size().width / 2, cell->size().height / 2});
     return cell;

@@ -16,7 +16,8 @@ public:
     /// False for a type that is no equipment.
     bool init() override;
     void setSize(Size size) override;
-    void setPartnerUID(u64 uid) { m_partnerUid = uid; }
+    /// The partner whose position is filled; the piece that it wears there cannot be chosen.
+    void setPartnerUID(u64 uid);
     /// Runs in place of showing the change when a piece has been put on, as a window that closes does.
     void setExchangedCallBack(std::function<void()> onExchanged) { m_onExchanged = std::move(onExchanged); }
     /// Reloads the list and shows its top.

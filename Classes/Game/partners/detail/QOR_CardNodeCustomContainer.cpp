@@ -2,7 +2,7 @@
 
 QOR_CardNodeCustomContainer::QOR_CardNodeCustomContainer() : QOR_ResWindow("res/card_node_custom_container.ccbi")
 {
-    QOR_BIND(m_pScaleSpriteFrame, m_pNodeContainer);
+    QOR_BIND(m_pScaleSpriteFrame, m_pNodeTitle, m_pNodeContainer);
 }
 
 void QOR_CardNodeCustomContainer::onFinishedInitialize()
@@ -10,6 +10,7 @@ void QOR_CardNodeCustomContainer::onFinishedInitialize()
     const Size room = m_pNodeContainer->size();
     m_designedSize = m_pScaleSpriteFrame->size();
     m_margin = {m_designedSize.width - room.width, m_designedSize.height - room.height};
+    m_titleDepth = m_designedSize.height - m_pNodeTitle->position().y;
     reset();
 }
 
@@ -19,6 +20,7 @@ void QOR_CardNodeCustomContainer::setSize(Size size)
     if (!m_pScaleSpriteFrame)
         return;
     m_pScaleSpriteFrame->setSize(size);
+    m_pNodeTitle->setY(size.height - m_titleDepth);
     m_pNodeContainer->setSize({size.width - m_margin.width, size.height - m_margin.height});
 }
 

@@ -2,7 +2,7 @@
 
 #include "Game/core/window/QOR_ResWindow.h"
 
-/// A frame, centred on its origin, that grows around a column of centred rows.
+/// A frame, centred on its origin, that grows around a column of centred rows under its title.
 class QOR_CardNodeCustomContainer : public QOR_ResWindow {
 public:
     QOR_CardNodeCustomContainer();
@@ -24,5 +24,7 @@ private:
 
     Size m_designedSize;
     Size m_margin;
+    float m_titleDepth = 0;
     RefPtr<NineSlice> m_pScaleSpriteFrame;
+    RefPtr<Node> m_pNodeTitle;
 };

@@ -62,6 +62,14 @@ const TroopInfo* QOR_FunctionTacticalDeploymentTroops::findRow(u32 tdtId) const
     return findBy(m_rows, &TroopInfo::getTdtID, tdtId);
 }
 
+const TroopInfo& QOR_FunctionTacticalDeploymentTroops::levelReached(const TroopInfo& troop) const
+{
+    if (troop.getUpgradeTime() == 0)
+        return troop;
+    const TroopInfo* before = findRow(troop.getTdtID() - 1);
+    return before && before->getCurrnetLevel() + 1 == troop.getCurrnetLevel() ? *before : troop;
+}
+
 void QOR_FunctionTacticalDeploymentTroops::load()
 {
     if (auto rows = readRows<TroopInfo>("config/zhenfa.xml", "roleZhenFa|uintZhenFa"); !rows.empty())

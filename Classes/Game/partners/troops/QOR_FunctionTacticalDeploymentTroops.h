@@ -24,6 +24,9 @@ public:
     const RefList<TroopInfo>& getTroops() const { return m_troops; }
     /// The table's row, or null.
     const TroopInfo* findRow(u32 tdtId) const;
+    /// The level that a troop stands at for the player. A troop takes the row of the level it is upgraded to as
+    /// soon as the upgrade starts; until its countdown ends, this is the row of the level before.
+    const TroopInfo& levelReached(const TroopInfo& troop) const;
 
 private:
     void load();

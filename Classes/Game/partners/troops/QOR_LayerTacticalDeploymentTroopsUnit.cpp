@@ -1,8 +1,10 @@
 #include "Game/partners/troops/QOR_LayerTacticalDeploymentTroopsUnit.h"
 
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Sprites.h"
 #include "Game/core/text/LevelTexts.h"
 #include "Game/partners/troops/Countdown.h"
+#include "Game/partners/troops/QOR_FunctionTacticalDeploymentTroops.h"
 #include "Game/partners/troops/TroopIds.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 
@@ -47,9 +49,11 @@ void QOR_LayerTacticalDeploymentTroopsUnit::onResetWnd()
 {
     if (!m_record)
         return;
-    m_pLabelName->setText(m_record->getName());
-    m_pLabelLevel->setText(levelCaption(m_record->getCurrnetLevel()));
-    m_pLabelDescription->setText(m_record->getBonusDescription());
+    const auto* troops = findFunction<QOR_FunctionTacticalDeploymentTroops>();
+    const TroopInfo& reached = troops ? troops->levelReached(*m_record) : *m_record;
+    m_pLabelName->setText(reached.getName());
+    m_pLabelLevel->setText(levelCaption(reached.getCurrnetLevel()));
+    m_pLabelDescription->setText(reached.getBonusDescription());
     const bool open = m_record->getOpen();
     m_pLabelLimitOpen->setTextColor(open ? kOpenColor : kClosedColor);
     m_pLabelLimitOpen->setText(open ? getMsg(troops::text::Unlocked) : m_record->getLimitDescription());

@@ -43,12 +43,14 @@ void QOR_LayerTacticalDeploymentTroopsUpgradeNode::onResetWnd()
 
 void QOR_LayerTacticalDeploymentTroopsUpgradeNode::showLevels()
 {
-    const int level = m_record->getCurrnetLevel();
-    m_pLabelInfo1->setText(fillMsg(troops::text::CurrentLevel, level));
-    m_pLabelInfo3->setText(fmt::format("{} Lv.{}", m_record->getName(), level + 1));
-    m_pLabelInfo4->setText(fillMsg(troops::text::CurrentBonus, m_record->getBonusDescription()));
+    // A running upgrade is sped up to the level that the record already names.
     const auto* troops = findFunction<QOR_FunctionTacticalDeploymentTroops>();
-    if (const TroopInfo* next = troops ? troops->findRow(m_record->getTdtID() + 1) : nullptr)
+    const TroopInfo& now = troops ? troops->levelReached(*m_record) : *m_record;
+    const int level = now.getCurrnetLevel();
+    m_pLabelInfo1->setText(fillMsg(troops::text::CurrentLevel, level));
+    m_pLabelInfo3->setText(fmt::format("{} Lv.{}", now.getName(), level + 1));
+    m_pLabelInfo4->setText(fillMsg(troops::text::CurrentBonus, now.getBonusDescription()));
+    if (const TroopInfo* next = troops ? troops->findRow(now.getTdtID() + 1) : nullptr)
         m_pLabelInfo6->setText(fillMsg(troops::text::NextBonus, next->getBonusDescription()));
 }
 

@@ -17,6 +17,7 @@
 #include "Sandbox/world/Reward.h"
 #include "Tests/Support/pilot/Pilot.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -154,6 +155,29 @@ TEST(Campaign, ANewRoleClearsTheFirstChapterAndReachesTheArenaInSixFights)
     player.challenge("Wood's Edge");
     player.leaveVictory();
     EXPECT_EQ(player.sandbox().role().level, 5);
+}
+
+// The stage's row and popup give its experience and coins; the first win and every later one pay just that.
+TEST(Campaign, EveryWinPaysTheExperienceAndCoinsThatTheStageShows)
+{
+    Campaigner player(Start::NewPlayer, at(1010102));
+    player.openChapter("Clover Meadow");
+    for (const char* win : {"first", "again"}) {
+        SCOPED_TRACE(fmt::format("{} win", win));
+        player.openStage("Nibbled Fields");
+        const std::vector<std::string> shown = player.texts();
+        const sandbox::Role before = player.sandbox().role();
+        player.decideNextFight(true);
+        player.tap("onChallengeClicked");
+        player.finishBattle();
+        // The rounds are measured against the quick win's limit, not the fight's.
+        player.expectText("Rounds taken / par");
+        player.tap("onOkClicked");
+        player.wait(3);
+        const sandbox::Role after = player.sandbox().role();
+        EXPECT_THAT(shown, testing::Contains(std::to_string(after.experience - before.experience)));
+        EXPECT_THAT(shown, testing::Contains(std::to_string(after.coin - before.coin)));
+    }
 }
 
 TEST(Campaign, TheMapOpensOnTheFrontierOfEachDifficultyAndRemembersTheTab)

@@ -232,8 +232,9 @@ void reborn(Session& session, Reader&)
 void setUp(Player& player)
 {
     Boss& boss = bossOf(player);
+    // Between them they have dealt what the boss has lost so far.
     for (std::size_t index = 0; index < kOtherChallengers; ++index)
-        boss.others.emplace_back(rivals()[index * 3].side.name, u64(600'000 - index * 41'000));
+        boss.others.emplace_back(rivals()[index * 3].side.name, u64(170'000 - index * 10'000));
     boss.plan.beginsAt = player.world().now() + 3'600;
 }
 

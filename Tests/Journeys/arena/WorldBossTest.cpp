@@ -257,6 +257,7 @@ TEST_F(WorldBoss, TheBossIsOneCreatureAndTheRankingHoldsThePlayersRow)
         }
     }
     EXPECT_EQ(bosses, 1);
+    player.shot("boss_battle");
     fightThrough();
 
     const u32 rank = controller().getCurRank();

@@ -206,11 +206,21 @@ void bossFight(Session& session, Reader&)
     const FightSide bossSide = makeSide(kBossName, {0, kBossPartner, 0, 0, 0, 0}, kBossLevel);
     decideNextFight(session.world(), false);
     const sandbox::Fight result = fight(session.world(), playerSide(player), bossSide);
-    const u64 harm = 40'000 + u64(session.random().between(0, 9)) * 1'000;
+    // The damage is what the replay shows the boss losing.
+    const auto hpOf = [](const std::vector<Fighter>& fighters) {
+        u64 hp = 0;
+        for (const Fighter& one : fighters)
+            hp += one.hp;
+        return hp;
+    };
+    const u64 before = hpOf(result.defender.fighters);
+    const u64 after = hpOf(result.defendersAfter);
+    const u64 harm = before > after ? before - after : 0;
     boss.harm += harm;
     boss.plan.hp = boss.plan.hp > harm ? boss.plan.hp - harm : 0;
     boss.rebornAt = session.now() + kRebornSeconds;
     player.gain(Currency::Coin, kCoinPerFight);
+    player.gain(Currency::Badge, kReputationPerFight);
     session.send(msg::Hp, boss.plan.hp);
     sendOwnState(player);
     session.send(msg::FightReply, FightResult::Fought, u16{1}, result, boss.rebornAt, kCoinPerFight,

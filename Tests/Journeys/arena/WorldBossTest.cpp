@@ -244,6 +244,7 @@ TEST_F(WorldBoss, TheLastBossRankingPutsItsBestFirst)
 TEST_F(WorldBoss, TheBossIsOneCreatureAndTheRankingHoldsThePlayersRow)
 {
     openBoss();
+    const sandbox::Role before = player.sandbox().role();
     player.tap("onChanllengeClicked");
     const QOR_BattleInfo& battle = *player.window<QOR_BattleScene>().getBattleInfo();
     EXPECT_EQ(battle.getTopText(), getMsg(text::BossName));
@@ -259,6 +260,9 @@ TEST_F(WorldBoss, TheBossIsOneCreatureAndTheRankingHoldsThePlayersRow)
     EXPECT_EQ(bosses, 1);
     player.shot("boss_battle");
     fightThrough();
+    // What the result's banners said came.
+    EXPECT_EQ(player.sandbox().role().coin, before.coin + 800);
+    EXPECT_EQ(player.sandbox().role().badge, before.badge + 25);
 
     const u32 rank = controller().getCurRank();
     player.expectText(fmt::format("Your rank: {}", rank));

@@ -408,7 +408,9 @@ TEST(Campaign, ASweepNeedsThreeStarsAndStopsWhenTheEnergyRunsOut)
     player.expectText("0/3");
     EXPECT_FALSE(player.canTap("onOverClick"));
     player.waitForText("You have run out of energy.");
-    player.expectText("900");
+    // Three wins of Red Canyon's 550 experience and 4900 coins.
+    player.expectText("1650");
+    player.expectText("14700");
     player.shot("campaign_sweep");
     player.tap("onOverClick");
     player.expectText("17/20");

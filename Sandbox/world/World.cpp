@@ -26,6 +26,22 @@ u32 World::now() const
     return m_time ? *m_time : static_cast<u32>(std::time(nullptr));
 }
 
+int World::utcOffset() const
+{
+    if (m_utcOffset)
+        return *m_utcOffset;
+    const std::time_t time = now();
+    std::tm local{};
+    return localtime_r(&time, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+u32 World::startOfDay(u32 time) const
+{
+    constexpr i64 kDaySeconds = 24 * 3600;
+    const i64 local = i64{time} + utcOffset();
+    return static_cast<u32>(local - (local % kDaySeconds + kDaySeconds) % kDaySeconds - utcOffset());
+}
+
 const ServerEntry* World::findServer(u16 id) const
 {
     const auto found = std::ranges::find(servers, id, &ServerEntry::id);

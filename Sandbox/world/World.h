@@ -36,6 +36,12 @@ public:
     /// Server time in seconds since the epoch: the real time until `setTime` is called.
     u32 now() const;
     void setTime(u32 seconds) { m_time = seconds; }
+    /// Seconds east of Greenwich of the players' zone, in which their days begin: the zone of this machine, which
+    /// the client's shares, until `setUtcOffset` is called.
+    int utcOffset() const;
+    void setUtcOffset(int seconds) { m_utcOffset = seconds; }
+    /// The start of the players' day that holds `time`.
+    u32 startOfDay(u32 time) const;
     /// A number for an owned object (a partner, an item, a mail) that nothing else has. It needs all 64 bits.
     u64 newUid() { return ++m_lastUid; }
 
@@ -48,6 +54,7 @@ public:
 private:
     PlayerKind m_playerKind;
     std::optional<u32> m_time;
+    std::optional<int> m_utcOffset;
     u64 m_lastUid = u64{1} << 32;
     std::map<std::pair<u32, u16>, Player> m_players;
     States<World> m_states;

@@ -50,6 +50,11 @@ enum class RebornResult : u8 { Reborn = 1, TooPoor = 2, NotWaiting = 3 };
 
 constexpr u8 kBossFunction = 2;
 constexpr u16 kBossLevel = 42;
+/// The boss is one Ravagor, whom the boss window draws and the battle names.
+constexpr u32 kBossPartner = 6040;
+constexpr const char* kBossName = "Ravagor";
+/// The damage ranking has eleven rows: the player, once ranked, is always among them.
+constexpr std::size_t kOtherChallengers = 10;
 constexpr u32 kRebornSeconds = 30;
 constexpr u32 kRebornGold = 20;
 constexpr u32 kCoinPerFight = 800;
@@ -159,10 +164,13 @@ void lastInfo(Session& session, Reader& request)
     if (!boss.plan.hasPrevious)
         return session.send(msg::PreviousResult, u16{0}, u32{0});
     // The last boss's maximum HP travels in 16 bits, so its damages stay within it.
+    // Its best first, then the ranks from 1, the player's among them.
+    constexpr u16 kOwnRank = 4;
     std::vector<std::pair<std::string, u64>> entries;
     for (std::size_t index = 0; index < 6; ++index)
-        entries.emplace_back(rivals()[index].side.name, u64(9'000 - index * 1'100));
-    session.send(msg::PreviousRecord, u16{4}, u16{1800}, u16{60'000}, entries,
+        entries.emplace_back(index == kOwnRank ? session.role().name : rivals()[index].side.name,
+                             u64(9'000 - index * 1'100));
+    session.send(msg::PreviousRecord, kOwnRank, u16{1800}, u16{60'000}, entries,
                  std::vector<std::string>{"Kesmund", "Ashwick"});
 }
 
@@ -195,14 +203,24 @@ void bossFight(Session& session, Reader&)
         return session.send(msg::FightReply, FightResult::Closed);
     if (boss.rebornAt > session.now())
         return session.send(msg::FightReply, FightResult::Waiting);
-    const FightSide bossSide = makeSide("Storm Golem", {0, 1060, 0, 0, 1060, 0}, kBossLevel);
+    const FightSide bossSide = makeSide(kBossName, {0, kBossPartner, 0, 0, 0, 0}, kBossLevel);
     decideNextFight(session.world(), false);
     const sandbox::Fight result = fight(session.world(), playerSide(player), bossSide);
-    const u64 harm = 40'000 + u64(session.random().between(0, 9)) * 1'000;
+    // The damage is what the replay shows the boss losing.
+    const auto hpOf = [](const std::vector<Fighter>& fighters) {
+        u64 hp = 0;
+        for (const Fighter& one : fighters)
+            hp += one.hp;
+        return hp;
+    };
+    const u64 before = hpOf(result.defender.fighters);
+    const u64 after = hpOf(result.defendersAfter);
+    const u64 harm = before > after ? before - after : 0;
     boss.harm += harm;
     boss.plan.hp = boss.plan.hp > harm ? boss.plan.hp - harm : 0;
     boss.rebornAt = session.now() + kRebornSeconds;
     player.gain(Currency::Coin, kCoinPerFight);
+    player.gain(Currency::Badge, kReputationPerFight);
     session.send(msg::Hp, boss.plan.hp);
     sendOwnState(player);
     session.send(msg::FightReply, FightResult::Fought, u16{1}, result, boss.rebornAt, kCoinPerFight,
@@ -224,8 +242,9 @@ void reborn(Session& session, Reader&)
 void setUp(Player& player)
 {
     Boss& boss = bossOf(player);
-    for (std::size_t index = 0; index < 13; ++index)
-        boss.others.emplace_back(rivals()[index * 3].side.name, u64(600'000 - index * 41'000));
+    // Between them they have dealt what the boss has lost so far.
+    for (std::size_t index = 0; index < kOtherChallengers; ++index)
+        boss.others.emplace_back(rivals()[index * 3].side.name, u64(170'000 - index * 10'000));
     boss.plan.beginsAt = player.world().now() + 3'600;
 }
 

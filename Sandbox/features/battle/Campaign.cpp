@@ -35,7 +35,6 @@ enum class SweepResult : u8 { Swept = 1, NoTimes = 2, NoEnergy = 3, TooFewStars 
 constexpr u8 kDifficulties[] = {1, 2, 3};
 constexpr u8 kMostStars = 3;
 constexpr std::size_t kLongestSweep = 5;
-constexpr u32 kYieldPerLevel = 5;
 constexpr int kRareDropPercent = 40;
 
 u8 difficultyOf(u32 stageId)
@@ -166,7 +165,7 @@ u8 starsFor(const Fight& result)
     return result.won ? 1 + (result.attackersFallen() == 0) + (result.rounds <= result.perfectRound) : 0;
 }
 
-/// Books a win and pays for it. The table's coins and experience are a bonus for the first.
+/// Books a win and pays what the stage's row promises for each.
 Reward win(Session& session, const Row& stage, u8 stars)
 {
     Player& player = session.player();
@@ -175,9 +174,7 @@ Reward win(Session& session, const Row& stage, u8 stars)
     record.stars = std::max(record.stars, stars);
     ++record.winsToday;
 
-    const u32 yield = kYieldPerLevel * player.role.level;
-    Reward reward{.coin = yield + (isFirst ? stage.get<u32>("coin") : 0),
-                  .experience = yield + (isFirst ? stage.get<u32>("exprole") : 0)};
+    Reward reward{.coin = stage.get<u32>("coin"), .experience = stage.get<u32>("exprole")};
     if (const auto common = stage.get<u16>("dropitem1", 0))
         reward.addItem(common, 1);
     if (const auto rare = stage.get<u16>("dropitem2", 0);
@@ -185,9 +182,8 @@ Reward win(Session& session, const Row& stage, u8 stars)
         reward.addItem(rare, 1);
     grant(player, reward);
 
-    const u32 lesson = yield + (isFirst ? stage.get<u32>("expgeneral") : 0);
     for (const TeamMember& member : teamMembers(player))
-        gainPartnerExperience(player, *findPartner(player, member.partner.uid), lesson);
+        gainPartnerExperience(player, *findPartner(player, member.partner.uid), stage.get<u32>("expgeneral"));
     return reward;
 }
 

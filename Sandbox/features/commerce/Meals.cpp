@@ -14,8 +14,6 @@ enum : MessageId { Take = 10126, TakeReply = 10127, List = 11943, ListReply = 11
 
 enum class Result : u8 { Taken = 1, NotOpen = 2, AlreadyTaken = 3 };
 
-/// The server keeps the days of the players' zone.
-constexpr u32 kZoneOffset = 8 * 3600;
 constexpr u32 kHour = 3600;
 constexpr u8 kLeastEnergy = 30;
 
@@ -49,8 +47,7 @@ const Feature kMeals{.handlers = {{msg::Take, take}, {msg::List, sendMeals}}};
 
 Meals::Meals(Player& player)
 {
-    const u32 now = player.world().now();
-    const u32 midnight = (now + kZoneOffset) / (24 * kHour) * (24 * kHour) - kZoneOffset;
+    const u32 midnight = player.world().startOfDay(player.world().now());
     constexpr std::array<std::pair<u32, u32>, 3> kHours{{{12, 14}, {18, 20}, {21, 23}}};
     for (std::size_t index = 0; index < meals.size(); ++index) {
         meals[index].start = midnight + kHours[index].first * kHour;

@@ -17,7 +17,7 @@ struct Meals {
         State state = State::Open;
     };
 
-    /// Today's, in the server's zone.
+    /// Today's, in the players' zone.
     explicit Meals(Player& player);
 
     std::array<Meal, 3> meals;

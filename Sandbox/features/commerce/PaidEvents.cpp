@@ -139,15 +139,16 @@ void drawCard(Session& session, Reader&)
     session.send(msg::CardDrawReply, CardDrawResult::Drawn);
 }
 
-// The recharge ranking: a week that began yesterday, its other lines made up, the player's own line first.
+// The recharge ranking: a week that began yesterday, its other lines made up, the player's own line first. The ranks
+// that nobody holds yet come last, as lines without a name.
 
 struct Patron {
     const char* name;
     u32 recharged;
 };
 
-constexpr Patron kPatrons[] = {
-    {"Goldbeard", 12800}, {"Amberlyn", 9600}, {"", 0}, {"Ravensong", 4200}, {"Pipwick", 1800}};
+constexpr Patron kPatrons[] = {{"Goldbeard", 12800}, {"Amberlyn", 9600}, {"Ravensong", 4200}, {"Pipwick", 1800}};
+constexpr u8 kRewardedRanks = 6;
 
 Reward rankReward(u8 rank)
 {
@@ -178,18 +179,21 @@ void sendRanking(Session& session, Reader&)
         Reward reward;
         void write(Writer& out) const { out.put(rank, name, recharged, reward.asViews()); }
     };
-    std::vector<Line> lines;
-    u8 own = 0;
-    u8 rank = 0;
+    std::vector<Line> lines{{0, role.name, role.goldTotalPaid, Reward{}}};
+    const auto rankNext = [&](std::string name, u32 recharged) {
+        const u8 rank = u8(lines.size());
+        lines.push_back({rank, std::move(name), recharged, rankReward(rank)});
+        return rank;
+    };
     for (const Patron& patron : kPatrons) {
-        ++rank;
-        if (own == 0 && role.goldTotalPaid > patron.recharged && *patron.name)
-            own = rank++;
-        lines.push_back({rank, patron.name, patron.recharged, rankReward(rank)});
+        if (lines.front().rank == 0 && role.goldTotalPaid > patron.recharged)
+            lines.front().rank = rankNext(role.name, role.goldTotalPaid);
+        rankNext(patron.name, patron.recharged);
     }
-    if (own != 0)
-        lines.insert(lines.begin() + own - 1, {own, role.name, role.goldTotalPaid, rankReward(own)});
-    lines.insert(lines.begin(), {own, role.name, role.goldTotalPaid, Reward{}});
+    if (lines.front().rank == 0 && role.goldTotalPaid > 0)
+        lines.front().rank = rankNext(role.name, role.goldTotalPaid);
+    while (lines.size() <= kRewardedRanks)
+        rankNext("", 0);
     session.send(msg::RankingReply, week.begin, week.end, lines);
 }
 

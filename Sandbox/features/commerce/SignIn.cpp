@@ -24,6 +24,10 @@ enum class DrawResult : u8 { Signed = 1, Refused = 2 };
 
 constexpr std::size_t kMonth = 30;
 
+/// What days 2 to 5 bring, as the next-day preview of a new player's first days shows it (its rows 1 to 4).
+const Reward kFeatured[] = {
+    {.partners = {{4040, 1}}}, {.items = {{20404, 1}}}, {.partners = {{4050, 1}}}, {.partners = {{5010, 1}}}};
+
 /// The reward of each day of the month: coins most days, with something better every few days.
 const std::vector<Reward>& monthRewards()
 {
@@ -31,7 +35,9 @@ const std::vector<Reward>& monthRewards()
         std::vector<Reward> month;
         for (std::size_t day = 1; day <= kMonth; ++day) {
             Reward reward{.coin = u32(5000 + 1000 * day)};
-            if (day % 7 == 0)
+            if (day >= 2 && day < 2 + std::size(kFeatured))
+                reward = kFeatured[day - 2];
+            else if (day % 7 == 0)
                 reward = {.gold = 100, .partners = {{1040, 1}}};
             else if (day % 5 == 0)
                 reward.items = {{30003, 1}};

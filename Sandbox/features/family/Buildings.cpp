@@ -72,9 +72,9 @@ struct Stage {
     u32 boss;
     const char* name;
 };
-constexpr Stage kStages[] = {{101, 1010, "Cellar Rat King"}, {102, 1020, "Moss Golem"},   {103, 1030, "Pale Warden"},
-                             {201, 1040, "Sand Wyrm"},       {202, 1050, "Ember Sphinx"}, {203, 1060, "Glass Colossus"},
-                             {301, 1010, "Frost Lynx"},      {302, 1020, "Ice Matron"},   {303, 1030, "Winter Lord"}};
+constexpr Stage kStages[] = {{101, 1010, "Cellar Rat King"}, {102, 1020, "Cellar Snail"}, {103, 1030, "Pale Grub"},
+                             {201, 1040, "Dune Toad"},       {202, 1050, "Ember Bat"},    {203, 1060, "Dune Boar"},
+                             {301, 1010, "Frost Rat"},       {302, 1020, "Ice Snail"},    {303, 1030, "Winter Grub"}};
 
 Guild* ownGuild(Session& session)
 {

@@ -142,6 +142,7 @@ void challenge(Session& session, Reader& request)
     const u32 coin = result.won ? 2000 : 500;
     const u32 reputation = result.won ? 20 : 5;
     session.player().gain(Currency::Coin, coin);
+    session.player().gain(Currency::Badge, reputation);
     session.send(msg::ChallengeReply, ChallengeResult::Fought, coin, reputation, single(result));
 }
 

@@ -7,9 +7,17 @@
 #include "Game/arena/boss/QOR_WorldBossLayerRewardView.h"
 #include "Game/arena/boss/QOR_WorldBossNodeDamage.h"
 #include "Game/arena/boss/QOR_WorldBossNodeRank.h"
+#include "Game/battle/record/QOR_BattleActor.h"
+#include "Game/battle/record/QOR_BattleData.h"
+#include "Game/battle/replay/QOR_BattleInfo.h"
+#include "Game/battle/replay/QOR_BattleScene.h"
+#include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/dialogs/QOR_LayerDialogMessage.h"
 #include "Game/core/net/Requests.h"
+#include "Game/core/role/QOR_RoleData.h"
 #include "Game/core/text/Texts.h"
+#include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/partners/data/QOR_PartnerTemplateData.h"
 #include "Game/shell/world/QOR_WorldLayerMain.h"
 #include "Sandbox/features/family/Guilds.h"
 #include "Tests/Support/pilot/Pilot.h"
@@ -227,7 +235,41 @@ TEST_F(WorldBoss, TheLastBossRankingPutsItsBestFirst)
     player.expectText("Top ");
     player.expectText("1. ");
     player.expectText("9000 (15.00%)");
+    player.expectText(
+        fmt::format("{}. {}", controller().getPreviousRecord().getRank(), instance<QOR_RoleData>().getRoleName()));
     player.shot("boss_last_ranking");
+}
+
+// The battle names the boss as its fighter is named, and the ranking has a row for the rank that the window gives.
+TEST_F(WorldBoss, TheBossIsOneCreatureAndTheRankingHoldsThePlayersRow)
+{
+    openBoss();
+    const sandbox::Role before = player.sandbox().role();
+    player.tap("onChanllengeClicked");
+    const QOR_BattleInfo& battle = *player.window<QOR_BattleScene>().getBattleInfo();
+    EXPECT_EQ(battle.getTopText(), getMsg(text::BossName));
+    int bosses = 0;
+    for (const auto& actor : battle.getBattleData()->getActors()) {
+        if (actor->getPetPos() < 0) {
+            ++bosses;
+            const QOR_PartnerTemplate* look = findPartnerTemplate(actor->getPetTypeId());
+            ASSERT_TRUE(look);
+            EXPECT_EQ(look->getPartnerNameByRank(actor->getPetRank()), battle.getTopText());
+        }
+    }
+    EXPECT_EQ(bosses, 1);
+    player.shot("boss_battle");
+    fightThrough();
+    // What the result's banners said came.
+    EXPECT_EQ(player.sandbox().role().coin, before.coin + 800);
+    EXPECT_EQ(player.sandbox().role().badge, before.badge + 25);
+
+    const u32 rank = controller().getCurRank();
+    player.expectText(fmt::format("Your rank: {}", rank));
+    player.tap("onDamageRankClicked");
+    player.window<QOR_WorldBossLayerDamageRank>();
+    player.expectText(fmt::format("{}. {}", rank, instance<QOR_RoleData>().getRoleName()));
+    player.shot("boss_damage_ranking_own_row");
 }
 
 TEST(WorldBossTall, TheBossWindowKeepsItsPlacesOnATallScreen)

@@ -18,6 +18,7 @@
 #include "Sandbox/world/Reward.h"
 #include "Tests/Support/pilot/Pilot.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -155,6 +156,29 @@ TEST(Campaign, ANewRoleClearsTheFirstChapterAndReachesTheArenaInSixFights)
     player.challenge("Wood's Edge");
     player.leaveVictory();
     EXPECT_EQ(player.sandbox().role().level, 5);
+}
+
+// The stage's row and popup give its experience and coins; the first win and every later one pay just that.
+TEST(Campaign, EveryWinPaysTheExperienceAndCoinsThatTheStageShows)
+{
+    Campaigner player(Start::NewPlayer, at(1010102));
+    player.openChapter("Clover Meadow");
+    for (const char* win : {"first", "again"}) {
+        SCOPED_TRACE(fmt::format("{} win", win));
+        player.openStage("Nibbled Fields");
+        const std::vector<std::string> shown = player.texts();
+        const sandbox::Role before = player.sandbox().role();
+        player.decideNextFight(true);
+        player.tap("onChallengeClicked");
+        player.finishBattle();
+        // The rounds are measured against the quick win's limit, not the fight's.
+        player.expectText("Rounds taken / par");
+        player.tap("onOkClicked");
+        player.wait(3);
+        const sandbox::Role after = player.sandbox().role();
+        EXPECT_THAT(shown, testing::Contains(std::to_string(after.experience - before.experience)));
+        EXPECT_THAT(shown, testing::Contains(std::to_string(after.coin - before.coin)));
+    }
 }
 
 TEST(Campaign, TheMapOpensOnTheFrontierOfEachDifficultyAndRemembersTheTab)
@@ -402,7 +426,9 @@ TEST(Campaign, ASweepNeedsThreeStarsAndStopsWhenTheEnergyRunsOut)
     player.expectText("0/3");
     EXPECT_FALSE(player.canTap("onOverClick"));
     player.waitForText("You have run out of energy.");
-    player.expectText("900");
+    // Three wins of Red Canyon's 550 experience and 4900 coins.
+    player.expectText("1650");
+    player.expectText("14700");
     player.shot("campaign_sweep");
     player.tap("onOverClick");
     player.expectText("17/20");

@@ -1,5 +1,6 @@
 #include "Sandbox/features/commerce/Meals.h"
 
+#include "Engine/loop/Clock.h"
 #include "Engine/services/Settings.h"
 #include "Game/commerce/dinner/QOR_DinnerLayerMain.h"
 #include "Game/commerce/dinner/QOR_FunctionDinner.h"
@@ -86,6 +87,23 @@ TEST(Meals, MealsOfAnotherDayAreAskedForOnceAndNotAgainWhenTheyComeTheSame)
     player.expectText("Wait");
     player.wait(3);
     EXPECT_EQ(player.sandbox().requests(dinner::msg::List).size(), before + 1);
+}
+
+// A machine that keeps UTC, at 18:05: the meals lie in that day, the past ones over, the current one served.
+TEST(Meals, TheDayIsThePlayersOwnWhateverTheirZone)
+{
+    constexpr sandbox::u32 kEvening = Stage::kStartTime + 16 * kHour + 5 * 60;
+    Pilot player(Start::Veteran, {.prepare = [](Pilot& pilot) {
+                     engine::clock::simulate(kEvening);
+                     pilot.sandbox().setTime(kEvening);
+                     pilot.sandbox().adjustWorld([](sandbox::World& world) { world.setUtcOffset(0); });
+                 }});
+    player.open(FunctionType::Dinner);
+    for (const char* shown :
+         {"Lunch 12:00 - 14:00", "Dinner 18:00 - 20:00", "Night meal 21:00 - 23:00", "Missed", "Eat", "Not yet"})
+        player.expectText(shown);
+    EXPECT_TRUE(engine::settings::getBool(dinner::kOpenKeys[1]));
+    player.shot("meals_utc_evening");
 }
 
 } // namespace

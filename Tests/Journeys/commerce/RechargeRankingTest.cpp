@@ -22,6 +22,18 @@ TEST(RechargeRanking, ShowsTheOwnLineTheRowsTheCountdownAndTheRewards)
     const auto& ranking = *QOR_FunctionRechargeRanking::getInstance();
     EXPECT_EQ(ranking.getRanking().size(), 6u);
     EXPECT_EQ(ranking.getOwnRecord().getName(), "Wanderer");
+    // The table counts its rows from 1 without a gap, the player's own among them; the ranks that nobody holds
+    // come after them, for the rewards.
+    std::vector<unsigned> shown;
+    std::vector<unsigned> unheld;
+    for (const auto& line : ranking.getRanking()) {
+        (line->getName().empty() ? unheld : shown).push_back(line->getRank());
+        if (line->getName() == "Wanderer") {
+            EXPECT_EQ(line->getRank(), ranking.getOwnRecord().getRank());
+        }
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(unheld, testing::ElementsAre(6));
 
     player.tap("onShowRewardClicked");
     player.expectText("Rewards of the ranks");

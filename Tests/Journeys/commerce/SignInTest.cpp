@@ -3,11 +3,18 @@
 #include "Game/commerce/sign/QOR_FunctionSign.h"
 #include "Game/commerce/sign/QOR_SignLayerMain.h"
 #include "Game/commerce/sign/QOR_SignLayerTomorrow.h"
+#include "Game/commerce/sign/QOR_SignTomorrowData.h"
+#include "Game/commerce/sign/QOR_SignTomorrowReward.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Game/items/data/QOR_ItemTemplate.h"
+#include "Game/items/data/QOR_ItemTemplateData.h"
+#include "Game/partners/data/QOR_PartnerTemplate.h"
+#include "Game/partners/data/QOR_PartnerTemplateData.h"
 #include "Game/social/notice/QOR_NoticeMain.h"
 #include "Tests/Support/pilot/Pilot.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -63,7 +70,7 @@ TEST(SignIn, ClosingTheNoticeOffersItWithTheNextDaysPreviewAndTheRewardClosesIt)
     player.tap("onSignClicked");
     EXPECT_EQ(player.sandbox().requests(11005), (std::vector<sandbox::Bytes>{{2}}));
     player.window<QOR_LayerIconRewardMore>();
-    player.expectText("Evolution Stone");
+    player.expectText("Tide Trident");
     player.shot("sign_in_reward");
     player.tap("onCommitClicked");
     EXPECT_FALSE(player.find<QOR_SignLayerMain>());
@@ -151,6 +158,31 @@ TEST(SignIn, WithoutADailySignInNothingIsOfferedOrPreviewedAndTheRewardsRepeat)
     EXPECT_EQ(sign.getLoginReward(31), sign.getLoginReward(1));
     EXPECT_EQ(sign.getLoginReward(38), sign.getLoginReward(8));
     EXPECT_EQ(sign.getLoginReward(0), nullptr);
+}
+
+// The preview of day d features what the calendar gives on day d + 1: that one partner or weapon, of its stars.
+TEST(SignIn, EachPreviewFeaturesWhatTheCalendarGivesTheNextDay)
+{
+    Pilot player(Start::Veteran);
+    const auto& sign = *findFunction<QOR_FunctionSign>();
+    const auto& previews = instance<QOR_SignTomorrowData>();
+    ASSERT_GT(previews.getDayLimit(), 0);
+    for (int day = 1; day <= previews.getDayLimit(); ++day) {
+        SCOPED_TRACE(fmt::format("day {}", day));
+        const QOR_SignTomorrowReward* preview = previews.getRewardBySignDay(day);
+        const QOR_MailReward* tomorrow = sign.getLoginReward(day + 1);
+        ASSERT_TRUE(preview && tomorrow);
+        const RewardList rewards = tomorrow->getAllReward();
+        ASSERT_EQ(rewards.size(), 1u);
+        const u32 id = rewards.front()->getValue();
+        if (preview->getType() == int(QOR_SignTomorrowReward::Kind::Partner)) {
+            ASSERT_EQ(tomorrow->getPartnerList().size(), 1u);
+            EXPECT_EQ(findPartnerTemplate(id)->getStar(), preview->getLevel());
+        } else {
+            ASSERT_EQ(tomorrow->getItemList().size(), 1u);
+            EXPECT_EQ(findItemTemplate(id)->getItemStar(), preview->getLevel());
+        }
+    }
 }
 
 } // namespace

@@ -353,4 +353,17 @@ TEST(GuildBuildings, AStaleBlessingIsDroppedAndNoLongerSent)
     EXPECT_EQ(player.sandbox().requests(13348).back(), (sandbox::Bytes{0, 0, 0, 0}));
 }
 
+// The building meets the last chapter's level, but the chapter before is under way: its lock says so.
+TEST(GuildBuildings, AChapterThatTheLevelAllowsSaysWhatElseItWaitsFor)
+{
+    Pilot player(Start::Veteran);
+    openHome(player);
+    enter(player, kDungeon);
+    player.window<QOR_LayerFamilyPVE>();
+    ASSERT_GE(family().getFamilyInfo().getPveLv(), 3);
+    player.expectText("The Frozen Spire (locked)");
+    player.expectText("Needs dungeon level 3\nand the chapter before cleared");
+    picture(player, "family_dungeon_locked_ahead");
+}
+
 } // namespace

@@ -178,8 +178,10 @@ TEST(Friends, AFriendlyFightIsReplayedAndLeadsBack)
     auto& window = openFriends(player);
     player.tap("onFightClicked");
     player.decideNextFight(true);
+    const sandbox::Role before = player.sandbox().role();
     player.tap("onChanllengeClicked", {.row = nameOf(kGiveOnly)});
     player.finishBattle();
+    EXPECT_EQ(player.sandbox().role().badge, before.badge + 20) << "the badges that the result shows";
     player.shot("friends_fight_won");
     player.tap("onOkClicked");
     EXPECT_EQ(&player.window<QOR_FriendLayerMain>(), &window);

@@ -84,6 +84,8 @@ Pilot::Pilot(sandbox::PlayerKind accounts, const PilotOptions& options)
       m_keepsNotice(options.keepNotice), m_keepsReceived(options.keepReceived)
 {
     m_sandbox.setTime(static_cast<sandbox::u32>(engine::clock::now()));
+    // The players' days begin where the client's do.
+    m_sandbox.adjustWorld([](sandbox::World& world) { world.setUtcOffset(kUtcOffset); });
     installHost(options);
     // A journey that wants the tutorial takes this back in its own adjustment.
     // Likewise one that wants the day's sign-in offered after the notice.

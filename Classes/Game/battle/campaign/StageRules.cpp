@@ -1,8 +1,11 @@
 #include "Game/battle/campaign/StageRules.h"
 
+#include "Engine/gfx/Label.h"
+#include "Game/battle/campaign/config/QOR_DungeonTemplate.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/QOR_RoleData.h"
-#include "Game/core/role/RoleLevel.h"
+
+#include <algorithm>
 
 namespace campaign {
 
@@ -12,10 +15,10 @@ bool hasFightEnergy()
     return instance<QOR_RoleData>().getEnergy() >= kFightEnergy;
 }
 
-u32 stageYield()
+void showWinYield(const QOR_DungeonTemplate& stage, engine::Label& experience, engine::Label& coins)
 {
-    constexpr u32 kYieldPerLevel = 5;
-    return kYieldPerLevel * roleLevel();
+    experience.setText(std::to_string(std::max(stage.getExpRole(), 0)));
+    coins.setText(std::to_string(std::max(stage.getCoin(), 0)));
 }
 
 } // namespace campaign

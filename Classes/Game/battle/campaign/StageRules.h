@@ -2,11 +2,16 @@
 
 #include "Game/core/Types.h"
 
-/// What every stage costs and yields, whatever its table row says.
+namespace engine {
+class Label;
+}
+class QOR_DungeonTemplate;
+
+/// What every stage costs, and what a win of one yields.
 namespace campaign {
 
 bool hasFightEnergy();
-/// The experience, and likewise the coins, for a win at the role's level.
-u32 stageYield();
+/// The role's experience and the coins that each win of the stage brings, as its table row gives them.
+void showWinYield(const QOR_DungeonTemplate& stage, engine::Label& experience, engine::Label& coins);
 
 } // namespace campaign

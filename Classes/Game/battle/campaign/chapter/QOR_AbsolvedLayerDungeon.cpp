@@ -23,8 +23,7 @@ QOR_AbsolvedLayerDungeon::QOR_AbsolvedLayerDungeon(RefPtr<QOR_DungeonTemplate> s
 void QOR_AbsolvedLayerDungeon::onFinishedInitialize()
 {
     m_pLabelName->setText(m_stage->getName());
-    for (Label* label : {m_pLabelExp.get(), m_pLabelHunLi.get()})
-        label->setText(std::to_string(campaign::stageYield()));
+    campaign::showWinYield(*m_stage, *m_pLabelExp, *m_pLabelHunLi);
 
     const auto& monsters = m_stage->getMonsters();
     for (std::size_t index = 0; index < monsters.size(); ++index)

@@ -38,8 +38,7 @@ void QOR_AbsolvedNodeDungeon::onResetWnd()
         return;
     m_pLabelName->setText(m_stage->getName());
     m_pOrder->setText(std::to_string(m_stage->getNumber()));
-    for (Label* label : {m_pLabelExp.get(), m_pLabelCoin.get()})
-        label->setText(std::to_string(campaign::stageYield()));
+    campaign::showWinYield(*m_stage, *m_pLabelExp, *m_pLabelCoin);
     showRecord();
 
     const bool open = isOpen();

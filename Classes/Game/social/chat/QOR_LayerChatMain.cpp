@@ -4,6 +4,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/scene/DetailWindows.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/partners/compare/QOR_TeamLayerCompare.h"
 #include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -34,7 +35,7 @@ QOR_ChatDataCenter& centre()
 
 QOR_LayerChatMain::QOR_LayerChatMain() : FeatureWindow("res/chat_layer_main.ccbi", Modal::FullScreen)
 {
-    QOR_BIND(SendButton, m_pNodeEdit, m_pMenuItem, m_pNodeChat, m_pNodeFriend);
+    QOR_BIND(SendButton, m_pNodeEdit, m_pMenuItem, m_pNodeChat, m_pNodeFriend, m_pSpriteFloor);
     QOR_TAP(onCommitClicked, onSendTouch);
     bindClose("onCloseClick");
     using Self = QOR_LayerChatMain;
@@ -59,6 +60,13 @@ void QOR_LayerChatMain::onFinishedInitialize()
     m_partnerTable = addTableView(*m_pNodeFriend, *m_partners, TableView::FillOrder::TopDown);
     onResetWnd();
     resetChatNodes(Layout::KeepInView);
+}
+
+void QOR_LayerChatMain::onEnter()
+{
+    FeatureWindow::onEnter();
+    const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
+    m_pSpriteFloor->setVisible(!scene || !scene->getMainMenuLayer()->isVisible());
 }
 
 void QOR_LayerChatMain::onResetWnd()

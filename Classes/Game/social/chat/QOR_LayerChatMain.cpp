@@ -54,6 +54,7 @@ void QOR_LayerChatMain::onFinishedInitialize()
     m_partners = std::make_unique<QOR_ChatFriendDataSource>(
         [this](const RefPtr<QOR_FriendData>& data) { RoleIconClicked(data); },
         [this](Channel channel) { ChannelClicked(channel); });
+    reachIntoTheMenusStrip();
     NSGameHelper::adjustScrollNode(m_pNodeFriend);
     NSGameHelper::adjustScrollNode(m_pNodeChat);
     m_messages = m_pNodeChat->emplaceChild<ScrollView>(m_pNodeChat->size());
@@ -62,11 +63,24 @@ void QOR_LayerChatMain::onFinishedInitialize()
     resetChatNodes(Layout::KeepInView);
 }
 
-void QOR_LayerChatMain::onEnter()
+void QOR_LayerChatMain::reachIntoTheMenusStrip()
 {
-    FeatureWindow::onEnter();
     const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
-    m_pSpriteFloor->setVisible(!scene || !scene->getMainMenuLayer()->isVisible());
+    if (scene && scene->getMainMenuLayer()->isVisible())
+        return;
+    // Over a window that hides the main menu, as the family's home does, the page covers the menu's strip: the
+    // lists reach down into it and the input row follows them.
+    constexpr float kMenuStrip = 100;
+    m_pSpriteFloor->setVisible(true);
+    for (Node* list : {m_pNodeFriend.get(), m_pNodeChat.get()}) {
+        Node& frame = *list->parent();
+        frame.setSize({frame.size().width, frame.size().height + kMenuStrip});
+        frame.setY(frame.position().y - kMenuStrip);
+        list->setSize({list->size().width, list->size().height + kMenuStrip});
+    }
+    for (Node* row : {static_cast<Node*>(m_pNodeEdit.get()), static_cast<Node*>(m_pMenuItem.get()),
+                      static_cast<Node*>(SendButton.get())})
+        row->setY(row->position().y - kMenuStrip);
 }
 
 void QOR_LayerChatMain::onResetWnd()

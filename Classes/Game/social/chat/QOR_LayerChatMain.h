@@ -37,7 +37,7 @@ public:
 
 private:
     void onFinishedInitialize() override;
-    void onEnter() override;
+    void reachIntoTheMenusStrip();
     void onCommitClicked();
     void onSendTouch();
     /// Asks for the lineup that this window is to show.

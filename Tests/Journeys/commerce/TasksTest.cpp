@@ -46,6 +46,8 @@ TEST(Tasks, TheGoButtonsOpenTheirFeatureAndTheCampaignAtTheRightChapters)
     player.open(FunctionType::Task);
     player.tap("onWeekTaskClicked");
     player.shot("tasks_week");
+    // Each reward reads apart from the next.
+    player.expectText("Goldx50, Star Stonex1");
     player.tap("onSkipClicked", {.row = "Heroic deeds"});
     EXPECT_EQ(player.window<QOR_AbsolvedLayerMain>().m_nDifficulty, Difficulty::Hard);
 }

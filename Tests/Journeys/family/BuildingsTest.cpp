@@ -237,6 +237,7 @@ TEST(GuildBuildings, TheShrineSignsInShowsTheRewardsAndCountsDown)
     enter(player, kSign);
     player.window<QOR_LayerFamilyRegist>();
     player.expectText("Dara");
+    player.expectText("Coins*5000, Evolution Stone*2");
     picture(player, "family_sign");
 
     player.sandbox().replyNext(13359, 13360, u8{4});

@@ -1,3 +1,4 @@
+#include "Engine/ui/TableView.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/shell/home/QOR_LayerHome.h"
@@ -81,10 +82,12 @@ TEST(Mailbox, TheEntranceCountsAndTheListFetchesItsNextPageAtItsEnd)
     ASSERT_TRUE(player.open(FunctionType::Mail));
     player.window<QOR_MailLayerMain>();
     player.expectText("12 new mails");
-    // The first page ends in view, so the second comes at once, and the list moves on into it.
+    // The first page ends in view, so the second comes at once; the list stays at its top, the newest mail first.
     EXPECT_EQ(mailbox().getMailList().size(), 10u);
     player.shot("mail_list");
-    EXPECT_TRUE(player.scrollTo("Arena season reward"));
+    const engine::TableView& list = *player.find<engine::TableView>();
+    EXPECT_EQ(list.offset().y, list.minOffset().y);
+    player.expectText("Arena season reward");
     // Opened with mail held and new mail waiting, it asks for what is newer than the first.
     EXPECT_EQ(player.sandbox().requests(msg::List).at(1)[0], u8{2});
 

@@ -170,11 +170,14 @@ void QOR_MailLayerMain::onList(const ListReply& reply)
     if (reply.result != ListResult::Listed || reply.mails.empty())
         return;
     m_pageRequested = false;
+    // A page that the first rows asked for, because the list ended in view before anyone scrolled, leaves the list
+    // at its top; only one that scrolling to the end asked for moves on into it.
+    const bool atTop = m_table->offset().y <= m_table->minOffset().y + 1;
     m_table->reload();
     onResetWnd();
     const float viewHeight = m_table->size().height;
     const float contentHeight = m_table->contentSize().height;
-    if (reply.page == Page::Older && contentHeight > viewHeight)
+    if (reply.page == Page::Older && contentHeight > viewHeight && !atTop)
         m_table->setOffset({0, m_heightAtRequest - contentHeight + kIntoNewPage});
     else
         scrollToTop();

@@ -9,6 +9,7 @@
 #include "Game/arena/boss/QOR_WorldBossNodeRank.h"
 #include "Game/core/dialogs/QOR_LayerDialogMessage.h"
 #include "Game/core/net/Requests.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/world/QOR_WorldLayerMain.h"
 #include "Sandbox/features/family/Guilds.h"
@@ -60,8 +61,10 @@ TEST_F(WorldBoss, AChallengeFightsTheBossAndWaitsForTheRebirth)
     player.sandbox().replyNext(msg::Fight, msg::FightReply, u8{5});
     player.tap("onChanllengeClicked");
     player.expectText(getMsg(text::FightRefused5));
+    const bool header = QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible();
     player.tap("onChanllengeClicked");
     fightThrough();
+    EXPECT_EQ(QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible(), header);
     EXPECT_GT(controller().getCurHarm(), 0u);
     player.expectText("Your rank: ");
     player.expectText("Back in");

@@ -180,7 +180,7 @@ TEST(Friends, AFriendlyFightIsReplayedAndLeadsBack)
     auto& window = openFriends(player);
     player.tap("onFightClicked");
     const bool header = QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible();
-    const engine::Vec2 before = player.find<engine::TableView>()->offset();
+    const engine::Vec2 offset = player.find<engine::TableView>()->offset();
     player.decideNextFight(true);
     const sandbox::Role before = player.sandbox().role();
     player.tap("onChanllengeClicked", {.row = nameOf(kGiveOnly)});
@@ -193,7 +193,7 @@ TEST(Friends, AFriendlyFightIsReplayedAndLeadsBack)
     player.expectText("2");
     EXPECT_FALSE(player.canTap("onChanllengeClicked", {.row = nameOf(kGiveOnly)}));
     EXPECT_EQ(QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible(), header);
-    EXPECT_EQ(player.find<engine::TableView>()->offset(), before);
+    EXPECT_EQ(player.find<engine::TableView>()->offset(), offset);
     player.shot("friends_after_fight");
 
     // A refused fight shows nothing and changes nothing.

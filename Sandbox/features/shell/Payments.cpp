@@ -1,6 +1,7 @@
 #include "Sandbox/features/shell/Payments.h"
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/World.h"
 
 #include <set>
 
@@ -8,7 +9,7 @@ namespace sandbox {
 namespace {
 
 namespace msg {
-enum : MessageId { ExtraReward = 10131, AmountPaid = 10137, Receipt = 10190, ReceiptReply = 10191 };
+enum : MessageId { ExtraReward = 10131, AmountPaid = 10137, Receipt = 10190, ReceiptReply = 10191, Broadcast = 10301 };
 }
 
 enum class Verdict : u8 { Verified = 1, Invalid = 2, AlreadyUsed = 3 };
@@ -80,7 +81,17 @@ bool creditPackage(Player& player, u32 packageId)
     player.gain(Currency::Gold, package->get<u32>("bonus"));
     creditFirstPurchase(player, packageId, gold);
     player.recharge(gold);
+    // On the scrolling bar, to this player alone: nobody paid for it.
+    player.send(msg::Broadcast, fmt::format("Thank you for {} gold! This is the sandbox: no money was taken.", gold));
     return true;
+}
+
+bool takePaymentNotice(World& world, const PaymentNotice& notice, std::string_view expectedToken)
+{
+    Player* player = world.findPlayer(notice.accountId, notice.serverId);
+    if (!player || player->role.id != notice.roleId || expectedToken.empty() || notice.accessToken != expectedToken)
+        return false;
+    return redeem(*player, notice.receipt, notice.packageId) == Verdict::Verified;
 }
 
 } // namespace sandbox

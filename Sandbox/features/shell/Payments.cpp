@@ -1,6 +1,7 @@
 #include "Sandbox/features/shell/Payments.h"
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Reward.h"
 #include "Sandbox/world/World.h"
 
 #include <set>
@@ -34,6 +35,20 @@ void creditFirstPurchase(Player& player, u32 packageId, u32 gold)
         return;
     player.send(msg::ExtraReward, player.role.payExtraReward |= bit);
     player.gain(Currency::Gold, gold);
+}
+
+/// What the recharge shop promises the first payment besides its gold.
+Reward firstPaymentGift()
+{
+    constexpr int kPartner = 2;
+    Reward gift;
+    for (const Row& row : tables().rows("shop/first_pay.xml", "firstpays|firstpay")) {
+        if (row.get<int>("rewardtype") == kPartner)
+            gift.partners.push_back({row.get<u16>("id"), row.get<u32>("num")});
+        else
+            gift.addItem(row.get<u16>("id"), row.get<u32>("num"));
+    }
+    return gift;
 }
 
 Verdict redeem(Player& player, const std::string& receipt, u32 packageId)
@@ -78,9 +93,12 @@ bool creditPackage(Player& player, u32 packageId)
     if (!package)
         return false;
     const auto gold = package->get<u32>("gold");
+    const bool isFirstPayment = player.role.goldTotalPaid == 0;
     player.gain(Currency::Gold, package->get<u32>("bonus"));
     creditFirstPurchase(player, packageId, gold);
     player.recharge(gold);
+    if (isFirstPayment)
+        grant(player, firstPaymentGift());
     // On the scrolling bar, to this player alone: nobody paid for it.
     player.send(msg::Broadcast, fmt::format("Thank you for {} gold! This is the sandbox: no money was taken.", gold));
     return true;

@@ -52,9 +52,13 @@ TEST(RechargeShop, AFirstPaymentTakesTheGiftAwayMovesTheVipBarAndSaysThanks)
 TEST(RechargeShop, WithTheStandInOfThePlayScriptAPurchaseGoesThroughAndSaysNoMoneyMoved)
 {
     Pilot player(Start::Veteran, neverPaid("", "stand-in"));
+    const auto& role = instance<QOR_RoleData>();
+    const u64 goldBefore = u64{role.getGold()} + role.getGoldBonus();
     player.tap("onGoldClicked");
     player.tap("onBuyClicked", {.row = "60"});
     player.wait(1.1F);
+    // The pack twice over, as a first purchase of it, and the first recharge gift's 100.
+    EXPECT_EQ(u64{role.getGold()} + role.getGoldBonus(), goldBefore + 60 + 60 + 100);
     EXPECT_FALSE(player.find<QOR_ShowLoadingWindow>());
     player.expectText("Thank you!");
     player.expectText("no money was taken");
@@ -149,8 +153,10 @@ TEST(RechargeShop, ClosingItGoesBackToWhereItWasOpened)
         ASSERT_TRUE(player.open(feature)) << int(feature);
         player.tap(button);
         player.window<QOR_RechargeShopLayerMain>();
-        if (feature == Shop)
+        if (feature == Shop) {
+            EXPECT_FALSE(player.canTap("onPageClicked")) << "the shop's pages lie under it";
             player.shot("recharge_over_shop");
+        }
         player.tap("onCloseClicked");
         EXPECT_TRUE(isBackAt(player, feature)) << int(feature);
     }

@@ -16,7 +16,8 @@
 using namespace rechargeshop;
 
 QOR_RechargeShopLayerMain::QOR_RechargeShopLayerMain(std::optional<QOR_FunctionRechargeShop::ReturnPoint> from)
-    : FeatureWindow("res/recharge_layer_main.ccbi"), m_from(from)
+    // It may lie over another feature's window, which must not get the taps between its rows.
+    : FeatureWindow("res/recharge_layer_main.ccbi", Modal::AboveMenu), m_from(from)
 {
     QOR_BIND(m_pLabelCurrentVipLevel, m_pLabelNextLevelNeed, m_pLabelNextVipLevel, m_pNodeRechargeInfo,
              m_pNodeProgressbar, m_pNodeMaxVipLevel, m_pNodeVipLevelStatus);

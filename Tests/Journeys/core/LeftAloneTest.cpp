@@ -3,10 +3,13 @@
 #include "Game/core/function/FunctionType.h"
 #include "Game/core/net/NetIds.h"
 #include "Game/core/net/Requests.h"
+#include "Game/shell/home/QOR_HomeNodeBanner.h"
 #include "Game/social/mail/QOR_MailLayerMain.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -59,6 +62,28 @@ TEST(LeftAlone, AMinimisedWindowDrawsNothingButBeatsAndKeepsTheClock)
     player.runtime().setInBackground(false);
     player.leaveAlone(0.1f);
     EXPECT_FALSE(player.runtime().sceneMayHaveChanged());
+}
+
+TEST(LeftAlone, HomeTurnsItsBannerEveryFiveSecondsAndItsLoopsKeepMoving)
+{
+    Pilot player(Start::Veteran);
+    const auto& banner = player.window<QOR_HomeNodeBanner>();
+    std::vector<double> turns;
+    int page = banner.currentPage();
+    // The seconds of the twenty in which something on screen changed.
+    std::set<int> moving;
+    std::uint64_t changes = Node::changeCount();
+    player.leaveAlone(20, [&](double passed) {
+        if (std::exchange(page, banner.currentPage()) != page)
+            turns.push_back(passed);
+        if (std::exchange(changes, Node::changeCount()) != changes)
+            moving.insert(int(passed));
+    });
+    ASSERT_GE(turns.size(), 3u);
+    for (std::size_t i = 1; i < turns.size(); ++i)
+        EXPECT_NEAR(turns[i] - turns[i - 1], 5, kFrame + kRounding) << i;
+    EXPECT_EQ(moving.size(), 20u);
+    player.shotNow("home_left_alone");
 }
 
 } // namespace

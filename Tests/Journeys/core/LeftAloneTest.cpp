@@ -83,7 +83,7 @@ TEST(LeftAlone, HomeTurnsItsBannerEveryFiveSecondsAndItsLoopsKeepMoving)
     for (std::size_t i = 1; i < turns.size(); ++i)
         EXPECT_NEAR(turns[i] - turns[i - 1], 5, kFrame + kRounding) << i;
     EXPECT_EQ(moving.size(), 20u);
-    player.shotNow("home_left_alone");
+    player.shot("home_left_alone");
 }
 
 } // namespace

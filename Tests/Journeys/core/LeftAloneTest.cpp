@@ -1,4 +1,5 @@
 #include "Engine/app/Runtime.h"
+#include "Engine/loop/Loop.h"
 #include "Engine/scene/Node.h"
 #include "Game/core/function/FunctionType.h"
 #include "Game/core/net/NetIds.h"
@@ -50,6 +51,10 @@ TEST(LeftAlone, AnOpenWindowKeepsTheHeartbeatAndTheServersClockOnTheWallClock)
     ASSERT_TRUE(player.open(FunctionType::Mail));
     player.window<QOR_MailLayerMain>();
     expectBeatsEveryTenSecondsAndTheServersClockInStep(player);
+    // As in a battle at double speed.
+    engine::loop::setTimeScale(2);
+    expectBeatsEveryTenSecondsAndTheServersClockInStep(player);
+    engine::loop::setTimeScale(1);
 }
 
 TEST(LeftAlone, AMinimisedWindowDrawsNothingButBeatsAndKeepsTheClock)

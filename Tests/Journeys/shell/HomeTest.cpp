@@ -336,16 +336,16 @@ TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)
     player.expectText("Feature 103");
 }
 
-TEST(Home, TheBannerKeepsItsPageWhileNobodyIsThere)
+TEST(Home, TheBannerTurnsEveryFiveSecondsWhileNobodyIsThere)
 {
     Pilot player(Start::Veteran);
     const auto& banner = player.window<QOR_HomeNodeBanner>();
     engine::rest::setIdleSeconds(60);
-    player.wait(11);
-    EXPECT_EQ(banner.currentPage(), 0);
+    for (int turn = 1, first = banner.currentPage(); turn <= 5; ++turn) {
+        player.wait(5);
+        EXPECT_EQ(banner.currentPage(), (first + turn) % 4) << turn;
+    }
     engine::rest::setIdleSeconds(0);
-    player.wait(5.5f);
-    EXPECT_EQ(banner.currentPage(), 1);
 }
 
 TEST(Home, AYoungRoleWithEnergyIsPromptedToFight)

@@ -330,6 +330,7 @@ TEST(Tasks, EachCountsWhatThePlayerDoesAndStartsFromWhatTheRoleHas)
             EXPECT_EQ(record.getStatus(), finished ? Status::Finished : Status::InProgress) << counted.id;
             showRowOf(player, record);
             player.expectText(fmt::format("{}/{}", counted.after, record.getTriggerAll()));
+            player.shot(fmt::format("tasks_counted_{}", counted.id));
             // A finished daily task has nothing left to go to; its points came as it was finished.
             if (counted.kind == ListKind::Daily && finished) {
                 EXPECT_FALSE(player.canTap("onSkipClicked", {.row = record.getTaskName()})) << counted.id;

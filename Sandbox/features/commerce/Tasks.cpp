@@ -120,7 +120,8 @@ u64 held(Player& player, Holding holding)
 }
 
 /// What a veteran did before this session: the count of a deed this week or ever, or an achievement whose reward it
-/// has taken. The day has just begun, so no daily task has moved but by what the other features keep.
+/// has taken (its count is read from the role). The day has just begun, so no daily task has moved but by what the
+/// other features keep.
 struct Past {
     u32 id;
     u32 count = 0;
@@ -305,21 +306,6 @@ void setUp(Player& player)
     player.state<Tasks>();
 }
 
-// After every other feature, so that the counts start from what they have set up.
-const Feature kTasks{.start = setUp, .order = 100, .handlers = {{msg::Info, sendInfo}, {msg::Operate, operate}}};
-
-} // namespace
-
-void count(Player& player, Deed deed, u32 times)
-{
-    update(player, [&](const Task& task) -> std::optional<u64> {
-        if (task.follows == Follows{deed} ||
-            (deed == Deed::HardCampaignWin && task.follows == Follows{Deed::CampaignWin}))
-            return u64{task.count} + times;
-        return holdingOf(player, task);
-    });
-}
-
 /// Brings a task of these ids to its end; a sandbox error for one that is not under way.
 void finish(Player& player, Kind kind, std::initializer_list<u32> ids)
 {
@@ -332,6 +318,21 @@ void finish(Player& player, Kind kind, std::initializer_list<u32> ids)
         if (std::ranges::find(ids, task.id) != ids.end())
             return task.total;
         return std::nullopt;
+    });
+}
+
+// After every other feature, so that the counts start from what they have set up.
+const Feature kTasks{.start = setUp, .order = 100, .handlers = {{msg::Info, sendInfo}, {msg::Operate, operate}}};
+
+} // namespace
+
+void count(Player& player, Deed deed, u32 times)
+{
+    update(player, [&](const Task& task) -> std::optional<u64> {
+        if (task.follows == Follows{deed} ||
+            (deed == Deed::HardCampaignWin && task.follows == Follows{Deed::CampaignWin}))
+            return u64{task.count} + times;
+        return holdingOf(player, task);
     });
 }
 

@@ -130,6 +130,14 @@ struct Past {
 constexpr Past kVeteransPast[] = {{101, 5},       {501, 1},       {502, 30}, {503, 4},      {504, 5, true},
                                   {301, 0, true}, {303, 0, true}, {304, 12}, {305, 0, true}};
 
+/// A feat is finished only once the feats are open, so that its banner never tells of a window out of reach.
+bool mayFinish(Player& player, Kind kind)
+{
+    constexpr u32 kFeats = 2206;
+    const auto feats = tables().find("functions.xml", "functions|page|function", "type", kFeats);
+    return kind != Kind::Achievement || !feats || player.role.level >= feats->get<u16>("level");
+}
+
 /// The friends who have had energy from the player today.
 u32 energyGivenToday(Player& player)
 {
@@ -171,8 +179,8 @@ Tasks::Tasks(Player& player)
         task(307, "Friendly", "Make 10 friends.", 10, 0, "friends", Holding::Friends, {.gold = 20}),
     };
 
-    for (auto& tasks : lists) {
-        for (Task& each : tasks) {
+    for (int kind = 1; kind <= 5; ++kind) {
+        for (Task& each : list(Kind(kind))) {
             const auto past = std::ranges::find(kVeteransPast, each.id, &Past::id);
             const bool known = player.isVeteran() && past != std::end(kVeteransPast);
             if (const auto* holding = std::get_if<Holding>(&each.follows))
@@ -181,7 +189,7 @@ Tasks::Tasks(Player& player)
                 each.count = std::min(energyGivenToday(player), each.total);
             else if (known)
                 each.count = past->count;
-            if (each.count >= each.total)
+            if (each.count >= each.total && mayFinish(player, Kind(kind)))
                 each.status = known && past->claimed ? Status::Taken : Status::Finished;
         }
     }
@@ -249,10 +257,14 @@ void update(Player& player, const std::function<std::optional<u64>(const Task&)>
         std::vector<Task> moved;
         for (Task& each : tasks.list(Kind(kind))) {
             const std::optional<u64> count = each.status == Status::InProgress ? reach(each) : std::nullopt;
-            if (!count || std::min<u64>(*count, each.total) == each.count)
+            if (!count)
                 continue;
-            each.count = u32(std::min<u64>(*count, each.total));
-            if (each.count == each.total) {
+            const auto reached = u32(std::min<u64>(*count, each.total));
+            const bool finishes = reached == each.total && mayFinish(player, Kind(kind));
+            if (reached == each.count && !finishes)
+                continue;
+            each.count = reached;
+            if (finishes) {
                 each.status = Status::Finished;
                 if (Kind(kind) == Kind::Daily)
                     points = u16(points + each.points);
@@ -268,16 +280,18 @@ void update(Player& player, const std::function<std::optional<u64>(const Task&)>
     }
 }
 
-/// What the role holds now, for the tasks that follow it.
-std::optional<u64> holdingOf(Player& player, const Task& task)
+/// The count of a task as it stands: what the role holds, for one that follows a holding; none for one that follows
+/// nothing.
+std::optional<u64> currentCount(Player& player, const Task& task)
 {
-    const auto* holding = std::get_if<Holding>(&task.follows);
-    return holding ? std::optional(held(player, *holding)) : std::nullopt;
+    if (const auto* holding = std::get_if<Holding>(&task.follows))
+        return held(player, *holding);
+    return std::holds_alternative<Deed>(task.follows) ? std::optional<u64>(task.count) : std::nullopt;
 }
 
 void recount(Player& player)
 {
-    update(player, [&](const Task& task) { return holdingOf(player, task); });
+    update(player, [&](const Task& task) { return currentCount(player, task); });
 }
 
 void operate(Session& session, Reader& request)
@@ -332,7 +346,7 @@ void count(Player& player, Deed deed, u32 times)
         if (task.follows == Follows{deed} ||
             (deed == Deed::HardCampaignWin && task.follows == Follows{Deed::CampaignWin}))
             return u64{task.count} + times;
-        return holdingOf(player, task);
+        return currentCount(player, task);
     });
 }
 

@@ -312,6 +312,21 @@ TEST(Tasks, EachCountsWhatThePlayerDoesAndStartsFromWhatTheRoleHas)
          {{ListKind::Achievement, 305, kNewPlayersCoins, 1'000'000}},
          // Where the feats open.
          {.adjust = [](sandbox::Player& p) { p.setLevel(11); }}},
+        // A feat reached before the feats open waits for them, and its banner with it.
+        {"the feats opening",
+         Start::NewPlayer,
+         [](Pilot& player) {
+             EXPECT_FALSE(player.find<QOR_AchievementNodeDone>());
+             player.sandbox().adjust([](sandbox::Player& p) { p.setLevel(11); });
+             player.settle();
+             EXPECT_TRUE(player.find<QOR_AchievementNodeDone>());
+             // The news of the opening comes with it.
+             player.waitUntil([&] { return player.canTap("onEnterClicked"); });
+             player.tapText("Take a look");
+             player.window<QOR_TaskLayerAchievementMain>();
+         },
+         {{ListKind::Achievement, 301, 10, 10}},
+         {.adjust = [](sandbox::Player& p) { p.setLevel(10); }}},
     };
     for (const Play& each : plays) {
         SCOPED_TRACE(each.what);

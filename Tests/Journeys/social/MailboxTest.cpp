@@ -100,6 +100,7 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
 {
     Pilot player(Start::Veteran);
     ASSERT_TRUE(player.open(FunctionType::Mail));
+    player.expectText("12 new mails");
     player.scrollTo("Arena season reward");
     player.tap("onViewEmailClicked", {.row = "Arena season reward"});
     player.window<QOR_MailDetailLayer>();
@@ -114,6 +115,8 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
     player.tap("onCommitClicked");
     EXPECT_FALSE(player.sees("Arena season reward"));
     EXPECT_EQ(mailbox().getMailList().size(), held - 1);
+    // The count follows each claim, delete and read.
+    player.expectText("11 new mails");
 
     player.tap("onViewEmailClicked", {.row = "Welcome back"});
     player.expectText("Delete");
@@ -122,6 +125,7 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
     player.expectText("Mail deleted.");
     EXPECT_FALSE(player.sees("Welcome back"));
     EXPECT_FALSE(player.sandbox().requests(msg::Delete).empty());
+    player.expectText("10 new mails");
 
     const auto countsBefore = player.sandbox().requests(msg::NewCount).size();
     player.tap("onViewEmailClicked", {.row = "Maintenance gift"});
@@ -129,6 +133,7 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
     EXPECT_EQ(player.sandbox().requests(msg::MarkRead).size(), 1u);
     EXPECT_EQ(player.sandbox().requests(msg::NewCount).size(), countsBefore + 1);
     player.expectText("Maintenance gift");
+    player.expectText("9 new mails");
 
     player.sandbox().replyNext(msg::Delete, msg::DeleteReply, DeleteResult::Refused);
     player.scrollTo("Tournament results");

@@ -28,6 +28,8 @@ QOR_MailLayerMain::QOR_MailLayerMain() : FeatureWindow("res/mail_layer_list.ccbi
     onReply(msg::ListReply, &QOR_MailLayerMain::onList);
     onReply(msg::DrawReply, &QOR_MailLayerMain::onDraw);
     onReply(msg::DeleteReply, &QOR_MailLayerMain::onDelete);
+    // Each draw, delete and read asks for the count again; the controller has it first.
+    onReply(msg::NewCountReply, &QOR_MailLayerMain::onResetWnd);
 }
 
 void QOR_MailLayerMain::onFinishedInitialize()

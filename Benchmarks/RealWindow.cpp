@@ -91,6 +91,7 @@ void leftAlone(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(startToLogin)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stillScreen, login, "login")->Apply(leftAlone);
 BENCHMARK_CAPTURE(stillScreen, home, "home")->Apply(leftAlone);
+BENCHMARK_CAPTURE(stillScreen, hidden, "hidden")->Apply(leftAlone);
 BENCHMARK(clientMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -29,9 +29,12 @@ std::unique_ptr<engine::UserPlugin> DesktopHost::loadUserPlugin(std::string_view
 
 std::unique_ptr<engine::PaymentPlugin> DesktopHost::loadPaymentPlugin(std::string_view className)
 {
-    if (!isChannelClass(className, kPaymentPrefix))
+    using Report = StandInPaymentPlugin::Report;
+    const bool standsInWithoutChannel = settings().channel.empty() && settings().payments == kStandInPayments;
+    if (!isChannelClass(className, kPaymentPrefix) && !standsInWithoutChannel)
         return nullptr;
-    auto plugin = std::make_unique<StandInPaymentPlugin>();
+    auto plugin =
+        std::make_unique<StandInPaymentPlugin>(standsInWithoutChannel ? Report::ToNotifyAddress : Report::ByReceipt);
     m_paymentPlugin = plugin.get();
     return plugin;
 }

@@ -7,7 +7,8 @@
 namespace desktop {
 
 /// The host bridge of a desktop. It opens links in the browser and its analytics send nothing. It has no plugin
-/// unless the settings name a channel; then stand-ins answer to that channel's two class names.
+/// unless the settings name a channel; then stand-ins answer to that channel's two class names. Without a channel,
+/// the "payments" setting can still bring in a stand-in for payments alone.
 class DesktopHost : public engine::Host {
 public:
     using Host::Host;

@@ -1,5 +1,7 @@
 #include "Desktop/SettingsFile.h"
 
+#include "Desktop/StandInPaymentPlugin.h"
+
 #include <fmt/core.h>
 #include <json/json.h>
 
@@ -28,6 +30,7 @@ constexpr Key kKeys[] = {
     {"analyticsKey", &LaunchSettings::analyticsKey, Kind::Text},
     {"displayName", &LaunchSettings::displayName, Kind::Text},
     {"channel", &LaunchSettings::channel, Kind::OptionalText},
+    {"payments", &LaunchSettings::payments, Kind::OptionalText},
     {"developerFolder", &LaunchSettings::developerFolder, Kind::OptionalText},
     {"developerRecord", &LaunchSettings::developerRecord, Kind::OptionalText},
     {"developerRecordTitle", &LaunchSettings::developerRecordTitle, Kind::OptionalText},
@@ -59,6 +62,8 @@ std::optional<std::string> checkValue(const Key& key, const Json::Value& value)
         return fmt::format("\"{}\" is missing", key.name);
     if (!value.isString())
         return fmt::format("\"{}\" must be a string", key.name);
+    if (key.field == &LaunchSettings::payments && value.asString() != kStandInPayments)
+        return fmt::format("\"{}\" must be \"{}\" or left out", key.name, kStandInPayments);
     if (key.kind == Kind::BaseAddress && !(engine::isWebLink(value.asString()) && value.asString().ends_with('/')))
         return fmt::format("\"{}\" must be an http or https address ending in \"/\"", key.name);
     return std::nullopt;

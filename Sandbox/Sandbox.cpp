@@ -16,7 +16,10 @@ struct Sandbox::Servers {
               return respond(request);
           }),
           timekeeper([this, &mutex](const std::stop_token& stop) { keepTime(stop, mutex); })
-    {}
+    {
+        const std::scoped_lock lock(mutex);
+        accounts.setNotifyAddress(http.address() + "pay_notify");
+    }
 
     /// For the real clock. On a stepped one, `setTime` leaves nothing due.
     void keepTime(const std::stop_token& stop, std::mutex& mutex)

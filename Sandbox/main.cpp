@@ -19,6 +19,8 @@ bool writeSettings(const std::string& path, const std::string& webAddress)
     settings["signingString"] = std::string(sandbox::kSigningString);
     settings["analyticsKey"] = std::string(32, '0');
     settings["displayName"] = "Miravo";
+    // The client's stand-in takes the payments and tells the account server's notify address of them.
+    settings["payments"] = "stand-in";
 
     const auto draft = path + ".new";
     std::ofstream file(draft);

@@ -147,11 +147,11 @@ Script::Step visiting(std::shared_ptr<std::size_t> next, int visits = 0)
 }
 
 /// Each scenario prints what it measures on one line. Under callgrind with --collect-atstart=no, only the watched
-/// seconds of "login" and "home" are counted. "start" prints the clock and the processor time when the
+/// seconds of "login", "home" and "hidden" are counted. "start" prints the clock and the processor time when the
 /// login window is on show, as soon as the frame that shows it has gone to the window, and then the clock at the step
 /// of the frame after it, where it was read before; "login" and "home" leave that screen alone for a while and then
-/// report on the next few seconds. "visits" goes to every feature and prints the peak resident memory and the heap, and
-/// then the heap and the peak after more visits.
+/// report on the next few seconds, and "hidden" does so with home's window in the background. "visits" goes to every
+/// feature and prints the peak resident memory and the heap, and then the heap and the peak after more visits.
 std::vector<Script::Step> stepsOf(std::string_view scenario, double aloneSeconds)
 {
     std::vector<Script::Step> steps{[](double) { return isThere("onLoginClicked"); }};
@@ -169,10 +169,13 @@ std::vector<Script::Step> stepsOf(std::string_view scenario, double aloneSeconds
             [=](double) { return fmt::print("{} {} {}\n", shown->first, shown->second, secondsNow()), true; });
         return steps;
     }
-    if (scenario == "home" || scenario == "visits") {
+    if (scenario == "home" || scenario == "hidden" || scenario == "visits") {
         steps.push_back([](double) { return tapIfThere("onLoginClicked"); });
         steps.push_back([](double) { return tapIfThere("onNextClicked"); });
     }
+    // As when the window is minimised or hidden.
+    if (scenario == "hidden")
+        steps.push_back([](double) { return g_runtime->setInBackground(true), true; });
     if (scenario == "visits") {
         const auto next = std::make_shared<std::size_t>();
         const auto before = std::make_shared<std::vector<double>>();

@@ -19,6 +19,7 @@
 #include <SDL_timer.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -30,7 +31,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::string_view kSettingsStore = "store.json";
-/// After a stall the game goes on from where it was, in place of leaping ahead.
+/// After a stall the game goes on from where it was, in place of leaping ahead: what a frame takes beyond the wait that
+/// the loop chose counts for this much at most.
 constexpr float kLongestFrame = 0.25f;
 /// While the window is minimised, or shows a still picture to nobody.
 constexpr int kDozingFramesPerSecond = 10;
@@ -73,12 +75,21 @@ SteadyClock::duration lasting(float seconds)
     return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(seconds));
 }
 
-/// Until input comes, or a reply wakes the loop: true, or until `due`: false.
-bool waitForEvent(SteadyClock::time_point due)
-{
-    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
-    return milliseconds > 0 && SDL_WaitEventTimeout(nullptr, int(milliseconds)) != 0;
-}
+/// The steady clock, and SDL's queue, which input and a wake from another thread end.
+class RealClock final : public Runtime::LoopClock {
+public:
+    TimePoint now() override { return SteadyClock::now(); }
+
+    bool waitForEvent(TimePoint due) override
+    {
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now()).count();
+        return milliseconds > 0 && SDL_WaitEventTimeout(nullptr, int(milliseconds)) != 0;
+    }
+
+    void sleepUntil(TimePoint due) override { std::this_thread::sleep_until(due); }
+};
+
+RealClock g_realClock;
 
 DrawList walkScene(const Viewport& viewport)
 {
@@ -123,7 +134,7 @@ std::unique_ptr<Runtime> Runtime::open(const Options& options, std::string& prob
     return runtime;
 }
 
-Runtime::Runtime(std::unique_ptr<Window> window) : m_window(std::move(window)) {}
+Runtime::Runtime(std::unique_ptr<Window> window) : m_window(std::move(window)), m_clock(&g_realClock) {}
 
 Runtime::~Runtime()
 {
@@ -153,6 +164,12 @@ bool Runtime::start(Application& application)
 
 void Runtime::run()
 {
+    run(g_realClock);
+}
+
+void Runtime::run(LoopClock& clock)
+{
+    m_clock = &clock;
     // Another thread wakes the loop through SDL's queue, since that wait is the one that input ends.
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     std::atomic<bool> isWakeQueued = false;
@@ -166,26 +183,29 @@ void Runtime::run()
                 isWakeQueued = false;
         });
 
-    const SteadyClock::time_point started = SteadyClock::now();
+    const SteadyClock::time_point started = clock.now();
     SteadyClock::time_point last = started;
     SteadyClock::time_point due = last;
     SteadyClock::time_point lastEvent = last;
+    // How long the loop chose to wait after the last frame's work.
+    float plannedWait = 0;
     int stillFrames = 0;
     bool wokeEarly = false;
-    while (!loop::isQuitting()) {
+    while (!loop::isQuitting() && !clock.hasEnded()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == wakeEvent) {
                 isWakeQueued = false;
                 continue;
             }
-            lastEvent = SteadyClock::now();
+            lastEvent = clock.now();
             handle(event);
             Ref::drainAutoreleasePool();
         }
         m_window->handOnHeldKeys(SDL_GetTicks());
-        const SteadyClock::time_point now = SteadyClock::now();
+        const SteadyClock::time_point now = clock.now();
         rest::setIdleSeconds(secondsBetween(lastEvent, now));
-        step(std::min(secondsBetween(std::exchange(last, now), now), kLongestFrame));
+        // The game's time keeps the clock's through every wait that the loop chose, however long.
+        step(std::min(secondsBetween(std::exchange(last, now), now), plannedWait + kLongestFrame));
         m_window->followKeyboard();
         stillFrames = !m_inBackground && draw() ? 0 : stillFrames + 1;
         if (m_soundWaits && secondsBetween(started, now) >= kSoundAfterSeconds) {
@@ -195,28 +215,37 @@ void Runtime::run()
 
         const bool isUnwatched = m_inBackground || (rest::isAway() && stillFrames > kStillFramesBeforeDozing);
         const bool hurries = rest::takeHurry();
-        const float untilDue = std::min(TimerOwner::secondsToNextDue(loop::timeScale()), rest::takeHurryWithin());
+        const float untilDue = TimerOwner::secondsToNextDue(loop::timeScale());
+        const float untilAsked = rest::takeHurryWithin();
         const bool dozes = isUnwatched && !hurries;
         // What did not move in this frame is slow enough for half the rate.
         const bool ambles = stillFrames > 0 && secondsBetween(lastEvent, now) > kAmbleAfterSeconds && !hurries;
         const int rate = dozes ? kDozingFramesPerSecond : std::max(1, loop::framesPerSecond() / (ambles ? 2 : 1));
-        due = std::max(due + SteadyClock::duration(std::chrono::seconds(1)) / rate, SteadyClock::now());
+        const SteadyClock::time_point planned = clock.now();
+        const SteadyClock::duration second = std::chrono::seconds(1);
+        const SteadyClock::time_point soonest = std::max(due + second / loop::framesPerSecond(), planned);
+        due = std::max(due + second / rate, planned);
         // Nothing moved, and what moves slowly shows nothing new before its next step.
         if (ambles && !dozes)
             due = std::max(due, now + lasting(rest::secondsToNextSlowStep()) + kLatePastStep);
         // Nothing moves, and nothing will before the next timer.
         if (dozes)
             due = std::max(due, now + lasting(std::min(untilDue, kLongestSleepSeconds)) + kLatePastStep);
+        // A timer that asks for no frames keeps its moment all the same, such as the heartbeat's, within a frame.
+        const SteadyClock::time_point asked = now + lasting(std::min(untilAsked, kLongestSleepSeconds)) + kLatePastStep;
+        due = std::max(std::min(due, asked), soonest);
+        plannedWait = std::max(0.0f, secondsBetween(planned, due));
         // Input or a reply ends a doze at once, and the wait after a frame that drew nothing, though such a frame
         // comes early at most once between two on time.
         const bool mayWake = dozes || (stillFrames > 0 && !wokeEarly);
-        wokeEarly = mayWake && waitForEvent(due);
+        wokeEarly = mayWake && clock.waitForEvent(due);
         if (wokeEarly)
-            due = SteadyClock::now();
+            due = clock.now();
         else
-            std::this_thread::sleep_until(due);
+            clock.sleepUntil(due);
     }
     loop::setWaker({});
+    m_clock = &g_realClock;
 }
 
 void Runtime::step(float seconds)
@@ -235,7 +264,7 @@ bool Runtime::draw()
     Renderer& renderer = m_window->renderer();
     if (!loop::isRunning())
         return false;
-    const SteadyClock::time_point now = SteadyClock::now();
+    const SteadyClock::time_point now = m_clock->now();
     const bool mayHaveChanged = sceneMayHaveChanged() || now - m_lastWalk >= kLongestUnwalked;
     if (!mayHaveChanged && !kChecksStillScenes)
         return false;
@@ -283,10 +312,11 @@ void Runtime::handle(const SDL_Event& event)
         m_application->onMemoryWarning();
     } else if (event.type == SDL_WINDOWEVENT) {
         const Uint8 change = event.window.event;
-        if (change == SDL_WINDOWEVENT_MINIMIZED)
+        // Out of focus, the window can still be seen.
+        if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN)
             setInBackground(true);
         else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
-                 change == SDL_WINDOWEVENT_FOCUS_GAINED)
+                 change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_FOCUS_GAINED)
             setInBackground(false);
     }
 }

@@ -43,8 +43,24 @@ public:
 
     /// Runs the application's start hook. The application must outlive the runtime.
     bool start(Application& application);
+    /// Where the frame loop reads the time and how it waits between frames.
+    class LoopClock {
+    public:
+        using TimePoint = std::chrono::steady_clock::time_point;
+
+        virtual ~LoopClock() = default;
+        virtual TimePoint now() = 0;
+        /// Until input comes or `loop::wake` is called: true; or until `due`: false.
+        virtual bool waitForEvent(TimePoint due) = 0;
+        virtual void sleepUntil(TimePoint due) = 0;
+        /// Whether the loop should end here, as when it is told to quit.
+        virtual bool hasEnded() const { return false; }
+    };
+
     /// Runs frames in real time until the window is closed or the loop is told to quit.
     void run();
+    /// The same on the given clock, which a test may move as it likes.
+    void run(LoopClock& clock);
 
     /// One frame of the given length, without drawing.
     void step(float seconds);
@@ -60,11 +76,14 @@ public:
     /// Draws the scene and saves it as a PNG file.
     bool saveScreenshot(const std::string& path);
 
+    /// As when the window is minimised or hidden, and shown again: the application hears of it, and while the window
+    /// is away the loop draws nothing, though its time and timers run.
+    void setInBackground(bool inBackground);
+
 private:
     explicit Runtime(std::unique_ptr<Window> window);
 
     void handle(const SDL_Event& event);
-    void setInBackground(bool inBackground);
 
     std::unique_ptr<Window> m_window;
     Application* m_application = nullptr;
@@ -72,6 +91,7 @@ private:
     /// The count of the scene's changes when it was last walked to be drawn.
     std::optional<std::uint64_t> m_walkedChanges;
     std::chrono::steady_clock::time_point m_lastWalk;
+    LoopClock* m_clock;
     /// The sound device opens once the first screen is up: the window need not wait for the mixer.
     bool m_soundWaits = false;
 };

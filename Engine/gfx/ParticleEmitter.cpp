@@ -46,14 +46,13 @@ void ParticleEmitter::restart()
     m_elapsed = 0;
     m_due = float(m_settings.burst);
     m_unshown = 0;
-    m_isResting = false;
     startTimer(&ParticleEmitter::advance, timingOf(m_settings));
 }
 
 void ParticleEmitter::advance(float seconds)
 {
-    // Endless particles are decoration: once nobody is there, they keep the slow pace of the other decorations.
-    // Drifting ones keep a pace of their own at all times.
+    // Endless particles are decoration: a second after the last input, they keep the slow pace of the other
+    // decorations. Drifting ones keep a pace of their own at all times.
     if (m_settings.duration < 0 && !drifts(m_settings) && !rest::isSlowStepDue()) {
         m_unshown += seconds;
         return;
@@ -71,18 +70,13 @@ void ParticleEmitter::advance(float seconds)
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
     if (m_emitting) {
-        const bool rests = m_settings.duration < 0 && rest::isDue(m_elapsed);
-        const float rate = rests ? 0 : m_settings.rate;
-        m_due = std::min(m_due + rate * seconds, float(kMostParticles - m_particles.size()));
+        m_due = std::min(m_due + m_settings.rate * seconds, float(kMostParticles - m_particles.size()));
         for (; m_due >= 1; --m_due)
             emit();
         if (!m_particles.empty())
             markChanged();
         m_elapsed += seconds;
         m_emitting = m_settings.duration < 0 || m_elapsed < m_settings.duration;
-        const bool isResting = rests && m_particles.empty();
-        if (std::exchange(m_isResting, isResting) != isResting)
-            startTimer(&ParticleEmitter::advance, isResting ? timingOf(m_settings).passively() : timingOf(m_settings));
     } else if (m_particles.empty()) {
         stopTimer(&ParticleEmitter::advance);
     }

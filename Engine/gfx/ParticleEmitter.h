@@ -62,8 +62,6 @@ private:
     ParticleSettings m_settings;
     std::vector<Particle> m_particles;
     bool m_emitting = false;
-    /// An endless emitter that rests with no particles left waits for the frames that come for other reasons.
-    bool m_isResting = false;
     float m_elapsed = 0;
     float m_due = 0;
     /// The time that passed since the last step was shown, while the slow pace waits.

@@ -11,12 +11,14 @@ namespace {
 constexpr float kSlowRoundSeconds = 1.2f;
 
 /// What plays once, such as a fight's effects, keeps every frame, as does the start of a loop. A timeline that is
-/// played again as it finishes is a loop too.
+/// played again as it finishes is a loop too. At the slow pace, a slow loop's step that would hardly show waits.
 void show(layout::Timeline& timeline, float time, bool isReplay = false)
 {
     const bool loops = timeline.loops || isReplay;
-    if (!loops || time == 0 || timeline.duration < kSlowRoundSeconds || rest::isSlowStepDue())
+    if (!loops || time == 0 || timeline.duration < kSlowRoundSeconds || !rest::isSlowPace())
         timeline.seek(time);
+    else if (rest::isSlowStepDue())
+        timeline.seekVisibly(time);
 }
 
 } // namespace
@@ -95,37 +97,27 @@ void Animator::setOnStage(bool onStage)
 
 void Animator::advance(float seconds)
 {
-    m_score->age += seconds;
-    const bool rests = rest::isDue(m_score->age);
-    // A loop that rests stays put until somebody is there again.
     bool isStill = true;
     for (std::size_t i = 0; i < m_decorationTimes.size(); ++i) {
         layout::Timeline& decoration = m_score->decorations[i];
         float& time = m_decorationTimes[i];
         if (time < decoration.duration) {
-            time = decoration.advanced(time, seconds, rests);
+            time = decoration.advanced(time, seconds);
             show(decoration, time);
-            isStill = isStill && decoration.isAtRest(rests);
+            isStill = isStill && time >= decoration.duration;
         }
     }
-    if (m_playing.empty())
-        return setResting(isStill);
+    // What has played out asks for no more frames, until a timeline is played.
+    if (m_playing.empty()) {
+        if (isStill)
+            stopAllTimers();
+        return;
+    }
 
-    // A loop that plays by itself is what its layout is for, such as a spinner.
-    const bool playingRests = rests && m_playing != m_score->autoplay;
-    m_time = m_current->advanced(m_time, seconds, playingRests);
+    m_time = m_current->advanced(m_time, seconds);
     show(*m_current, m_time, m_isReplay);
     if (!m_current->loops && m_time >= m_current->duration)
-        return finish();
-    setResting(isStill && m_current->isAtRest(playingRests));
-}
-
-void Animator::setResting(bool isResting)
-{
-    if (std::exchange(m_isResting, isResting) == isResting)
-        return;
-    const Timing timing = isResting ? Timing::everyFrame().passively() : Timing::everyFrame();
-    startTimer("advance", timing, [this](float seconds) { advance(seconds); });
+        finish();
 }
 
 void Animator::finish()
@@ -148,7 +140,6 @@ void Animator::finish()
 
 void Animator::updateTimer()
 {
-    m_isResting = false;
     if (m_playing.empty() && m_decorationTimes.empty())
         stopAllTimers();
     else

@@ -44,8 +44,6 @@ private:
     void advance(float seconds);
     void finish();
     void updateTimer();
-    /// Once all its loops rest, the animator waits for the frames that come for other reasons, such as input.
-    void setResting(bool isResting);
 
     std::unique_ptr<layout::Score> m_score;
     /// The timeline whose values the nodes show, also after its end.
@@ -55,7 +53,6 @@ private:
     std::string m_playing;
     std::string m_lastFinished;
     std::function<void()> m_onFinished;
-    bool m_isResting = false;
     bool m_isFinishing = false;
     /// Whether the timeline that plays was started again by the callback at its own end.
     bool m_isReplay = false;

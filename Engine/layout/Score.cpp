@@ -16,10 +16,14 @@ void Timeline::seek(float time)
         track.seek(time);
 }
 
-float Timeline::advanced(float time, float seconds, bool rests) const
+void Timeline::seekVisibly(float time)
 {
-    if (loops && rests)
-        return time;
+    for (Track& track : tracks)
+        track.seekVisibly(time);
+}
+
+float Timeline::advanced(float time, float seconds) const
+{
     time += seconds;
     if (loops && duration > 0)
         return std::fmod(time, duration);

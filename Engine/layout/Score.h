@@ -16,11 +16,10 @@ struct Timeline {
     std::vector<Track> tracks;
 
     void seek(float time);
-    /// The moment that follows `time` after `seconds`: wrapped when the timeline loops, else at most its end. A loop
-    /// that `rests` stops where it is, and goes on from there once it no longer rests.
-    float advanced(float time, float seconds, bool rests) const;
-    /// Whether it is a loop that `rests`, and so stands still.
-    bool isAtRest(bool rests) const { return loops && rests; }
+    /// Seeks those tracks whose change would show (`Track::seekVisibly`).
+    void seekVisibly(float time);
+    /// The moment that follows `time` after `seconds`: wrapped when the timeline loops, else at most its end.
+    float advanced(float time, float seconds) const;
 };
 
 /// Everything that moves in one instance of a layout.
@@ -31,8 +30,6 @@ struct Score {
     /// Unnamed; they run beside the timelines, and nobody waits for them.
     std::vector<Timeline> decorations;
     std::string autoplay;
-    /// Seconds on stage.
-    float age = 0;
 
     Timeline* find(std::string_view name);
 };

@@ -3,6 +3,9 @@
 #include "Engine/gfx/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace engine::layout {
 namespace {
@@ -34,6 +37,20 @@ std::uint8_t toByte(float number)
     return std::uint8_t(std::clamp(std::round(number), 0.0f, 255.0f));
 }
 
+/// The key in force at `time`, and the one that it moves towards, if any: before the first key and after the last,
+/// their values hold.
+std::pair<const Key*, const Key*> keysAround(const Keys& keys, float time)
+{
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin() || next == keys.end())
+        return {next == keys.begin() ? &*next : &keys.back(), nullptr};
+    return {&*(next - 1), &*next};
+}
+
+/// What shows no more than this little change may wait for a greater one.
+constexpr float kLeastMove = 0.5f;
+constexpr float kLeastShade = 4;
+
 } // namespace
 
 Track::Track(Node& node, Attr property, const Keys& keys, Size parentSize)
@@ -44,20 +61,58 @@ Track::Track(Node& node, Attr property, const Keys& keys, Size parentSize)
         m_restPicture = sprite->picture();
 }
 
+std::optional<Key::Numbers> Track::numbersAt(float time) const
+{
+    if (m_property == Attr::PictureKeys)
+        return std::nullopt;
+    const auto [last, next] = keysAround(*m_keys, time);
+    return next ? between(*last, *next, time) : last->numbers;
+}
+
 void Track::seek(float time)
 {
     Node* node = m_node.get();
     if (!node)
         return;
-
-    const auto next = std::ranges::upper_bound(*m_keys, time, {}, &Key::time);
-    const Key& last = next == m_keys->begin() ? *next : *(next - 1);
-    if (m_property != Attr::PictureKeys) {
-        const bool holds = next == m_keys->begin() || next == m_keys->end();
-        write(*node, holds ? last.numbers : between(last, *next, time));
+    if (const auto numbers = numbersAt(time)) {
+        write(*node, *numbers);
     } else if (Sprite* sprite = as<Sprite>(node)) {
+        const Key& last = *keysAround(*m_keys, time).first;
         if (!sprite->picture() || sprite->picture()->name() != last.picture)
             sprite->setPicture(last.picture);
+    }
+}
+
+void Track::seekVisibly(float time)
+{
+    const Node* node = m_node.get();
+    const auto numbers = node ? numbersAt(time) : std::nullopt;
+    if (!numbers || wouldShow(*node, *numbers))
+        seek(time);
+}
+
+bool Track::wouldShow(const Node& node, const Key::Numbers& numbers) const
+{
+    if (!m_written)
+        return true;
+    const Key::Numbers& from = *m_written;
+    const auto moved = [&](std::size_t i) { return std::abs(numbers[i] - from[i]); };
+    const auto point = [this](const Key::Numbers& n) {
+        return Measure{{n[0], n[1]}, {n[2], n[3]}}.within(m_parentSize);
+    };
+    // How far the corners of what the node draws lie from its anchor, at most. Without a size of its own, what it
+    // holds may reach anywhere.
+    const Vec2 anchor = node.anchor();
+    const float reach = std::hypot(std::max(anchor.x, 1 - anchor.x) * node.size().width,
+                                   std::max(anchor.y, 1 - anchor.y) * node.size().height);
+    switch (m_property) {
+    case Attr::PositionKeys:
+    case Attr::OffsetKeys: return (point(numbers) - point(from)).length() >= kLeastMove;
+    case Attr::ScaleKeys: return reach == 0 || std::max(moved(0), moved(1)) * reach >= kLeastMove;
+    case Attr::RotationKeys: return reach == 0 || moved(0) * std::numbers::pi_v<float> / 180 * reach >= kLeastMove;
+    case Attr::OpacityKeys: return moved(0) >= kLeastShade;
+    case Attr::TintKeys: return std::max({moved(0), moved(1), moved(2)}) >= kLeastShade;
+    default: return true;
     }
 }
 
@@ -85,6 +140,7 @@ Key::Numbers Track::read(Node& node) const
 
 void Track::write(Node& node, const Key::Numbers& numbers)
 {
+    m_written = numbers;
     const auto [a, b, c, d] = numbers;
     const Vec2 point = Measure{{a, b}, {c, d}}.within(m_parentSize);
     switch (m_property) {

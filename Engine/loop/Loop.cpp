@@ -123,8 +123,6 @@ void advance(float seconds)
 {
     clock::advance(seconds);
     Ref::drainAutoreleasePool();
-    if (!g_pace.running)
-        return;
     g_pace.frameTime = seconds;
 
     for (const auto& work : mailbox().takeAll())

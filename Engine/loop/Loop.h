@@ -20,7 +20,8 @@ float unscaledFrameTime();
 void setFramesPerSecond(int rate);
 int framesPerSecond();
 
-/// While the loop is stopped no timer, action or scene change runs and nothing is drawn.
+/// While the loop is stopped nothing is drawn. Time, timers, actions and scene changes go on, so that the link and the
+/// countdowns keep the wall clock's pace while nobody can see the window.
 void stop();
 void restart();
 bool isRunning();

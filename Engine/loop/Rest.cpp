@@ -8,7 +8,7 @@
 namespace engine::rest {
 namespace {
 
-constexpr float kRestAfterSeconds = 2;
+constexpr float kAwayAfterSeconds = 2;
 constexpr float kSlowAfterSeconds = 1;
 constexpr float kSlowStepsPerSecond = 15;
 
@@ -28,12 +28,12 @@ void setIdleSeconds(float seconds)
 
 bool isAway()
 {
-    return g_idleSeconds >= kRestAfterSeconds;
+    return g_idleSeconds >= kAwayAfterSeconds;
 }
 
-bool isDue(float ageSeconds)
+bool isSlowPace()
 {
-    return isAway() && ageSeconds >= kRestAfterSeconds;
+    return g_idleSeconds >= kSlowAfterSeconds;
 }
 
 bool isSlowStepDue()
@@ -43,7 +43,7 @@ bool isSlowStepDue()
 
 float secondsToNextSlowStep()
 {
-    if (g_idleSeconds < kSlowAfterSeconds)
+    if (!isSlowPace())
         return 0;
     return (std::floor(g_idleSeconds * kSlowStepsPerSecond) + 1) / kSlowStepsPerSecond - g_idleSeconds;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-/// Endless decoration comes to rest while nobody is there, so that a screen left alone costs next to nothing.
+/// While nobody is there, what moves slowly takes fewer steps, and a screen that shows nothing new lets the loop sleep.
 namespace engine::rest {
 
 /// For how long there has been no input. The real frame loop keeps it up to date; on a stepped clock it stays 0.
 void setIdleSeconds(float seconds);
-/// Whether the player has been away for long enough.
+/// Whether the player has been away for long enough for the loop to sleep while nothing changes on screen.
 bool isAway();
-/// Whether a decoration that has been moving for so long should rest. A new one has its turn even so.
-bool isDue(float ageSeconds);
+/// Whether what moves slowly keeps the slow pace: a second after the last input.
+bool isSlowPace();
 /// Whether what moves slowly shows its next step in this frame. Every frame does while somebody is there; a second
 /// after the last input, fifteen a second do, the same for all, so that the frames between them draw nothing.
 bool isSlowStepDue();

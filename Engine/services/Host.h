@@ -20,6 +20,9 @@ struct LaunchSettings {
     std::string displayName;
     /// The store channel, as it follows "User" and "IAPOnline" in its plugins' class names. Empty for none.
     std::string channel;
+    /// Who takes payments when no channel is named: "stand-in" for a stand-in that tells the account server's
+    /// notify address, as a store's own server would. Empty for nobody.
+    std::string payments;
     /// Where the developer tools write their code, ending in "/". Empty for none.
     std::string developerFolder;
     /// The file of a battle record for the developer to replay, and the name over its defenders.

@@ -26,6 +26,8 @@ public:
     /// The range of resting offsets. Content shorter than the view rests at its top left.
     Vec2 minOffset() const;
     Vec2 maxOffset() const;
+    /// The nearest resting offset.
+    Vec2 clamped(Vec2 offset) const;
     void scrollToTop();
 
     Direction direction() const { return m_direction; }
@@ -55,8 +57,6 @@ protected:
     /// Moves the container without disturbing a drag or the inertia.
     void moveContainer(Vec2 offset);
     Vec2 topOffset() const;
-    /// The nearest resting offset.
-    Vec2 clamped(Vec2 offset) const;
     bool isCoasting() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "Sandbox/web/AccountService.h"
 
+#include "Sandbox/features/shell/Payments.h"
 #include "Sandbox/net/Errors.h"
 
 #include <fmt/ranges.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace sandbox {
 namespace {
@@ -55,6 +57,23 @@ std::string channelUser(const HttpRequest& request)
     return request.require("devid");
 }
 
+/// A parameter that must be a number in decimal.
+template <class T>
+T requireNumber(const HttpRequest& request, const std::string& name)
+{
+    const std::string digits = request.require(name);
+    T value{};
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size())
+        fail("{} has no number in \"{}\"", request.path, name);
+    return value;
+}
+
+std::string accessToken(const Account& account)
+{
+    return md5(account.ticket);
+}
+
 } // namespace
 
 std::string passwordDigest(std::string_view password)
@@ -80,6 +99,8 @@ std::optional<HttpReply> AccountService::respond(const HttpRequest& request)
         return createAccount(request);
     if (route == "GET /change_password")
         return changePassword(request);
+    if (route == "POST /pay_notify")
+        return takePaymentNotice(request);
     if (route.starts_with("GET /login"))
         return logInThroughChannel(request);
     return std::nullopt;
@@ -156,6 +177,22 @@ HttpReply AccountService::changePassword(const HttpRequest& request)
     return result(ChangeResult::Success);
 }
 
+HttpReply AccountService::takePaymentNotice(const HttpRequest& request)
+{
+    const PaymentNotice notice{.accountId = requireNumber<u32>(request, "Accid"),
+                               .serverId = requireNumber<u16>(request, "ServerId"),
+                               .roleId = requireNumber<u32>(request, "RoleID"),
+                               .packageId = requireNumber<u32>(request, "Id"),
+                               .receipt = request.require("receipt"),
+                               .accessToken = request.require("AccessToken")};
+    request.require("OrderId");
+    const Account* account = m_world.accounts.find(notice.accountId);
+    const std::string token = account && !account->ticket.empty() ? accessToken(*account) : std::string();
+    if (!sandbox::takePaymentNotice(m_world, notice, token))
+        return {.status = 403};
+    return jsonReply(Json::Value(Json::objectValue));
+}
+
 HttpReply AccountService::admit(Account& account)
 {
     const bool isNew = account.ticket.empty();
@@ -174,8 +211,8 @@ HttpReply AccountService::admit(Account& account)
     reply["valid_time"] = std::to_string(account.ticketTime);
     reply["login_history"] = history;
     reply["server_list"] = serverLines();
-    reply["access_token"] = md5(account.ticket);
-    reply["notify_url"] = "";
+    reply["access_token"] = accessToken(account);
+    reply["notify_url"] = m_notifyAddress;
     reply["user_id"] = fmt::format("user{}", account.id);
     reply["is_new_account"] = isNew ? 1 : 0;
     return result(LoginResult::Success, reply);

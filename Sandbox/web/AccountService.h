@@ -19,6 +19,8 @@ public:
 
     /// None when the path is not one of this server's.
     std::optional<HttpReply> respond(const HttpRequest& request);
+    /// Where a store's server tells of a payment; the logins hand it out.
+    void setNotifyAddress(std::string address) { m_notifyAddress = std::move(address); }
 
 private:
     HttpReply listServers(const HttpRequest& request) const;
@@ -27,6 +29,7 @@ private:
     HttpReply makeGuest(const HttpRequest& request);
     HttpReply createAccount(const HttpRequest& request);
     HttpReply changePassword(const HttpRequest& request);
+    HttpReply takePaymentNotice(const HttpRequest& request);
 
     HttpReply admit(Account& account);
     std::string serverLine(const ServerEntry& server) const;
@@ -34,6 +37,7 @@ private:
 
     World& m_world;
     u16 m_gamePort;
+    std::string m_notifyAddress;
     int m_ticketsIssued = 0;
 };
 

@@ -197,7 +197,9 @@ Partner& addPartner(Player& player, u32 typeId, u16 level, u16 rank)
     partner.uid = player.world().newUid();
     player.send(push::Added, partner);
     player.state<Collection>().add(Collection::Kind::Partner, static_cast<u16>(basePartnerType(typeId)));
-    return player.state<Partners>().owned[partner.uid] = partner;
+    Partner& added = player.state<Partners>().owned[partner.uid] = partner;
+    player.holdingsChanged();
+    return added;
 }
 
 void updatePartner(Player& player, Partner& partner)
@@ -226,6 +228,7 @@ void removePartners(Player& player, const std::vector<u64>& uids)
         player.state<Partners>().owned.erase(uid);
     }
     player.send(push::Removed, uids);
+    player.holdingsChanged();
 }
 
 std::vector<TeamMember> teamMembers(Player& player)

@@ -63,7 +63,10 @@ bool Player::pay(Currency currency, u32 amount)
     if (balance(currency) < amount)
         return false;
     switch (currency) {
-    case Currency::Coin: send(push::Coin, role.coin -= amount); break;
+    case Currency::Coin:
+        send(push::Coin, role.coin -= amount);
+        holdingsChanged();
+        break;
     case Currency::Badge: send(push::Badge, role.badge -= amount); break;
     case Currency::Gold:
         const u32 fromBonus = std::min(amount, role.goldBonus);
@@ -81,7 +84,7 @@ void Player::gain(Currency currency, u32 amount)
 {
     const auto add = [&](u32& held, MessageId id) { send(id, held = capped<u32>(u64{held} + amount)); };
     switch (currency) {
-    case Currency::Coin: return add(role.coin, push::Coin);
+    case Currency::Coin: add(role.coin, push::Coin); return holdingsChanged();
     case Currency::Badge: return add(role.badge, push::Badge);
     case Currency::Gold: return add(role.goldBonus, push::GoldBonus);
     }
@@ -157,14 +160,29 @@ void Player::gainExperience(u64 amount)
 {
     send(push::Experience, role.experience += amount);
     // One push per level: the client announces a feature only when it is told that feature's very level.
+    const u16 before = role.level;
     while (experienceToLeave(role.level + 1) && role.experience >= experienceToLeave(role.level))
         send(push::Level, ++role.level);
+    if (role.level != before)
+        holdingsChanged();
 }
 
 void Player::setLevel(u16 level)
 {
     send(push::Experience, role.experience = experienceToLeave(level - 1).value_or(0));
     send(push::Level, role.level = level);
+    holdingsChanged();
+}
+
+void Player::holdingsChanged()
+{
+    // A follower that changes the role itself is told nothing more of it.
+    if (m_telling)
+        return;
+    m_telling = true;
+    for (const auto& follower : m_followers)
+        follower(*this);
+    m_telling = false;
 }
 
 void Player::setVipLevel(u8 level)

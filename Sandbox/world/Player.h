@@ -43,6 +43,11 @@ public:
     }
     void connect(std::weak_ptr<Output> output) { m_output = std::move(output); }
 
+    /// Asks to be told after each change of what the role holds: its coins, its level, its partners, its friends.
+    void follow(std::function<void(Player&)> follower) { m_followers.push_back(std::move(follower)); }
+    /// Tells those who follow the role; the operations here and those on partners call it themselves.
+    void holdingsChanged();
+
     u64 balance(Currency currency) const;
     /// False, with nothing changed, when the balance is too low.
     [[nodiscard]] bool pay(Currency currency, u32 amount);
@@ -74,6 +79,8 @@ private:
     PlayerKind m_kind;
     States<Player> m_states;
     std::weak_ptr<Output> m_output;
+    std::vector<std::function<void(Player&)>> m_followers;
+    bool m_telling = false;
 };
 
 } // namespace sandbox

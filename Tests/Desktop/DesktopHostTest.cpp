@@ -26,6 +26,14 @@ TEST_F(DesktopHost, OnlyTheNamedChannelHasPlugins)
     EXPECT_FALSE(host.hasPlugin("UserPP"));
     EXPECT_FALSE(host.loadUserPlugin("IAPOnlinePPS"));
     EXPECT_TRUE(host.loadPaymentPlugin("IAPOnlinePPS"));
+    EXPECT_FALSE(host.loadPaymentPlugin(""));
+
+    // Payments alone: the login stays the game's own.
+    desktop::DesktopHost payments({.payments = "stand-in"});
+    EXPECT_FALSE(payments.hasPlugin("UserNoChannel"));
+    EXPECT_TRUE(payments.loadPaymentPlugin(""));
+    desktop::DesktopHost named({.channel = "PPS", .payments = "stand-in"});
+    EXPECT_FALSE(named.loadPaymentPlugin(""));
 }
 
 TEST_F(DesktopHost, TheUserPluginAnswersInALaterFrameAndNeverAfterEitherSideHasGone)

@@ -55,11 +55,11 @@ TEST_F(Launch, ABadFlagIsNamed)
 
 TEST_F(Launch, TheSettingsFileFillsEveryField)
 {
-    put("settings.json", goodSettingsWith("{", R"({"channel": "UC",)"));
+    put("settings.json", goodSettingsWith("{", R"({"channel": "UC", "payments": "stand-in",)"));
     const auto s = std::get<engine::LaunchSettings>(readSettingsFile(path("settings.json")));
     EXPECT_THAT(std::tie(s.accountServer, s.updateServer, s.passwordSalt, s.signingString, s.analyticsKey,
-                         s.displayName, s.channel),
-                FieldsAre("http://a:1/", "https://u/", "secret salt", "sign", "key", "Name", "UC"));
+                         s.displayName, s.channel, s.payments),
+                FieldsAre("http://a:1/", "https://u/", "secret salt", "sign", "key", "Name", "UC", "stand-in"));
 }
 
 TEST_F(Launch, ABadSettingsFileIsExplainedWithoutQuotingIt)
@@ -76,6 +76,7 @@ TEST_F(Launch, ABadSettingsFileIsExplainedWithoutQuotingIt)
         {goodSettingsWith("\"key\"", "7"), "analyticsKey"},
         {goodSettingsWith("http://a:1/", "http://a:1"), "accountServer"},
         {goodSettingsWith("https://u/", "file:///secret/"), "updateServer"},
+        {goodSettingsWith("{", R"({"payments": "real",)"), "payments"},
     };
     for (const auto& [content, subject] : cases) {
         put("settings.json", content);

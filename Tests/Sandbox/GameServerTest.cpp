@@ -177,7 +177,8 @@ TEST_F(SandboxVeteran, AReceiptPaysOnceAndRaisesTheVipLevel)
 
     const auto after = server.role();
     EXPECT_EQ(after.gold - before.gold, 120u);
-    EXPECT_EQ(after.goldBonus - before.goldBonus, 60u) << "only the first purchase is doubled";
+    EXPECT_EQ(after.goldBonus - before.goldBonus, 60u + 100u)
+        << "only the first purchase is doubled, and the first payment brings the first recharge gift's gold";
     EXPECT_EQ(after.vipLevel, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Sandbox/features/arena/Ladder.h"
 
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/features/partners/OtherLineups.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/net/Single.h"
@@ -172,6 +173,9 @@ void challenge(Session& session, Reader& request)
         return session.send(msg::FightReply, result);
 
     const Fight record = fight(session.world(), playerSide(player), findRival(roleId)->side);
+    count(player, Deed::ArenaFight);
+    if (record.won)
+        count(player, Deed::ArenaWin);
     const u32 places = record.won ? climb(player, rank) : 0;
     const u32 coins = places * kCoinsPerPlace;
     const u32 badges = record.won ? kBadgesForWin : kBadgesForLoss;

@@ -1,5 +1,6 @@
 #include "Sandbox/features/battle/Campaign.h"
 
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/features/shell/Gates.h"
 #include "Sandbox/features/shell/Tutorial.h"
 #include "Sandbox/game/Feature.h"
@@ -33,6 +34,7 @@ enum class BoxResult : u8 { Opened = 1, TooFewStars = 2, OpenedBefore = 3 };
 enum class SweepResult : u8 { Swept = 1, NoTimes = 2, NoEnergy = 3, TooFewStars = 4, LevelTooLow = 5 };
 
 constexpr u8 kDifficulties[] = {1, 2, 3};
+constexpr u8 kHard = 2;
 constexpr u8 kMostStars = 3;
 constexpr std::size_t kLongestSweep = 5;
 constexpr u32 kYieldPerLevel = 5;
@@ -78,10 +80,8 @@ std::optional<Row> findStage(u32 stageId)
 std::vector<u32> stageIdsOf(u8 difficulty)
 {
     std::vector<u32> ids;
-    for (const Row& chapter : chaptersOf(difficulty)) {
-        for (const Row& stage : stagesOf(chapter.get<u32>("id")))
-            ids.push_back(stage.get<u32>("ID"));
-    }
+    for (const Row& chapter : chaptersOf(difficulty))
+        std::ranges::copy(stagesOfChapter(chapter.get<u32>("id")), std::back_inserter(ids));
     return ids;
 }
 
@@ -181,6 +181,7 @@ Reward win(Session& session, const Row& stage, u8 stars, u32 yield)
     const bool isFirst = record.stars == 0;
     record.stars = std::max(record.stars, stars);
     ++record.winsToday;
+    count(player, difficultyOf(stage.get<u32>("ID")) == kHard ? Deed::HardCampaignWin : Deed::CampaignWin);
 
     Reward reward{.coin = yield, .experience = yield};
     if (const auto common = stage.get<u16>("dropitem1", 0))
@@ -287,6 +288,14 @@ const Feature kCampaign{.start = setUp,
                                      {msg::Sweep, sweepStage}}};
 
 } // namespace
+
+std::vector<u32> stagesOfChapter(u32 chapterId)
+{
+    std::vector<u32> ids;
+    for (const Row& stage : stagesOf(chapterId))
+        ids.push_back(stage.get<u32>("ID"));
+    return ids;
+}
 
 u8 Campaign::starsOf(u32 stageId) const
 {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace sandbox {
 
@@ -24,5 +25,8 @@ struct Campaign {
     /// Makes that stage the next to clear in its difficulty: all before it have been won with so many stars.
     void advanceTo(u32 stageId, u8 stars = 3);
 };
+
+/// The ids of a chapter's stages, in their order.
+std::vector<u32> stagesOfChapter(u32 chapterId);
 
 } // namespace sandbox

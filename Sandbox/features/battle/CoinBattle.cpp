@@ -1,3 +1,4 @@
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/net/Single.h"
 #include "Sandbox/world/Fight.h"
@@ -53,6 +54,7 @@ void raid(Session& session, Reader& request)
     ++raids.made;
     raids.restsUntil = session.now() + kRestSeconds;
     session.player().gain(Currency::Coin, coin);
+    count(session.player(), Deed::CoinBattle);
     session.send(msg::FightReply, Result::Fought, raids.restsUntil, result.won, coin, single(result));
 }
 

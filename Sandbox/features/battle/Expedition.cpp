@@ -1,5 +1,6 @@
 #include "Sandbox/features/battle/Expedition.h"
 
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/net/Single.h"
 #include "Sandbox/world/ItemIds.h"
@@ -142,6 +143,15 @@ void showRival(Session& session, Reader& request)
     session.send(msg::RivalReply, roleId, rival.name, u8{0}, headOf(rival), rival.power(), rival.level, family, cards);
 }
 
+/// Moves on past the current stage, which the tasks count.
+void passStage(Player& player, Expedition& road)
+{
+    ++road.current;
+    count(player, Deed::ExpeditionStage);
+    if (!road.currentStage())
+        count(player, Deed::ExpeditionEnd);
+}
+
 FightResult checkChallenge(const Expedition& road, u16 number)
 {
     if (number != road.current || !road.currentStage())
@@ -164,8 +174,8 @@ void challenge(Session& session, Reader& request)
         fight(session.world(), scaledTo(team, team.power() * (100u + road.bonus) / 100), road.currentStage()->rival);
     road.fallen = !outcome.won;
     if (outcome.won) {
-        ++road.current;
         ++session.role().keyNumber;
+        passStage(session.player(), road);
     }
     session.send(msg::ChallengeReply, FightResult::Fought, single(outcome));
     sendList(session);
@@ -192,7 +202,7 @@ void claim(Session& session, Reader& request)
     } else {
         grant(session.player(), prize == FirstGift ? stage->rewards.front() : stage->rewards.back());
     }
-    ++road.current;
+    passStage(session.player(), road);
     session.send(msg::ClaimReply, ClaimResult::Done, prize);
     sendList(session);
 }
@@ -237,8 +247,8 @@ void skip(Session& session, Reader& request)
     if (!session.player().pay(Currency::Gold, kSkipPrice))
         return session.send(msg::SkipReply, SkipResult::TooPoor);
 
-    ++road.current;
     ++road.skips;
+    passStage(session.player(), road);
     session.send(msg::SkipReply, SkipResult::Done);
     sendList(session);
 }

@@ -56,7 +56,10 @@ const Feature kEggs{.handlers = {{msg::State, sendState}, {msg::Smash, smash}}};
 
 } // namespace
 
-// They open tomorrow, so that the home screen's row of events keeps to its width; a journey opens them sooner.
-Eggs::Eggs(Player& player) : begin(player.world().now() + 86400), end(player.world().now() + 6 * 86400) {}
+// A veteran finds them running; a new player meets them on the second day.
+Eggs::Eggs(Player& player)
+    : begin(player.isVeteran() ? player.world().now() - 3600 : player.world().now() + 86400),
+      end(player.world().now() + 6 * 86400)
+{}
 
 } // namespace sandbox

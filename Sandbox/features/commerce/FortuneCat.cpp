@@ -46,7 +46,10 @@ const Feature kFortuneCat{.handlers = {{msg::State, sendState}, {msg::Draw, draw
 
 } // namespace
 
-// It opens tomorrow, so that the home screen's row of events keeps to its width; a journey opens it sooner.
-FortuneCat::FortuneCat(Player& player) : begin(player.world().now() + 86400), end(player.world().now() + 4 * 86400) {}
+// A veteran finds it running; a new player meets it on the second day.
+FortuneCat::FortuneCat(Player& player)
+    : begin(player.isVeteran() ? player.world().now() - 3600 : player.world().now() + 86400),
+      end(player.world().now() + 4 * 86400)
+{}
 
 } // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include "Sandbox/features/commerce/Shops.h"
 
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/world/Agenda.h"
 #include "Sandbox/world/Durations.h"
@@ -149,6 +150,7 @@ void buy(Session& session, Reader& request)
 
     grant(player, rewardOf(*goods, count));
     (countsDaily(*goods) ? counts.today : counts.total)[{shopId, goodsId}] += count;
+    sandbox::count(player, Deed::ShopPurchase);
     session.send(msg::BuyReply, shopId, BuyResult::Bought);
 }
 
@@ -235,6 +237,7 @@ void buyTreasure(Session& session, Reader& request)
         reward.partners.push_back({slot->typeId, slot->num});
     grant(player, reward);
     slot->bought = true;
+    count(player, Deed::ShopPurchase);
     session.send(msg::TreasureBuyReply, TreasureResult::Done, index);
 }
 

@@ -1,6 +1,7 @@
 // Summons: gold draws, item draws paid with summoning keys, and the free draws that come back with time.
 
 #include "Sandbox/features/commerce/Activities.h"
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/world/ItemIds.h"
 #include "Sandbox/world/Items.h"
@@ -134,6 +135,7 @@ void draw(Session& session, Reader& request)
             won.addItem(prize.templateId, prize.count);
     }
     grant(session.player(), won);
+    count(session.player(), Deed::Summon, u32(draws));
     session.send(msg::DrawReply, Result::Drawn, prizes);
 }
 

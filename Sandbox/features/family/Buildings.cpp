@@ -3,6 +3,7 @@
 
 #include "Sandbox/features/family/Buildings.h"
 
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/features/family/Guilds.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/net/Single.h"
@@ -307,6 +308,7 @@ void signIn(Session& session, Reader&)
     state.canSignTime = session.now() + kSignWait;
     state.signLog.insert(state.signLog.begin(), session.role().name);
     grant(session.player(), Reward{.coin = 5000, .items = {{30001, 2}}});
+    count(session.player(), Deed::FamilySignIn);
     session.send(msg::LeftContribution, self->leftContribution);
     session.send(
         msg::SignReply, kDone, [](Writer& out) { writeSignRewards(out); }, state.canSignTime);

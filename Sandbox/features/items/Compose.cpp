@@ -1,5 +1,6 @@
 // Composing five spare pieces of equipment into one of the next star.
 
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/world/Durations.h"
 #include "Sandbox/world/Items.h"
@@ -111,6 +112,7 @@ void compose(Session& session, Reader& request)
         items.remove(source.uid);
     items.add(made.templateId, 1, made.level, made.rank);
     grant(session.player(), returned);
+    count(session.player(), Deed::Compose);
     startCoolDown(session);
 
     session.send(msg::ComposeReply, Result::Done);

@@ -1,6 +1,8 @@
 #include "Sandbox/features/shell/Payments.h"
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Reward.h"
+#include "Sandbox/world/World.h"
 
 #include <set>
 
@@ -8,7 +10,7 @@ namespace sandbox {
 namespace {
 
 namespace msg {
-enum : MessageId { ExtraReward = 10131, AmountPaid = 10137, Receipt = 10190, ReceiptReply = 10191 };
+enum : MessageId { ExtraReward = 10131, AmountPaid = 10137, Receipt = 10190, ReceiptReply = 10191, Broadcast = 10301 };
 }
 
 enum class Verdict : u8 { Verified = 1, Invalid = 2, AlreadyUsed = 3 };
@@ -33,6 +35,20 @@ void creditFirstPurchase(Player& player, u32 packageId, u32 gold)
         return;
     player.send(msg::ExtraReward, player.role.payExtraReward |= bit);
     player.gain(Currency::Gold, gold);
+}
+
+/// What the recharge shop promises the first payment besides its gold.
+Reward firstPaymentGift()
+{
+    constexpr int kPartner = 2;
+    Reward gift;
+    for (const Row& row : tables().rows("shop/first_pay.xml", "firstpays|firstpay")) {
+        if (row.get<int>("rewardtype") == kPartner)
+            gift.partners.push_back({row.get<u16>("id"), row.get<u32>("num")});
+        else
+            gift.addItem(row.get<u16>("id"), row.get<u32>("num"));
+    }
+    return gift;
 }
 
 Verdict redeem(Player& player, const std::string& receipt, u32 packageId)
@@ -77,10 +93,23 @@ bool creditPackage(Player& player, u32 packageId)
     if (!package)
         return false;
     const auto gold = package->get<u32>("gold");
+    const bool isFirstPayment = player.role.goldTotalPaid == 0;
     player.gain(Currency::Gold, package->get<u32>("bonus"));
     creditFirstPurchase(player, packageId, gold);
     player.recharge(gold);
+    if (isFirstPayment)
+        grant(player, firstPaymentGift());
+    // On the scrolling bar, to this player alone: nobody paid for it.
+    player.send(msg::Broadcast, fmt::format("Thank you for {} gold! This is the sandbox: no money was taken.", gold));
     return true;
+}
+
+bool takePaymentNotice(World& world, const PaymentNotice& notice, std::string_view expectedToken)
+{
+    Player* player = world.findPlayer(notice.accountId, notice.serverId);
+    if (!player || player->role.id != notice.roleId || expectedToken.empty() || notice.accessToken != expectedToken)
+        return false;
+    return redeem(*player, notice.receipt, notice.packageId) == Verdict::Verified;
 }
 
 } // namespace sandbox

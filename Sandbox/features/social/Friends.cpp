@@ -2,6 +2,7 @@
 
 #include "Sandbox/features/social/Friends.h"
 
+#include "Sandbox/features/commerce/Tasks.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/net/Single.h"
 #include "Sandbox/world/Agenda.h"
@@ -193,6 +194,7 @@ void acceptLater(Session& session, u32 roleId)
             return;
         state.friends.push_back({.roleId = roleId});
         player.send(msg::Added, kPresent, friendRecord(state.friends.back()));
+        player.holdingsChanged();
     });
 }
 
@@ -254,6 +256,7 @@ void agree(Session& session, Reader& request)
         state.friends.push_back({.roleId = roleId});
         session.send(msg::Added, kPresent, friendRecord(state.friends.back()));
     }
+    session.player().holdingsChanged();
     session.send(msg::AgreeReply, AgreeResult::Done);
 }
 
@@ -272,6 +275,7 @@ void remove(Session& session, Reader& request)
     if (!state.isFriend(roleId))
         return session.send(msg::RemoveReply, u8{2});
     std::erase_if(state.friends, [roleId](const FriendEntry& entry) { return entry.roleId == roleId; });
+    session.player().holdingsChanged();
     session.send(msg::RemoveReply, u8{1}, u8{1}, roleId);
 }
 
@@ -299,6 +303,7 @@ void give(Session& session, Reader& request)
         return session.send(msg::GiveReply, GiveResult::GivenAlready, entry->roleId);
     entry->givenEnergy = 2;
     giveBackLater(session, entry->roleId);
+    count(session.player(), Deed::EnergyGiven);
     session.send(msg::GiveReply, GiveResult::Given, entry->roleId);
 }
 
@@ -311,6 +316,8 @@ void giveAll(Session& session, Reader&)
             given.push_back(entry.roleId);
         }
     }
+    if (!given.empty())
+        count(session.player(), Deed::EnergyGiven, u32(given.size()));
     session.send(msg::GiveAllReply, given);
 }
 

@@ -248,22 +248,18 @@ TEST(Redraw, LeavesAloneWhatDidNotChangeUnlessTheOutputIsSpoilt)
     EXPECT_EQ(output.bitmap.at(200, 50), color::White);
 }
 
-TEST(Rest, AnEndlessEmitterHasItsTurnThenRestsUntilThePlayerIsBack)
+TEST(Rest, AnEndlessEmitterGoesOnWhileNobodyIsThereAndATimedOneEnds)
 {
     Stage stage;
     rest::setIdleSeconds(60);
     const auto& endless = stage.add<ParticleEmitter>(nullptr);
-    const auto& timed = stage.add<ParticleEmitter>(nullptr, ParticleSettings{.duration = 20});
-    stage.wait(2);
-    EXPECT_GT(endless.particleCount(), 0u);
-
-    stage.wait(10);
-    EXPECT_EQ(endless.particleCount(), 0u);
-    EXPECT_GT(timed.particleCount(), 0u);
-
+    const auto& timed = stage.add<ParticleEmitter>(nullptr, ParticleSettings{.duration = 5});
+    for (int second = 0; second < 20; second += 4) {
+        stage.wait(4);
+        EXPECT_GT(endless.particleCount(), 0u) << second;
+    }
+    EXPECT_EQ(timed.particleCount(), 0u);
     rest::setIdleSeconds(0);
-    stage.wait(0.2f);
-    EXPECT_GT(endless.particleCount(), 0u);
 }
 
 TEST(Rest, OnceNobodyIsThereEndlessParticlesStepFifteenTimesASecondAndPassingOnesEveryFrame)
@@ -293,15 +289,12 @@ TEST(Rest, OnceNobodyIsThereEndlessParticlesStepFifteenTimesASecondAndPassingOne
     EXPECT_NEAR(stepsInASecond(drifting, 0), 15, 1);
 }
 
-TEST(Rest, ALoopStopsWhereItIsAndATimelineThatEndsIsNeverHeldUp)
+TEST(Rest, ALoopWrapsAndATimelineThatEndsStopsThere)
 {
     const layout::Timeline loop{.duration = 2, .loops = true};
-    EXPECT_EQ(loop.advanced(1, 0.5f, true), 1);
-    EXPECT_TRUE(loop.isAtRest(true));
-    EXPECT_EQ(loop.advanced(1, 0.5f, false), 1.5f);
-    EXPECT_EQ(loop.advanced(1.75f, 0.5f, false), 0.25f);
-    EXPECT_FALSE(loop.isAtRest(false));
-    EXPECT_EQ(layout::Timeline{.duration = 2}.advanced(0, 0.5f, true), 0.5f);
+    EXPECT_EQ(loop.advanced(1, 0.5f), 1.5f);
+    EXPECT_EQ(loop.advanced(1.75f, 0.5f), 0.25f);
+    EXPECT_EQ(layout::Timeline{.duration = 2}.advanced(1.75f, 0.5f), 2);
 }
 
 } // namespace

@@ -88,6 +88,33 @@ TEST_F(Timelines, OnceNobodyIsThereASlowLoopStepsFifteenTimesASecondAndTheRestEv
     EXPECT_EQ(back.at("glow"), 60);
 }
 
+TEST_F(Timelines, AtTheSlowPaceALoopLeavesOutStepsThatWouldHardlyShow)
+{
+    show(R"(
+        <layout>
+          <sprite member="dim" picture="ui/star.png" size="20 20"><animate opacity="0:200 2:180 4:200"/></sprite>
+          <sprite member="turn" picture="ui/star.png" size="40 40"><animate rotation="0:0 4:360"/></sprite>
+        </layout>)");
+    m_stage.wait(0.5f);
+    std::vector<int> shades;
+    int turns = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        rest::setIdleSeconds(2 + float(frame) / 60);
+        const float turned = node("turn").rotation();
+        const int shade = node("dim").opacity();
+        m_stage.step();
+        turns += node("turn").rotation() != turned;
+        if (node("dim").opacity() != shade)
+            shades.push_back(std::abs(node("dim").opacity() - shade));
+    }
+    rest::setIdleSeconds(0);
+    EXPECT_NEAR(turns, 30, 2);
+    // Ten levels a second, in steps of four or more.
+    EXPECT_GE(shades.size(), 3u);
+    EXPECT_LE(shades.size(), 6u);
+    EXPECT_THAT(shades, testing::Each(testing::Ge(4)));
+}
+
 TEST_F(Timelines, OnePlayedAgainAsItEndsStepsAsSlowlyAsALoopAndOnePlayedOnceKeepsEveryFrame)
 {
     const auto stepsInASecond = [&](float idleSeconds) {
@@ -127,23 +154,22 @@ TEST(Rest, AFrameThatWaitsForTheNextSlowStepGetsItAndOneThatWakesBeforeDoesNot)
     rest::setIdleSeconds(0);
 }
 
-TEST_F(Timelines, OnceItsLoopsRestItAsksForNoFramesUntilSomebodyIsBack)
+TEST_F(Timelines, ItsLoopsGoOnWhileNobodyIsThereAndWhatHasPlayedOutAsksForNoFrames)
 {
-    constexpr float kNone = std::numeric_limits<float>::infinity();
-    m_stage.wait(6.5f);
-    EXPECT_EQ(TimerOwner::secondsToNextDue(1), 0);
-    rest::setIdleSeconds(7);
-    m_stage.wait(2.5f);
-    EXPECT_EQ(TimerOwner::secondsToNextDue(1), kNone);
-    const float glow = node("glow").rotation();
-    m_stage.wait(1);
-    EXPECT_EQ(node("glow").rotation(), glow);
-
+    rest::setIdleSeconds(60);
+    for (int second = 0; second < 20; second += 2) {
+        const float glow = node("glow").rotation();
+        m_stage.wait(1.5f);
+        EXPECT_NE(node("glow").rotation(), glow) << second;
+        EXPECT_EQ(TimerOwner::secondsToNextDue(1), 0);
+    }
     rest::setIdleSeconds(0);
-    m_stage.step(2);
-    EXPECT_EQ(TimerOwner::secondsToNextDue(1), 0);
-    m_stage.wait(0.5f);
-    EXPECT_NE(node("glow").rotation(), glow);
+
+    const Layout played = show(R"(
+        <layout><node member="wave"><animate loop="false" rotation="0:0 1:90"/></node></layout>)");
+    m_root->removeFromParent();
+    m_stage.wait(1.5f);
+    EXPECT_EQ(TimerOwner::secondsToNextDue(1), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(Timelines, SwitchingResetsWhatThePreviousOneAnimated)

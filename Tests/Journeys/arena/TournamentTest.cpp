@@ -15,6 +15,7 @@
 #include "Game/arena/tournament/QOR_PerfectRaceInterface.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/net/Requests.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/text/Texts.h"
 #include "Game/shell/home/QOR_LayerHome.h"
 #include "Game/shell/world/QOR_WorldLayerMain.h"
@@ -213,6 +214,17 @@ TEST_F(Tournament, HistoriesPageThroughAGroupAndShowTheOwnMatches)
     player.shot("tournament_history");
     player.scrollTo("Round of 32");
     player.shot("tournament_history_end");
+
+    // A replay comes back to the list as it was left.
+    const bool header = QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible();
+    const engine::Vec2 before = player.find<engine::TableView>()->offset();
+    player.tap("onReplayClicked");
+    player.finishBattle();
+    player.tap("onCloseClick");
+    player.window<QOR_LayerGroupHistoryRecord>();
+    EXPECT_EQ(QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible(), header);
+    EXPECT_EQ(player.find<engine::TableView>()->offset(), before);
+    player.shot("tournament_history_after_replay");
 
     // A quick switch leaves a page for the old group on its way, which must not stop the paging of the new.
     player.tap("onGruopClicked", {.tag = 2});

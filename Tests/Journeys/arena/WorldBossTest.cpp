@@ -15,6 +15,7 @@
 #include "Game/core/dialogs/QOR_LayerDialogMessage.h"
 #include "Game/core/net/Requests.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/core/text/Texts.h"
 #include "Game/partners/data/QOR_PartnerTemplate.h"
 #include "Game/partners/data/QOR_PartnerTemplateData.h"
@@ -68,8 +69,10 @@ TEST_F(WorldBoss, AChallengeFightsTheBossAndWaitsForTheRebirth)
     player.sandbox().replyNext(msg::Fight, msg::FightReply, u8{5});
     player.tap("onChanllengeClicked");
     player.expectText(getMsg(text::FightRefused5));
+    const bool header = QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible();
     player.tap("onChanllengeClicked");
     fightThrough();
+    EXPECT_EQ(QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible(), header);
     EXPECT_GT(controller().getCurHarm(), 0u);
     player.expectText("Your rank: ");
     player.expectText("Back in");

@@ -4,16 +4,24 @@
 #include "Game/commerce/rechargeshop/QOR_VipLayerDescription.h"
 #include "Game/commerce/rechargeshop/VipProgress.h"
 #include "Game/core/dialogs/QOR_ShowLoadingWindow.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/shell/entrance/EntranceWindow.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
-PilotOptions neverPaid(std::string channel = {})
+PilotOptions neverPaid(std::string channel = {}, std::string payments = {})
 {
-    return {.settings = [channel](engine::LaunchSettings& settings) { settings.channel = channel; },
+    return {.settings =
+                [channel, payments](engine::LaunchSettings& settings) {
+                    settings.channel = channel;
+                    settings.payments = payments;
+                },
             .adjust =
                 [](sandbox::Player& p) {
                     p.setVipLevel(0);
@@ -41,15 +49,34 @@ TEST(RechargeShop, AFirstPaymentTakesTheGiftAwayMovesTheVipBarAndSaysThanks)
     player.shot("recharge_paid");
 }
 
-TEST(RechargeShop, WithoutAPaymentChannelABuyOnlyWaits)
+TEST(RechargeShop, WithTheStandInOfThePlayScriptAPurchaseGoesThroughAndSaysNoMoneyMoved)
+{
+    Pilot player(Start::Veteran, neverPaid("", "stand-in"));
+    const auto& role = instance<QOR_RoleData>();
+    const u64 goldBefore = u64{role.getGold()} + role.getGoldBonus();
+    player.tap("onGoldClicked");
+    player.tap("onBuyClicked", {.row = "60"});
+    player.wait(1.1F);
+    // The pack twice over, as a first purchase of it, and the first recharge gift's 100.
+    EXPECT_EQ(u64{role.getGold()} + role.getGoldBonus(), goldBefore + 60 + 60 + 100);
+    EXPECT_FALSE(player.find<QOR_ShowLoadingWindow>());
+    player.expectText("Thank you!");
+    player.expectText("no money was taken");
+    player.shotNow("recharge_stand_in");
+    EXPECT_EQ(instance<QOR_RoleData>().getGoldTotalPaid(), 60u);
+    player.tapText("OK");
+    player.expectNoText("First recharge gift");
+}
+
+TEST(RechargeShop, WithoutAnyPaymentServiceABuySaysSoAtOnce)
 {
     Pilot player(Start::Veteran, neverPaid());
     player.tap("onGoldClicked");
     player.tap("onBuyClicked", {.row = "60"});
-    EXPECT_TRUE(player.find<QOR_ShowLoadingWindow>());
-    player.wait(2);
+    EXPECT_FALSE(player.find<QOR_ShowLoadingWindow>());
+    player.expectText("no payment service");
+    player.shot("recharge_no_payment_service");
     player.expectText("First recharge gift");
-    EXPECT_TRUE(player.find<QOR_ShowLoadingWindow>());
 }
 
 TEST(RechargeShop, OnTheChannelThatAsksFirstARefusalStopsThePayment)
@@ -101,6 +128,51 @@ TEST(RechargeShop, AGoldDialogLeadsHereAndThePrivilegesTurnPageByPage)
     player.tap("onHeadClikced");
     player.tap("onVipClick");
     player.expectText("Vip1");
+}
+
+/// Whether the feature is the current one and a window of its own is on show.
+bool isBackAt(Pilot& player, FunctionType type)
+{
+    if (QOR_FunctionManager::getInstance()->getCurrentFunction() != type || player.find<QOR_RechargeShopLayerMain>())
+        return false;
+    return std::ranges::any_of(player.findAll<QOR_FunctionWindow>(), [type](QOR_FunctionWindow* window) {
+        const QOR_Function* controller = window->getTargetFunction();
+        return controller && controller->getFunctionType() == type && !engine::as<EntranceWindow>(window);
+    });
+}
+
+TEST(RechargeShop, ClosingItGoesBackToWhereItWasOpened)
+{
+    using enum FunctionType;
+    const std::pair<FunctionType, const char*> ways[] = {{Shop, "onBtnChargeClick"},
+                                                         {VipGift, "onRechargedClicked"},
+                                                         {Home, "onGoldClicked"},
+                                                         {Partner, "onGoldClicked"}};
+    Pilot player(Start::Veteran);
+    for (const auto& [feature, button] : ways) {
+        ASSERT_TRUE(player.open(feature)) << int(feature);
+        player.tap(button);
+        player.window<QOR_RechargeShopLayerMain>();
+        if (feature == Shop) {
+            EXPECT_FALSE(player.canTap("onPageClicked")) << "the shop's pages lie under it";
+            player.shot("recharge_over_shop");
+        }
+        player.tap("onCloseClicked");
+        EXPECT_TRUE(isBackAt(player, feature)) << int(feature);
+    }
+    player.shot("recharge_closed_back_at_partners");
+}
+
+TEST(RechargeShop, OverTheArenasShopItLeavesTheWayBackToTheArena)
+{
+    Pilot player(Start::Veteran);
+    ASSERT_TRUE(player.open(FunctionType::Pvp));
+    player.tap("onIngotShopClick");
+    player.tap("onBtnChargeClick");
+    player.tap("onCloseClicked");
+    ASSERT_TRUE(isBackAt(player, FunctionType::Shop));
+    player.tap("onCloseClicked");
+    EXPECT_TRUE(isBackAt(player, FunctionType::Pvp));
 }
 
 TEST(RechargeShop, TheFirstPurchaseBitAndTheVipBar)

@@ -5,6 +5,7 @@
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/text/Texts.h"
 #include "Tests/Support/pilot/Pilot.h"
+#include "Tests/Support/stage/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 using sandbox::Bytes;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(Summon, FreeDrawsThenKeysThenTenWithTheirReveals)
 {
@@ -44,6 +46,23 @@ TEST(Summon, FreeDrawsThenKeysThenTenWithTheirReveals)
 
     EXPECT_THAT(player.sandbox().requests(summon::msg::Draw),
                 ElementsAre(Bytes{0, 0, 0x5d, 0xc1, 0}, Bytes{0, 0, 0x5d, 0xc1, 0}, Bytes{0, 0, 0x5d, 0xc1, 2}));
+}
+
+TEST(Summon, TheLongestNamesOfTenKeepToTheirCells)
+{
+    // The sample's longest item names, side by side in both rows.
+    using Prize = std::tuple<u8, u16, u16>;
+    const std::vector<Prize> prizes = {{6, 21604, 1}, {6, 21404, 2}, {6, 30001, 1}, {6, 21502, 1}, {6, 21504, 1},
+                                       {6, 20603, 1}, {6, 21403, 3}, {6, 21604, 1}, {6, 21404, 1}, {6, 30001, 2}};
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::Toy);
+    player.sandbox().replaceNext(summon::msg::DrawReply, u8{1}, prizes);
+    player.tap("onCallTenClicked");
+    player.wait(QOR_ToyLayerMain::kEffectSeconds + 1.5f);
+    player.tap("onBtnSkipClicked");
+    player.expectText("Starfall Wand");
+    player.shot("summon_ten_long_names");
+    EXPECT_THAT(screen::overlappingTexts(player.window<QOR_ToyRewardLayerTen>()), IsEmpty());
 }
 
 TEST(Summon, TooPoorForTenAndASkippedEffect)

@@ -9,8 +9,10 @@
 #include "Game/commerce/task/QOR_TaskLayerMain.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
+#include "Sandbox/world/Rivals.h"
 #include "Tests/Support/pilot/Pilot.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +20,9 @@ namespace {
 using campaign::Difficulty;
 using task::ListKind;
 using task::Status;
+
+/// What a new role starts with.
+constexpr u32 kNewPlayersCoins = 5000;
 
 QOR_FunctionTask& tasks()
 {
@@ -39,13 +44,15 @@ TEST(Tasks, TheGoButtonsOpenTheirFeatureAndTheCampaignAtTheRightChapters)
     player.open(FunctionType::Task);
     player.window<QOR_TaskLayerMain>();
     player.shot("tasks_daily");
-    player.expectText("3/5");
+    player.expectText("0/5");
     player.tap("onSkipClicked", {.row = "Into the fray"});
     EXPECT_EQ(player.window<QOR_AbsolvedLayerMain>().m_nDifficulty, Difficulty::Normal);
 
     player.open(FunctionType::Task);
     player.tap("onWeekTaskClicked");
     player.shot("tasks_week");
+    // Each reward reads apart from the next.
+    player.expectText("Goldx50, Star Stonex1");
     player.tap("onSkipClicked", {.row = "Heroic deeds"});
     EXPECT_EQ(player.window<QOR_AbsolvedLayerMain>().m_nDifficulty, Difficulty::Hard);
 }
@@ -65,32 +72,44 @@ TEST(Tasks, ChestsOpenAsThePointsGrowAndAreClaimedOnce)
     Pilot player(Start::Veteran);
     player.open(FunctionType::Task);
     auto& window = player.window<QOR_TaskLayerMain>();
-    EXPECT_TRUE(tasks().getCanReceiveActiveBox());
-    EXPECT_TRUE(tasks().getShowRedPoint());
+    EXPECT_FALSE(tasks().getCanReceiveActiveBox());
 
-    // One that is still to be earned shows what it holds; one that has been opened takes no taps.
-    EXPECT_FALSE(player.canTap("onBoxClicked", {.tag = 401}));
+    // One that is still to be earned shows what it holds.
     player.tap("onBoxClicked", {.tag = 403});
     player.expectText("Collect more activity points");
     player.window<QOR_LayerWeekTaskRewardMore>();
     player.shot("tasks_chest_contents");
     player.tap("onCommitClicked");
 
+    // Three daily tasks finished bring sixty points, which open two chests.
+    player.sandbox().adjust([](sandbox::Player& p) {
+        sandbox::count(p, sandbox::Deed::CampaignWin, 5);
+        sandbox::count(p, sandbox::Deed::ArenaFight, 2);
+        sandbox::count(p, sandbox::Deed::ExpeditionStage, 3);
+    });
+    player.settle();
+    player.expectText("60");
+    EXPECT_EQ(statusOf(ListKind::ActiveBox, 401), Status::Finished);
+    EXPECT_TRUE(tasks().getCanReceiveActiveBox());
+    EXPECT_TRUE(tasks().getShowRedPoint());
+
+    // One that has been opened takes no taps.
     player.tap("onBoxClicked", {.tag = 402});
     player.window<QOR_LayerIconRewardMore>();
     player.shot("tasks_chest_opened");
     player.tap("onCommitClicked");
     EXPECT_EQ(statusOf(ListKind::ActiveBox, 402), Status::Taken);
     EXPECT_FALSE(player.canTap("onBoxClicked", {.tag = 402}));
-    EXPECT_FALSE(tasks().getCanReceiveActiveBox());
 
-    // Ten more points open the third.
-    player.sandbox().adjust([](sandbox::Player& p) { sandbox::finishDailyTask(p, 201); });
+    // Thirty more points open the third.
+    player.sandbox().adjust([](sandbox::Player& p) {
+        sandbox::finishDailyTask(p, 208);
+        sandbox::finishDailyTask(p, 206);
+    });
     player.settle();
     player.expectText("90");
-    EXPECT_EQ(statusOf(ListKind::Daily, 201), Status::Finished);
+    EXPECT_EQ(statusOf(ListKind::Daily, 208), Status::Finished);
     EXPECT_EQ(statusOf(ListKind::ActiveBox, 403), Status::Finished);
-    EXPECT_TRUE(tasks().getCanReceiveActiveBox());
     player.shot("tasks_chest_ready");
     EXPECT_EQ(&window, &player.window<QOR_TaskLayerMain>());
 }
@@ -124,11 +143,11 @@ TEST(Tasks, AWeekRewardIsClaimedOnceAndARefusalSaysWhy)
 TEST(Achievements, OneFinishedShowsItsBannerAndLightsTheRedPoint)
 {
     Pilot player(Start::Veteran);
-    player.sandbox().adjust([](sandbox::Player& p) { sandbox::finishAchievements(p, {303}); });
+    player.sandbox().adjust([](sandbox::Player& p) { sandbox::finishAchievements(p, {304}); });
     player.settle();
     auto& banner = player.window<QOR_AchievementNodeDone>();
     player.expectText("Feat achieved!");
-    player.expectText("Conqueror");
+    player.expectText("Arena master");
     player.shot("feat_banner");
     player.wait(3);
     EXPECT_FALSE(player.find<QOR_AchievementNodeDone>());
@@ -140,21 +159,21 @@ TEST(Achievements, OneFinishedShowsItsBannerAndLightsTheRedPoint)
 TEST(Achievements, ThreeFinishedAtOnceShowTheFirstThenTheThirdThenTheSecond)
 {
     Pilot player(Start::Veteran);
-    player.sandbox().adjust([](sandbox::Player& p) { sandbox::finishAchievements(p, {303, 304, 305}); });
+    player.sandbox().adjust([](sandbox::Player& p) { sandbox::finishAchievements(p, {304, 306, 307}); });
     player.settle();
     // Each follows the end of the one before.
     std::vector<std::string> shown;
     player.waitUntil(
         [&] {
             const auto* banner = player.find<QOR_AchievementNodeDone>();
-            for (const char* name : {"Conqueror", "Arena master", "Rich beyond words"}) {
+            for (const char* name : {"Arena master", "Wayfarer", "Friendly"}) {
                 if (banner && player.sees(name) && (shown.empty() || shown.back() != name))
                     shown.push_back(name);
             }
             return shown.size() == 3 && !banner;
         },
         10);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Conqueror", "Rich beyond words", "Arena master"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Arena master", "Friendly", "Wayfarer"}));
 }
 
 TEST(Achievements, TheFinishedPageShowsWaitingRewardsFirstAndClaimingPutsTheRedPointOut)
@@ -162,7 +181,7 @@ TEST(Achievements, TheFinishedPageShowsWaitingRewardsFirstAndClaimingPutsTheRedP
     Pilot player(Start::Veteran);
     player.open(FunctionType::Achievement);
     player.window<QOR_TaskLayerAchievementMain>();
-    player.expectText("Conqueror");
+    player.expectText("Arena master");
     EXPECT_FALSE(player.canTap("onRewardClicked"));
     player.shot("feats_under_way");
 
@@ -180,6 +199,161 @@ TEST(Achievements, TheFinishedPageShowsWaitingRewardsFirstAndClaimingPutsTheRedP
     EXPECT_FALSE(tasks().hasRewardAchievement());
     player.tap("onCloseClicked");
     EXPECT_FALSE(findFunction<QOR_FunctionAchievement>()->getShowRedPoint());
+}
+
+const QOR_TaskData* recordOf(ListKind kind, u32 id)
+{
+    for (const auto& record : tasks().getTasks(kind)) {
+        if (record->getTaskID() == id)
+            return record.get();
+    }
+    return nullptr;
+}
+
+/// A task or achievement, and its count before and after a piece of play.
+struct Counted {
+    ListKind kind;
+    u32 id;
+    u32 before;
+    u32 after;
+};
+
+struct Play {
+    const char* what;
+    Start start;
+    std::function<void(Pilot&)> play;
+    std::vector<Counted> counts;
+    PilotOptions options = {};
+};
+
+/// Shows the row of a record where the player would look for it: the week page, or the page of finished feats.
+void showRowOf(Pilot& player, const QOR_TaskData& record)
+{
+    player.open(FunctionType::Home);
+    if (record.getType() == ListKind::Achievement) {
+        // The banner of a feat just finished passes first.
+        player.waitUntil([&] { return !player.find<QOR_AchievementNodeDone>(); });
+        player.open(FunctionType::Achievement);
+        if (record.getStatus() != Status::InProgress)
+            player.tap("onComplateClicked");
+        return;
+    }
+    player.open(FunctionType::Task);
+    if (record.getType() == ListKind::Week)
+        player.tap("onWeekTaskClicked");
+    player.scrollTo(record.getTaskName());
+}
+
+TEST(Tasks, EachCountsWhatThePlayerDoesAndStartsFromWhatTheRoleHas)
+{
+    using sandbox::rivals;
+    const Play plays[] = {
+        {"a shop purchase",
+         Start::Veteran,
+         [](Pilot& player) {
+             player.open(FunctionType::Shop);
+             player.scrollTo("Only three in all");
+             player.tap("onBuyOneClicked", {.row = "Royal Gift"});
+             player.expectText("Success!");
+         },
+         {{ListKind::Daily, 204, 0, 1}}},
+        {"energy given to all",
+         Start::Veteran,
+         [](Pilot& player) {
+             player.open(FunctionType::Friend);
+             player.tapText("Energy");
+             player.tap("onOnekeyGivenClicked");
+             player.expectText("Energy sent!");
+         },
+         {{ListKind::Daily, 205, 1, 3}}},
+        {"a friend's request agreed to",
+         Start::Veteran,
+         [](Pilot& player) {
+             player.open(FunctionType::Friend);
+             player.tap("onMessageClicked");
+             player.tap("onAgreeClicked", {.row = rivals()[30].side.name});
+             player.tap("onFriendClicked");
+             player.expectText("6/100");
+         },
+         {{ListKind::Achievement, 307, 5, 6}}},
+        {"the family sign-in",
+         Start::Veteran,
+         [](Pilot& player) {
+             player.open(FunctionType::Family);
+             player.tap("onBuilderClicked", {.nth = 3});
+             player.tap("onRegistClicked");
+             player.window<QOR_LayerIconRewardMore>();
+             player.tapText("OK");
+             player.tap("onCloseClicked");
+         },
+         {{ListKind::Daily, 208, 0, 1}}},
+        {"a coin battle",
+         Start::Veteran,
+         [](Pilot& player) {
+             player.open(FunctionType::BattleCoin);
+             player.tap("onHardFightClick");
+             player.finishBattle();
+             player.tap("onOkClicked");
+         },
+         {{ListKind::Daily, 206, 0, 1}}},
+        {"a free summon",
+         Start::Veteran,
+         [](Pilot& player) {
+             player.open(FunctionType::Toy);
+             player.tap("onItemCallClicked");
+             player.waitUntil([&] { return player.canTap("onSureClicked"); });
+             player.tap("onSureClicked");
+         },
+         {{ListKind::Daily, 203, 0, 1}, {ListKind::Week, 503, 4, 5}}},
+        {"a million coins",
+         Start::NewPlayer,
+         [](Pilot& player) {
+             player.sandbox().adjust([](sandbox::Player& p) { p.gain(sandbox::Currency::Coin, 1'000'000); });
+             player.settle();
+         },
+         {{ListKind::Achievement, 305, kNewPlayersCoins, 1'000'000}},
+         // Where the feats open.
+         {.adjust = [](sandbox::Player& p) { p.setLevel(11); }}},
+        // A feat reached before the feats open waits for them, and its banner with it.
+        {"the feats opening",
+         Start::NewPlayer,
+         [](Pilot& player) {
+             EXPECT_FALSE(player.find<QOR_AchievementNodeDone>());
+             player.sandbox().adjust([](sandbox::Player& p) { p.setLevel(11); });
+             player.settle();
+             EXPECT_TRUE(player.find<QOR_AchievementNodeDone>());
+             // The news of the opening comes with it.
+             player.waitUntil([&] { return player.canTap("onEnterClicked"); });
+             player.tapText("Take a look");
+             player.window<QOR_TaskLayerAchievementMain>();
+         },
+         {{ListKind::Achievement, 301, 10, 10}},
+         {.adjust = [](sandbox::Player& p) { p.setLevel(10); }}},
+    };
+    for (const Play& each : plays) {
+        SCOPED_TRACE(each.what);
+        Pilot player(each.start, each.options);
+        for (const Counted& counted : each.counts) {
+            ASSERT_TRUE(recordOf(counted.kind, counted.id));
+            EXPECT_EQ(recordOf(counted.kind, counted.id)->getTriggerNum(), counted.before) << counted.id;
+            EXPECT_EQ(recordOf(counted.kind, counted.id)->getStatus(), Status::InProgress) << counted.id;
+        }
+        each.play(player);
+        player.settle();
+        for (const Counted& counted : each.counts) {
+            const QOR_TaskData& record = *recordOf(counted.kind, counted.id);
+            EXPECT_EQ(record.getTriggerNum(), counted.after) << counted.id;
+            const bool finished = counted.after == record.getTriggerAll();
+            EXPECT_EQ(record.getStatus(), finished ? Status::Finished : Status::InProgress) << counted.id;
+            showRowOf(player, record);
+            player.expectText(fmt::format("{}/{}", counted.after, record.getTriggerAll()));
+            player.shot(fmt::format("tasks_counted_{}", counted.id));
+            // A finished daily task has nothing left to go to; its points came as it was finished.
+            if (counted.kind == ListKind::Daily && finished) {
+                EXPECT_FALSE(player.canTap("onSkipClicked", {.row = record.getTaskName()})) << counted.id;
+            }
+        }
+    }
 }
 
 /// A record in the form of the task messages, without rewards.

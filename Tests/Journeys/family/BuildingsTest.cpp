@@ -12,6 +12,7 @@
 #include "Game/family/dungeon/QOR_LayerFamilyDungen.h"
 #include "Game/family/dungeon/QOR_LayerFamilyPVE.h"
 #include "Game/family/dungeon/QOR_NodeFamilyChapter.h"
+#include "Game/family/dungeon/QOR_NodeFamilyDungen.h"
 #include "Game/family/guild/QOR_FamilyBlessData.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
 #include "Game/family/home/QOR_LayerFamilyMain.h"
@@ -49,6 +50,15 @@ void openHome(Pilot& player)
 void enter(Pilot& player, Place place)
 {
     player.tap("onBuilderClicked", {.nth = place});
+}
+
+/// Where the top of the chapter's stage list is drawn.
+float topOfStages(Pilot& player)
+{
+    float top = 0;
+    for (const QOR_NodeFamilyDungen* stage : player.findAll<QOR_NodeFamilyDungen>())
+        top = std::max(top, stage->toWorld({0, stage->size().height}).y);
+    return top;
 }
 
 TEST(GuildBuildings, EachShowsItsLevelAndTheLeaderRaisesOne)
@@ -237,6 +247,7 @@ TEST(GuildBuildings, TheShrineSignsInShowsTheRewardsAndCountsDown)
     enter(player, kSign);
     player.window<QOR_LayerFamilyRegist>();
     player.expectText("Dara");
+    player.expectText("Coins*5000, Evolution Stone*2");
     picture(player, "family_sign");
 
     player.sandbox().replyNext(13359, 13360, u8{4});
@@ -297,6 +308,7 @@ TEST(GuildBuildings, TheDungeonFightsWithABlessingAndComesBackToTheNextStage)
     auto& chapter = player.window<QOR_LayerFamilyDungen>();
     player.expectText("0/3");
     picture(player, "family_dungeon_chapter");
+    const float top = topOfStages(player);
 
     // Choosing a blessing shows its bonus; choosing it again takes it back.
     player.tap("onIconClick", {.nth = 0});
@@ -320,6 +332,15 @@ TEST(GuildBuildings, TheDungeonFightsWithABlessingAndComesBackToTheNextStage)
     EXPECT_EQ(std::ranges::count(family().getBlessIdList(), chosen), 0);
     player.expectText("1/3");
     player.expectText("0%");
+    // The list stays where it was, and the windows below close as they did before the fight.
+    EXPECT_EQ(topOfStages(player), top);
+    picture(player, "family_dungeon_after_fight");
+    player.tap("onCloseClicked");
+    player.window<QOR_LayerFamilyPVE>();
+    picture(player, "family_dungeon_back");
+    player.tap("onChapterClick", {.nth = 1});
+    player.window<QOR_LayerFamilyDungen>();
+    EXPECT_EQ(topOfStages(player), top);
 
     player.decideNextFight(false);
     player.tap("onFightClick");
@@ -329,6 +350,10 @@ TEST(GuildBuildings, TheDungeonFightsWithABlessingAndComesBackToTheNextStage)
     picture(player, "family_dungeon_lost");
     player.tap("onCenterClicked");
     player.window<QOR_LayerFamilyDungen>();
+    player.tap("onCloseClicked");
+    player.tap("onCloseClicked");
+    EXPECT_EQ(player.find<QOR_LayerFamilyPVE>(), nullptr);
+    player.window<QOR_LayerFamilyMain>();
 }
 
 TEST(GuildBuildings, AStaleBlessingIsDroppedAndNoLongerSent)

@@ -1,6 +1,9 @@
+#include "Engine/gfx/Sprite.h"
 #include "Game/core/config/QOR_Singleton.h"
+#include "Game/core/dialogs/QOR_LayerFunctionRule.h"
 #include "Game/core/dialogs/QOR_ShowLoadingWindow.h"
 #include "Game/core/function/QOR_FunctionManager.h"
+#include "Game/core/window/QOR_LayerUnTouchable.h"
 #include "Game/family/board/QOR_FamilyLayerLog.h"
 #include "Game/family/create/QOR_LayerFamilyCreate.h"
 #include "Game/family/guild/QOR_FunctionFamily.h"
@@ -11,8 +14,10 @@
 #include "Game/family/members/QOR_NodeFamilyManage.h"
 #include "Game/shell/home/QOR_LayerHome.h"
 #include "Game/social/chat/QOR_ChatDataCenter.h"
+#include "Game/social/chat/QOR_LayerChatMain.h"
 #include "Sandbox/features/family/Guilds.h"
 #include "Tests/Support/pilot/Pilot.h"
+#include "Tests/Support/stage/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +62,46 @@ void manage(Pilot& player, const std::string& name)
 PilotOptions asMember()
 {
     return {.adjust = [](sandbox::Player& player) { sandbox::seatAsMember(player); }};
+}
+
+/// Whether a picture of `window` that lets nothing through lies over all of `node`.
+bool hides(engine::Node& window, const engine::Node& node)
+{
+    const engine::Rect area = node.worldBounds();
+    for (engine::Node* each : screen::treeOf(window)) {
+        if (engine::as<engine::Sprite>(each) && each->isShown() && each->opacity() == 255 &&
+            each->worldBounds().intersection(area) == area)
+            return true;
+    }
+    return false;
+}
+
+TEST(Family, WhatOpensOverTheHomeCoversTheMenusStripThatTheHomeHides)
+{
+    for (const float height : {960.0f, 1136.0f}) {
+        SCOPED_TRACE(height);
+        Pilot player(Start::Veteran, {.screen = {640, height}});
+        ASSERT_TRUE(player.open(FunctionType::Family));
+        player.window<QOR_LayerFamilyMain>();
+
+        // The rules dim all of the screen, and the doors below them take no tap.
+        player.tap("onRuleClick");
+        player.window<QOR_LayerFunctionRule>();
+        ASSERT_TRUE(player.find<QOR_LayerUnTouchable>());
+        EXPECT_EQ(player.find<QOR_LayerUnTouchable>()->worldBounds(), engine::Rect({}, {640, height}));
+        EXPECT_FALSE(player.canTap("onMemberClicked"));
+        player.shot(fmt::format("family_rules_{}", height));
+        player.tap("onCloseClick");
+
+        // The chat hides the doors rather than showing half of them below its input.
+        player.tap("onChatClicked");
+        auto& chat = player.window<QOR_LayerChatMain>();
+        ASSERT_FALSE(screen::nodesShowing("Members").empty());
+        EXPECT_TRUE(hides(chat, *screen::nodesShowing("Members").front()));
+        player.shot(fmt::format("family_chat_{}", height));
+        player.tap("onCloseClick");
+        EXPECT_TRUE(player.canTap("onMemberClicked"));
+    }
 }
 
 TEST(Family, APlayerInNoGuildPagesSearchesAppliesAndIsTakenIn)

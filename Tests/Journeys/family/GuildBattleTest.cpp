@@ -238,6 +238,20 @@ TEST(GuildBattle, TheRanksAndTheLogReplayAFight)
     auto& battle = player.window<QOR_BattleScene>();
     EXPECT_EQ(battle.getBattleInfo()->getBattleType(), BattleType::FamilyBattle);
     player.finishBattle();
+    player.shot("family_battle_replay_result");
+    player.tapText("Close");
+
+    // Back from the replay, each window closes to the one below, with the header as before.
+    player.window<QOR_FamilyBattleLayerReplayLog>();
+    EXPECT_FALSE(QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible());
+    EXPECT_FALSE(noticeBar.isVisible());
+    player.tap("onMenuClose");
+    EXPECT_TRUE(noticeBar.isVisible());
+    player.window<QOR_FamilyBattleLayerFight>();
+    picture(player, "family_battle_after_replay");
+    player.tap("onCloseClicked");
+    player.window<QOR_LayerFamilyMain>();
+    EXPECT_FALSE(QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible());
 }
 
 TEST(GuildBattle, TheAllInPanelFightsAndCoolsDown)

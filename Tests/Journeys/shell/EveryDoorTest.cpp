@@ -3,8 +3,6 @@
 
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/shell/entrance/EntranceWindow.h"
-#include "Sandbox/features/commerce/Eggs.h"
-#include "Sandbox/features/commerce/FortuneCat.h"
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <fmt/format.h>
@@ -91,11 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Doors, EveryDoor, testing::ValuesIn(numbers()),
 
 TEST_P(EveryDoor, TapsFromHomeOpenTheFeature)
 {
-    // Every event runs, the eggs and the cat too, which open tomorrow in the sandbox: the whole row of them has doors.
-    Pilot player(Start::Veteran, {.adjust = [](sandbox::Player& p) {
-                     p.state<sandbox::Eggs>().begin = p.world().now() - 3600;
-                     p.state<sandbox::FortuneCat>().begin = p.world().now() - 3600;
-                 }});
+    // A veteran finds every event running, the eggs and the cat too: the whole row of them has doors at once.
+    Pilot player(Start::Veteran);
     const auto type = FunctionType(GetParam());
     auto& registry = *QOR_FunctionManager::getInstance();
     if (!registry.getFunctionByType(type))

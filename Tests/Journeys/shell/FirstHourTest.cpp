@@ -17,6 +17,7 @@
 #include "Sandbox/world/Items.h"
 #include "Sandbox/world/Partners.h"
 #include "Tests/Support/pilot/Pilot.h"
+#include "Tests/Support/stage/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -131,6 +132,31 @@ public:
         return reached;
     }
 
+    /// What the skip button, where there is one, lies over: the pointer's hole, the lesson's words or the role's
+    /// face.
+    std::vector<std::string> coveredBySkip()
+    {
+        std::vector<std::string> covered;
+        const auto controls = findAll<engine::Control>();
+        const auto skip = std::ranges::find(controls, "onSkipClicked", &engine::Control::handlerName);
+        if (skip == controls.end() || !find<QOR_TutorialPosLayer>())
+            return covered;
+        const Rect button = (*skip)->worldBounds();
+        const auto check = [&](std::string_view what, const Rect& area) {
+            if (!button.intersection(area).size.isEmpty())
+                covered.emplace_back(what);
+        };
+        check("the hole", {hole() - Vec2{40, 40}, Size{80, 80}});
+        const std::string words = guide().getCurrentStep()->getText();
+        for (const engine::Node* shown : words.empty() ? screen::Nodes() : screen::nodesShowing(words))
+            check("the words", shown->worldBounds());
+        for (const engine::Control* face : controls) {
+            if (face->handlerName() == "onHeadClikced")
+                check("the face", face->worldBounds());
+        }
+        return covered;
+    }
+
 private:
     bool showsStep() { return find<QOR_TutorialLayer>() || find<QOR_TutorialPosLayer>(); }
     bool isLoading() { return scene().childByTag(QOR_ResWindow::kLoadingTag) != nullptr; }
@@ -192,6 +218,7 @@ TEST(FirstHour, ANewPlayerFollowsTheGuideFromThePrologueToTheArena)
         if (guide().getIsGuiding()) {
             EXPECT_THAT(player.controlsInHole(), testing::SizeIs(1));
         }
+        EXPECT_THAT(player.coveredBySkip(), testing::IsEmpty());
         return true;
     };
     player.followGuide(look);

@@ -170,6 +170,21 @@ void openActivities(Pilot& player, const std::vector<FunctionType>& types)
     reopenHomeWith(player, "<activity>" + rows + "</activity>");
 }
 
+/// The team, and the ranking and preview entrances.
+std::vector<Rect> fixedPlaces(Pilot& player)
+{
+    std::vector<Rect> places;
+    for (const auto* slot : player.findAll<QOR_HomeNodeSelect>())
+        places.push_back({slot->toWorld({}) - Vec2{44, 44}, {88, 88}});
+    for (const auto* entrance : player.findAll<EntranceWindow>()) {
+        if (entrance->getFunctionType() == Ranking || entrance->getFunctionType() == UnlockPreview) {
+            const Vec2 half = Vec2{40, 50} * entrance->parent()->scale().x;
+            places.push_back({entrance->toWorld({}) - half, {2 * half.x, 2 * half.y}});
+        }
+    }
+    return places;
+}
+
 void expectApart(const std::vector<FloatingBox>& boxes, const std::vector<Rect>& others = {})
 {
     for (std::size_t index = 0; index < boxes.size(); ++index) {
@@ -194,17 +209,24 @@ TEST_P(HomeScreens, EveryActivityFloatsBesideTheCardOverNothingElse)
     const auto boxes = floatingBoxes(player);
     ASSERT_EQ(boxes.size(), 8u);
     EXPECT_TRUE(std::ranges::none_of(boxes, &FloatingBox::overCard));
-    // The team, and the ranking and preview entrances.
-    std::vector<Rect> others;
-    for (const auto* slot : player.findAll<QOR_HomeNodeSelect>())
-        others.push_back({slot->toWorld({}) - Vec2{44, 44}, {88, 88}});
-    for (const auto* entrance : player.findAll<EntranceWindow>()) {
-        if (entrance->getFunctionType() == Ranking || entrance->getFunctionType() == UnlockPreview) {
-            const Vec2 half = Vec2{40, 50} * entrance->parent()->scale().x;
-            others.push_back({entrance->toWorld({}) - half, {2 * half.x, 2 * half.y}});
-        }
+    expectApart(boxes, fixedPlaces(player));
+}
+
+TEST_P(HomeScreens, AVeteranFindsADoorToEveryTimedEventAtOnce)
+{
+    Pilot player(Start::Veteran, {.screen = GetParam()});
+    player.shot(fmt::format("home_veteran_{}", GetParam().height));
+    std::vector<FunctionType> doors;
+    for (const auto* icon : player.findAll<QOR_NodeHoverEntry>())
+        doors.push_back(icon->getFunctionType());
+    for (const FunctionType event :
+         {LevelRush, ActivityLogin, RechargeRanking, ActivityFortuneCat, ActivityEgg, ActivityFund}) {
+        EXPECT_TRUE(QOR_FunctionManager::getInstance()->getFunctionByType(event)->getIsOpened()) << int(event);
+        EXPECT_EQ(std::ranges::count(doors, event), 1) << int(event);
     }
-    expectApart(boxes, others);
+    const auto boxes = floatingBoxes(player);
+    EXPECT_TRUE(std::ranges::none_of(boxes, &FloatingBox::overCard));
+    expectApart(boxes, fixedPlaces(player));
 }
 
 Rect merged(const Rect& a, const Rect& b)
@@ -314,16 +336,16 @@ TEST(Home, TheBannerTurnsByItselfAndBySwipeAndOpensItsFeature)
     player.expectText("Feature 103");
 }
 
-TEST(Home, TheBannerKeepsItsPageWhileNobodyIsThere)
+TEST(Home, TheBannerTurnsEveryFiveSecondsWhileNobodyIsThere)
 {
     Pilot player(Start::Veteran);
     const auto& banner = player.window<QOR_HomeNodeBanner>();
     engine::rest::setIdleSeconds(60);
-    player.wait(11);
-    EXPECT_EQ(banner.currentPage(), 0);
+    for (int turn = 1, first = banner.currentPage(); turn <= 5; ++turn) {
+        player.wait(5);
+        EXPECT_EQ(banner.currentPage(), (first + turn) % 4) << turn;
+    }
     engine::rest::setIdleSeconds(0);
-    player.wait(5.5f);
-    EXPECT_EQ(banner.currentPage(), 1);
 }
 
 TEST(Home, AYoungRoleWithEnergyIsPromptedToFight)

@@ -1,4 +1,5 @@
 #include "Engine/loop/Clock.h"
+#include "Engine/services/Http.h"
 #include "Game/core/dialogs/QOR_ShowLoadingWindow.h"
 #include "Game/core/role/QOR_RoleData.h"
 #include "Game/shell/login/QOR_ServerList.h"
@@ -6,6 +7,7 @@
 #include "Tests/Support/pilot/Pilot.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 namespace {
 
@@ -110,15 +112,87 @@ TEST(Payment, OneChannelReportsOnlyThePrice)
     EXPECT_THAT(player.sandbox().requests(kReceipt), IsEmpty());
 }
 
-TEST(Payment, WithoutAStoreOnlyTheOverlayShowsForAMinute)
+TEST(Payment, WithoutAnyPaymentServiceAPurchaseSaysSoAtOnce)
 {
     Pilot player(Start::Veteran);
-    buy(player, 1);
-    player.wait(58);
-    EXPECT_TRUE(player.find<QOR_ShowLoadingWindow>());
-    player.wait(3);
+    const u32 goldBefore = instance<QOR_RoleData>().getGold();
+    QOR_IAPOLManager::getInstance()->doPay(1);
+    player.settle();
     EXPECT_FALSE(player.find<QOR_ShowLoadingWindow>());
+    player.expectText("no payment service");
+    EXPECT_EQ(instance<QOR_RoleData>().getGold(), goldBefore);
     EXPECT_THAT(player.sandbox().requests(kReceipt), IsEmpty());
+}
+
+PilotOptions withStandInPayments()
+{
+    return {.settings = [](engine::LaunchSettings& settings) { settings.payments = "stand-in"; }};
+}
+
+std::vector<sandbox::HttpRequest> notices(Pilot& player)
+{
+    std::vector<sandbox::HttpRequest> found;
+    for (const auto& request : player.sandbox().httpRequests()) {
+        if (request.path == "/pay_notify")
+            found.push_back(request);
+    }
+    return found;
+}
+
+TEST(Payment, WithoutAChannelTheStandInTellsTheNotifyAddressAndTheGoldArrives)
+{
+    Pilot player(Start::Veteran, withStandInPayments());
+    const auto role = player.sandbox().role();
+    buy(player, 3);
+
+    EXPECT_FALSE(player.find<QOR_ShowLoadingWindow>());
+    EXPECT_EQ(player.sandbox().role().goldTotalPaid, role.goldTotalPaid + 600);
+    EXPECT_EQ(instance<QOR_RoleData>().getGoldTotalPaid(), role.goldTotalPaid + 600);
+    player.expectText("no money was taken");
+    const auto sent = notices(player);
+    ASSERT_EQ(sent.size(), 1u);
+    const std::map<std::string, std::string> told = {
+        {"Id", "3"}, {"RoleID", std::to_string(role.id)}, {"receipt", "local-receipt-1"}};
+    EXPECT_THAT(sent[0].parameters, testing::IsSupersetOf(told));
+    // The store's own server tells the game; the client reports nothing.
+    EXPECT_THAT(player.sandbox().requests(kReceipt), IsEmpty());
+    EXPECT_THAT(player.sandbox().requests(kAmountPaid), IsEmpty());
+}
+
+TEST(Payment, TheNotifyAddressTakesEachReceiptOnceAndOnlyWithTheLoginsToken)
+{
+    Pilot player(Start::Veteran, withStandInPayments());
+    buy(player, 1);
+    const auto paid = player.sandbox().role().goldTotalPaid;
+    auto form = notices(player).at(0).parameters;
+    const auto post = [&](const std::map<std::string, std::string>& fields) {
+        std::string body;
+        for (const auto& [key, value] : fields)
+            body += (body.empty() ? "" : "&") + key + "=" + engine::http::urlEncode(value);
+        httplib::Client web(player.sandbox().webAddress().substr(0, player.sandbox().webAddress().size() - 1));
+        const auto reply = web.Post("/pay_notify", body, "application/x-www-form-urlencoded");
+        return reply ? reply->status : 0;
+    };
+    EXPECT_EQ(post(form), 403) << "the same receipt again";
+    form["receipt"] = "local-receipt-99";
+    for (const auto& [key, forged] : {std::pair{"AccessToken", "forged"}, {"RoleID", "1"}, {"ServerId", "99"}}) {
+        auto changed = form;
+        changed[key] = forged;
+        EXPECT_EQ(post(changed), 403) << key;
+    }
+    EXPECT_EQ(player.sandbox().role().goldTotalPaid, paid);
+    EXPECT_EQ(post(form), 200);
+    EXPECT_EQ(player.sandbox().role().goldTotalPaid, paid + 60);
+}
+
+TEST(Payment, AStandInThatCannotReachTheStoresServerEndsTheWait)
+{
+    Pilot player(Start::Veteran, withStandInPayments());
+    player.sandbox().replyNextHttp("/pay_notify", 500);
+    const u32 paid = player.sandbox().role().goldTotalPaid;
+    buy(player, 1);
+    EXPECT_FALSE(player.find<QOR_ShowLoadingWindow>());
+    EXPECT_EQ(player.sandbox().role().goldTotalPaid, paid);
 }
 
 } // namespace

@@ -366,20 +366,14 @@ TEST(Chat, TheFamilyHomeOpensItsChannelWhichLeavingEmpties)
     EXPECT_TRUE(instance<QOR_ChatDataCenter>().getChatListByType(chat::Channel::Family)->empty());
 }
 
-TEST(Chat, TheWaitingButtonRestsWhileNobodyIsThere)
+TEST(Chat, TheWaitingButtonPopsOnWhileNobodyIsThere)
 {
     Pilot player(Start::Veteran);
     auto& button = player.window<QOR_NodeChatEntrance>();
-    EXPECT_EQ(button.animator()->playing(), "active");
-
     engine::rest::setIdleSeconds(60);
-    player.wait(2);
-    EXPECT_EQ(button.animator()->playing(), "");
-    EXPECT_EQ(button.animator()->lastFinished(), "active");
-
+    for (int second = 0; second < 12; second += 3) {
+        player.wait(3);
+        EXPECT_EQ(button.animator()->playing(), "active") << second;
+    }
     engine::rest::setIdleSeconds(0);
-    player.sandbox().push(msg::Message,
-                          line(chat::Channel::Private, rival(kPenFriend), "Still there?", u64{serverTime()}));
-    player.settle();
-    EXPECT_EQ(button.animator()->playing(), "active");
 }

@@ -1,8 +1,10 @@
 #include "Sandbox/features/social/Friends.h"
 
+#include "Engine/ui/TableView.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/role/QOR_RoleData.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/partners/formation/QOR_FormationLayerMain.h"
 #include "Game/shell/home/QOR_LayerHome.h"
 #include "Game/social/friends/QOR_FriendLayerMain.h"
@@ -177,6 +179,8 @@ TEST(Friends, AFriendlyFightIsReplayedAndLeadsBack)
     Pilot player(Start::Veteran);
     auto& window = openFriends(player);
     player.tap("onFightClicked");
+    const bool header = QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible();
+    const engine::Vec2 offset = player.find<engine::TableView>()->offset();
     player.decideNextFight(true);
     const sandbox::Role before = player.sandbox().role();
     player.tap("onChanllengeClicked", {.row = nameOf(kGiveOnly)});
@@ -188,6 +192,9 @@ TEST(Friends, AFriendlyFightIsReplayedAndLeadsBack)
     EXPECT_EQ(window.currentPage(), Page::Challenge);
     player.expectText("2");
     EXPECT_FALSE(player.canTap("onChanllengeClicked", {.row = nameOf(kGiveOnly)}));
+    EXPECT_EQ(QOR_SceneMain::getCurrentInstance()->getRoleHeader()->isVisible(), header);
+    EXPECT_EQ(player.find<engine::TableView>()->offset(), offset);
+    player.shot("friends_after_fight");
 
     // A refused fight shows nothing and changes nothing.
     player.sandbox().replyNext(msg::Challenge, msg::ChallengeReply, u8{2});

@@ -1,3 +1,4 @@
+#include "Engine/ui/TableView.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/reward/QOR_LayerIconRewardMore.h"
 #include "Game/shell/home/QOR_LayerHome.h"
@@ -81,10 +82,12 @@ TEST(Mailbox, TheEntranceCountsAndTheListFetchesItsNextPageAtItsEnd)
     ASSERT_TRUE(player.open(FunctionType::Mail));
     player.window<QOR_MailLayerMain>();
     player.expectText("12 new mails");
-    // The first page ends in view, so the second comes at once, and the list moves on into it.
+    // The first page ends in view, so the second comes at once; the list stays at its top, the newest mail first.
     EXPECT_EQ(mailbox().getMailList().size(), 10u);
     player.shot("mail_list");
-    EXPECT_TRUE(player.scrollTo("Arena season reward"));
+    const engine::TableView& list = *player.find<engine::TableView>();
+    EXPECT_EQ(list.offset().y, list.minOffset().y);
+    player.expectText("Arena season reward");
     // Opened with mail held and new mail waiting, it asks for what is newer than the first.
     EXPECT_EQ(player.sandbox().requests(msg::List).at(1)[0], u8{2});
 
@@ -97,6 +100,7 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
 {
     Pilot player(Start::Veteran);
     ASSERT_TRUE(player.open(FunctionType::Mail));
+    player.expectText("12 new mails");
     player.scrollTo("Arena season reward");
     player.tap("onViewEmailClicked", {.row = "Arena season reward"});
     player.window<QOR_MailDetailLayer>();
@@ -111,6 +115,8 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
     player.tap("onCommitClicked");
     EXPECT_FALSE(player.sees("Arena season reward"));
     EXPECT_EQ(mailbox().getMailList().size(), held - 1);
+    // The count follows each claim, delete and read.
+    player.expectText("11 new mails");
 
     player.tap("onViewEmailClicked", {.row = "Welcome back"});
     player.expectText("Delete");
@@ -119,6 +125,7 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
     player.expectText("Mail deleted.");
     EXPECT_FALSE(player.sees("Welcome back"));
     EXPECT_FALSE(player.sandbox().requests(msg::Delete).empty());
+    player.expectText("10 new mails");
 
     const auto countsBefore = player.sandbox().requests(msg::NewCount).size();
     player.tap("onViewEmailClicked", {.row = "Maintenance gift"});
@@ -126,6 +133,7 @@ TEST(Mailbox, AMailIsOpenedClaimedDeletedOrReadAndLeavesTheList)
     EXPECT_EQ(player.sandbox().requests(msg::MarkRead).size(), 1u);
     EXPECT_EQ(player.sandbox().requests(msg::NewCount).size(), countsBefore + 1);
     player.expectText("Maintenance gift");
+    player.expectText("9 new mails");
 
     player.sandbox().replyNext(msg::Delete, msg::DeleteReply, DeleteResult::Refused);
     player.scrollTo("Tournament results");

@@ -166,6 +166,16 @@ void Pilot::beforeFrame()
     awaitQuietNetwork();
 }
 
+bool Pilot::hasNewsAfterFrame(double seconds)
+{
+    // The sandbox keeps the wall clock's time, whatever the client's steps made of it.
+    awaitQuietNetwork();
+    m_sandbox.setTime(static_cast<sandbox::u32>((leftAloneAt() + std::llround(seconds * 1000)) / 1000));
+    awaitQuietNetwork();
+    const sandbox::u64 received = clientActivity().bytesReceived;
+    return std::exchange(m_bytesSeen, received) != received;
+}
+
 void Pilot::installHost(const PilotOptions& options)
 {
     engine::LaunchSettings settings{.accountServer = m_sandbox.webAddress(),

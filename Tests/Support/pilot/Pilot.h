@@ -92,6 +92,7 @@ private:
     bool enterFromWorldMap(FunctionType type, Where where);
     void turnUntil(std::string_view forward, std::string_view back, const Condition& arrived, Where where);
     void beforeFrame() override;
+    bool hasNewsAfterFrame(double seconds) override;
 
     void installHost(const PilotOptions& options);
     bool isNetworkQuiet() const;
@@ -108,4 +109,5 @@ private:
     bool m_keepsNotice;
     bool m_keepsReceived;
     bool m_networkHangs = false;
+    sandbox::u64 m_bytesSeen = 0;
 };

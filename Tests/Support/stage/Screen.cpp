@@ -109,6 +109,30 @@ Nodes nodesShowing(std::string_view text)
     return exact.empty() ? partial : exact;
 }
 
+std::vector<std::string> overlappingTexts(Node& root)
+{
+    // Boxes that only touch, or cross by less than a hairline, do not count.
+    constexpr float kTouching = 1;
+    const auto isUnderRoot = [&root](const Node* node) {
+        for (; node; node = node->parent()) {
+            if (node == &root)
+                return true;
+        }
+        return false;
+    };
+    std::vector<Text> shown = texts();
+    std::erase_if(shown, [&](const Text& each) { return !isUnderRoot(each.node); });
+    std::vector<std::string> result;
+    for (std::size_t first = 0; first < shown.size(); ++first) {
+        for (std::size_t second = first + 1; second < shown.size(); ++second) {
+            const Size common = visibleArea(*shown[first].node).intersection(visibleArea(*shown[second].node)).size;
+            if (common.width > kTouching && common.height > kTouching)
+                result.push_back(shown[first].text + " | " + shown[second].text);
+        }
+    }
+    return result;
+}
+
 std::string describe()
 {
     std::vector<std::string> shown;

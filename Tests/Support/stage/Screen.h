@@ -30,6 +30,9 @@ std::vector<Text> texts();
 /// The nodes that show exactly `text` or, when there are none, those that show it as a part; in reading order.
 Nodes nodesShowing(std::string_view text);
 
+/// Each pair of texts that can be seen under `root` and whose boxes overlap, as "first | second", in reading order.
+std::vector<std::string> overlappingTexts(engine::Node& root);
+
 /// The visible texts and the handlers of the enabled controls, for a failure's message.
 std::string describe();
 

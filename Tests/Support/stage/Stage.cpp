@@ -2,6 +2,7 @@
 
 #include "Engine/app/Runtime.h"
 #include "Engine/loop/Clock.h"
+#include "Engine/loop/Loop.h"
 #include "Engine/loop/Random.h"
 #include "Engine/services/Files.h"
 #include "Engine/ui/EditBox.h"
@@ -42,6 +43,51 @@ int framesIn(float seconds)
 {
     return static_cast<int>(std::ceil(seconds / Stage::kFrameTime - 0.01f));
 }
+
+/// Moves only when the loop waits, and at once.
+class LeftAloneClock final : public Runtime::LoopClock {
+public:
+    using News = std::function<bool(double seconds)>;
+
+    LeftAloneClock(float seconds, News news) : m_end(m_now + lasting(seconds)), m_news(std::move(news)) {}
+
+    double seconds() const { return std::chrono::duration<double>(m_now - m_start).count(); }
+
+    TimePoint now() override { return m_now; }
+
+    bool waitForEvent(TimePoint due) override
+    {
+        if (!m_news(seconds()) && !loop::waitForPost({})) {
+            m_now = std::max(m_now, due);
+            return false;
+        }
+        m_now = std::clamp(m_now + kNewsTime, m_now, std::max(m_now, due));
+        return true;
+    }
+
+    // What comes meanwhile wakes the next frame, in which the loop takes it from the queue.
+    void sleepUntil(TimePoint due) override
+    {
+        m_news(seconds());
+        m_now = std::max(m_now, due);
+    }
+
+    bool hasEnded() const override { return m_now >= m_end; }
+
+private:
+    /// How long an answer from another thread takes to come.
+    static constexpr std::chrono::milliseconds kNewsTime{1};
+
+    static std::chrono::steady_clock::duration lasting(float seconds)
+    {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(seconds));
+    }
+
+    const TimePoint m_start = std::chrono::steady_clock::now();
+    TimePoint m_now = m_start;
+    const TimePoint m_end;
+    News m_news;
+};
 
 std::string makeUserFolder()
 {
@@ -153,6 +199,21 @@ void Stage::checkUncountedChanges()
 void Stage::wait(float seconds)
 {
     step(framesIn(seconds));
+}
+
+void Stage::leaveAlone(float seconds, const std::function<void(double)>& afterFrame)
+{
+    m_leftAloneAt = clock::nowMilliseconds();
+    LeftAloneClock loopClock(seconds, [&](double passed) {
+        const bool news = hasNewsAfterFrame(passed);
+        if (afterFrame)
+            afterFrame(passed);
+        return news;
+    });
+    m_runtime->run(loopClock);
+    // What the loop drew is the last picture of the window.
+    m_lastWalk.clear();
+    m_walkedChanges.reset();
 }
 
 void Stage::settle()

@@ -69,6 +69,9 @@ public:
     void wait(float seconds);
     bool waitUntil(const Condition& condition, float limitSeconds = 10, Where where = Where::current());
     bool waitForText(std::string_view text, float limitSeconds = 10, Where where = Where::current());
+    /// Runs the real frame loop for so many seconds with nobody at the controls, on a clock whose waits take no time
+    /// and whose frames take none either. `afterFrame` hears the seconds that have passed after every frame.
+    void leaveAlone(float seconds, const std::function<void(double seconds)>& afterFrame = {});
 
     // The finger. A tap fails when its target is covered, hidden, disabled or off screen.
 
@@ -136,6 +139,11 @@ public:
 
 protected:
     virtual void beforeFrame() {}
+    /// While `leaveAlone` runs, after each frame and before its clock moves on: whether news has come since the last
+    /// time, which would wake the loop. The wall clock's time is `leftAloneAt()` and the seconds that have passed.
+    virtual bool hasNewsAfterFrame(double /*seconds*/) { return false; }
+    /// In milliseconds since the epoch, as `leaveAlone` began.
+    std::int64_t leftAloneAt() const { return m_leftAloneAt; }
     /// Follows each gesture; lets its consequences arrive.
     virtual void settle();
 
@@ -163,4 +171,5 @@ private:
     engine::DrawList m_lastWalk;
     std::optional<std::uint64_t> m_walkedChanges;
     int m_framesUnchecked = 0;
+    std::int64_t m_leftAloneAt = 0;
 };

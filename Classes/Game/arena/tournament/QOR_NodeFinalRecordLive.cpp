@@ -26,8 +26,8 @@ RefPtr<QOR_NodeFinalRecordLive> QOR_NodeFinalRecordLive::create(RefPtr<QOR_RaceR
 
 void QOR_NodeFinalRecordLive::onFinishedInitialize()
 {
-    m_labelWin->setTextColor(engine::color::White);
-    m_labelWin->setOutline(tournament::kOutlineRed, 1);
+    m_labelWin->setTextColor(tournament::kWinnerText);
+    m_labelWin->setOutline(tournament::kWinnerOutline, 1);
 }
 
 void QOR_NodeFinalRecordLive::setData(RefPtr<QOR_RaceRoundRecord> round)

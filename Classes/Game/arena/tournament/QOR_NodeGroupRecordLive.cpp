@@ -30,8 +30,8 @@ void QOR_NodeGroupRecordLive::setData(RefPtr<QOR_RaceRecord> record)
 {
     constexpr float kOutline = 1;
     m_record = std::move(record);
-    m_ttfWin->setTextColor(engine::color::White);
-    m_ttfWin->setOutline(tournament::kOutlineRed, kOutline);
+    m_ttfWin->setTextColor(tournament::kWinnerText);
+    m_ttfWin->setOutline(tournament::kWinnerOutline, kOutline);
     onResetWnd();
 }
 

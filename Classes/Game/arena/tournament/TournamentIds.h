@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/base/Color.h"
+#include "Game/core/Theme.h"
 #include "Game/core/Types.h"
 #include "Game/core/net/QOR_MsgBuffer.h"
 
@@ -28,8 +29,11 @@ inline constexpr int kChampion = 15;
 /// Records asked for at a time in a group's history.
 inline constexpr u16 kHistoryPage = 20;
 
-/// The outline of the names of winners and of round titles.
+/// The outline of the champion's name, of the group's winner and of round titles.
 inline constexpr engine::Color kOutlineRed{150, 26, 30};
+/// The small line under a match that names its winner. A red outline would swallow its letters.
+inline constexpr engine::Color kWinnerText = theme::Gold;
+inline constexpr engine::Color kWinnerOutline = theme::Ink;
 
 /// What the bracket opens for a group.
 enum class GroupStatus : int { BeforeFight = 1, Fighting = 2, Over = 3, Unknown = 4 };

@@ -3,6 +3,7 @@
 #include "Engine/services/Settings.h"
 #include "Game/commerce/activity/QOR_ActivityCallBackProcess.h"
 #include "Game/commerce/activity/QOR_FunctionActivity.h"
+#include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 
 #include <fmt/format.h>
@@ -96,5 +97,5 @@ void QOR_ActivityNodeDesc::check()
 
 void QOR_ActivityNodeDesc::onReChargeClicked()
 {
-    enterFunction(FunctionType::RechargeShop);
+    QOR_FunctionRechargeShop::enterOverCurrent();
 }

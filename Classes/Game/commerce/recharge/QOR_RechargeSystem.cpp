@@ -4,6 +4,7 @@
 #include "Game/commerce/recharge/QOR_ItemUseData.h"
 #include "Game/commerce/recharge/QOR_RechargeLayerMain.h"
 #include "Game/commerce/recharge/RechargeIds.h"
+#include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
 #include "Game/core/config/QOR_XmlFile.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/Lookup.h"
@@ -277,7 +278,7 @@ void QOR_RechargeSystem::cs_role_buy_coin()
 
 void QOR_RechargeSystem::enterPayShop()
 {
-    enterFunction(FunctionType::RechargeShop);
+    QOR_FunctionRechargeShop::enterOverCurrent();
 }
 
 QOR_RechargeSystem::Terms QOR_RechargeSystem::energyTerms() const

@@ -4,6 +4,7 @@
 #include "Game/commerce/rechargeshop/QOR_RechargeNodeEntrance.h"
 #include "Game/commerce/rechargeshop/QOR_RechargeShopLayerMain.h"
 #include "Game/commerce/rechargeshop/RechargeShopIds.h"
+#include "Game/core/function/QOR_FunctionManager.h"
 
 using namespace rechargeshop;
 
@@ -12,9 +13,17 @@ QOR_FunctionRechargeShop::QOR_FunctionRechargeShop() : QOR_Function(kType)
     onReply(msg::DayPayReply, &QOR_FunctionRechargeShop::onDayPay);
 }
 
-RefPtr<engine::Node> QOR_FunctionRechargeShop::createMainWindow(const std::any&)
+bool QOR_FunctionRechargeShop::enterOverCurrent()
 {
-    return makeWindow<QOR_RechargeShopLayerMain>();
+    const QOR_FunctionManager& registry = *QOR_FunctionManager::getInstance();
+    const ReturnPoint from{registry.getCurrentFunction(), registry.getPreStackFunction()};
+    return enterFunction(kType, from, nullptr, /*replace=*/false);
+}
+
+RefPtr<engine::Node> QOR_FunctionRechargeShop::createMainWindow(const std::any& param)
+{
+    const auto* from = std::any_cast<ReturnPoint>(&param);
+    return makeWindow<QOR_RechargeShopLayerMain>(from ? std::optional(*from) : std::nullopt);
 }
 
 RefPtr<engine::Node> QOR_FunctionRechargeShop::createEntrance()

@@ -15,7 +15,9 @@
 
 using namespace rechargeshop;
 
-QOR_RechargeShopLayerMain::QOR_RechargeShopLayerMain() : FeatureWindow("res/recharge_layer_main.ccbi")
+QOR_RechargeShopLayerMain::QOR_RechargeShopLayerMain(std::optional<QOR_FunctionRechargeShop::ReturnPoint> from)
+    // It may lie over another feature's window, which must not get the taps between its rows.
+    : FeatureWindow("res/recharge_layer_main.ccbi", Modal::AboveMenu), m_from(from)
 {
     QOR_BIND(m_pLabelCurrentVipLevel, m_pLabelNextLevelNeed, m_pLabelNextVipLevel, m_pNodeRechargeInfo,
              m_pNodeProgressbar, m_pNodeMaxVipLevel, m_pNodeVipLevelStatus);
@@ -119,7 +121,14 @@ void QOR_RechargeShopLayerMain::onCheckVipRightClicked()
 
 void QOR_RechargeShopLayerMain::onCloseClicked()
 {
-    enterFunction(FunctionType::Home);
+    // Alone on its layer it has nothing to go back to.
+    if (!m_from || !parent() || parent()->children().size() <= 1)
+        return (void)enterFunction(FunctionType::Home);
+    QOR_FunctionManager& registry = *QOR_FunctionManager::getInstance();
+    registry.setCurrentFunction(m_from->current);
+    registry.setPreStackFunction(m_from->underCurrent);
+    const RefPtr<Node> self(this);
+    popWindow();
 }
 
 void QOR_RechargeShopLayerMain::onPayCheck(QOR_MsgBuffer& reply)

@@ -1,5 +1,6 @@
 #include "Game/commerce/shop/QOR_ShopLayerMain.h"
 
+#include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
 #include "Game/commerce/shop/QOR_FunctionShop.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
@@ -88,7 +89,7 @@ void QOR_ShopLayerMain::onPageClicked(Node& sender)
 
 void QOR_ShopLayerMain::onBtnChargeClick()
 {
-    enterFunction(FunctionType::RechargeShop);
+    QOR_FunctionRechargeShop::enterOverCurrent();
 }
 
 void QOR_ShopLayerMain::onCloseClicked()

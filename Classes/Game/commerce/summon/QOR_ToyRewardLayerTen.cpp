@@ -104,6 +104,8 @@ void QOR_ToyRewardLayerTen::showReward(std::size_t index, bool scaled)
         return;
     }
     icon->setDetail(1, 0, reward->getCount());
+    // The cells are narrower than a unit, so a long name takes two lines in place of running into the next one.
+    icon->wrapNameTo(m_slots[index]->parent()->size().width);
     const bool high = getItemQuanlity(*reward) > kHighQuality;
     if (high)
         icon->activateHighQuanlityEffective();

@@ -55,10 +55,6 @@ u32 QOR_TaskData::getRewardPoint() const
 
 std::string QOR_TaskData::getRewardString() const
 {
-    std::string text;
-    for (const auto& reward : getRewardArray()) {
-        if (reward->getValue() != 0)
-            text += reward->getText();
-    }
-    return text;
+    return listRewards(getRewardArray(),
+                       [](const QOR_RewardData& reward) { return reward.getValue() != 0 ? reward.getText() : ""; });
 }

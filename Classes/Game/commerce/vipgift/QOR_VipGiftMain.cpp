@@ -1,5 +1,6 @@
 #include "Game/commerce/vipgift/QOR_VipGiftMain.h"
 
+#include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
 #include "Game/commerce/rechargeshop/QOR_VipLayerDescription.h"
 #include "Game/commerce/rechargeshop/VipProgress.h"
 #include "Game/commerce/shop/QOR_FunctionShop.h"
@@ -135,7 +136,7 @@ void QOR_VipGiftMain::onCloseClicked()
 
 void QOR_VipGiftMain::onRechargedClicked()
 {
-    enterFunction(FunctionType::RechargeShop);
+    QOR_FunctionRechargeShop::enterOverCurrent();
 }
 
 void QOR_VipGiftMain::onVipClicked()

@@ -188,6 +188,17 @@ void QOR_NodeIconUnit::setNameText(const UiText& name)
     m_pText->setShadow(engine::color::Black, {2, -2});
 }
 
+void QOR_NodeIconUnit::wrapNameTo(float width)
+{
+    m_pText->setMaxWidth(0);
+    m_pText->setBox({});
+    const float top = m_pText->position().y + m_pText->size().height * (1 - m_pText->anchor().y);
+    m_pText->setBox({width, 0});
+    m_pText->setAlign(engine::Align::Center);
+    m_pText->setAnchor({0.5f, 1});
+    m_pText->setY(top);
+}
+
 void QOR_NodeIconUnit::setNameColor(Color color)
 {
     m_pText->setTextColor(color);

@@ -49,6 +49,9 @@ public:
     void setNameColor(Color color);
     /// For a unit with room beside it: how wide the name may be before it shrinks.
     void setNameWidth(float width) { m_pText->setMaxWidth(width); }
+    /// For a unit in a cell narrower than itself: the name wraps at this width, its first line where it was and
+    /// the others below it.
+    void wrapNameTo(float width);
     void setNameSize(float points) { m_pText->setFontSize(points); }
 
     void setIconNode(const RefPtr<Node>& node);

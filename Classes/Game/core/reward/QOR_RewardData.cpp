@@ -90,3 +90,17 @@ std::string QOR_RewardData::getText() const
     const auto name = hooks::templateName(m_type, m_value);
     return name ? cutToBytes(fmt::format("{}x{}", *name, m_count), kTextBytes) : std::string();
 }
+
+std::string listRewards(const RewardList& rewards, const std::function<std::string(const QOR_RewardData&)>& text)
+{
+    std::string list;
+    for (const RefPtr<QOR_RewardData>& reward : rewards) {
+        const std::string piece = text(*reward);
+        if (piece.empty())
+            continue;
+        if (!list.empty())
+            list += ", ";
+        list += piece;
+    }
+    return list;
+}

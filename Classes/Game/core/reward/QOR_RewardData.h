@@ -2,6 +2,8 @@
 
 #include "Game/core/reward/RewardIds.h"
 
+#include <functional>
+
 class QOR_MsgBuffer;
 
 /// One entry of a reward: so many of an item, a currency or a partner.
@@ -42,3 +44,7 @@ private:
 };
 
 using RewardList = RefList<QOR_RewardData>;
+
+/// What `text` makes of each reward, apart as a list reads: "Coinsx500, Star Stonex1". An empty text leaves that
+/// reward out.
+std::string listRewards(const RewardList& rewards, const std::function<std::string(const QOR_RewardData&)>& text);

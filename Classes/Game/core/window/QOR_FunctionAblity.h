@@ -2,7 +2,8 @@
 
 #include "Game/core/window/QOR_ResWindow.h"
 
-/// A layout window that shows or hides the role header while it is on screen, and puts it back when it leaves.
+/// A layout window that shows or hides the role header while it is on screen, and puts it back when it leaves. While
+/// another scene (a battle) covers the main scene, the windows and the header stay as they were.
 class QOR_FunctionAblity : public QOR_ResWindow {
 public:
     using QOR_ResWindow::QOR_ResWindow;
@@ -24,4 +25,6 @@ private:
     bool m_headerVisible = true;
     bool m_skipTurnOnEnter = false;
     bool m_headerChanged = false;
+    /// Left the stage with its scene, and owes the header what it owed then.
+    bool m_sceneCovered = false;
 };

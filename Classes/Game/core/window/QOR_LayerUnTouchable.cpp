@@ -1,5 +1,7 @@
 #include "Game/core/window/QOR_LayerUnTouchable.h"
 
+#include "Game/core/scene/QOR_SceneMain.h"
+
 namespace {
 
 constexpr Color kDim = engine::color::Black.withAlpha(120);
@@ -30,6 +32,7 @@ RefPtr<QOR_LayerUnTouchable> QOR_LayerUnTouchable::create1()
 {
     const auto blocker = createLowerBy(kBarHeight);
     blocker->top();
+    blocker->m_menuStrip = kBarHeight;
     return blocker;
 }
 
@@ -37,6 +40,7 @@ RefPtr<QOR_LayerUnTouchable> QOR_LayerUnTouchable::create12()
 {
     const auto blocker = createLowerBy(2 * kBarHeight);
     blocker->center();
+    blocker->m_menuStrip = kBarHeight;
     return blocker;
 }
 
@@ -61,6 +65,19 @@ void QOR_LayerUnTouchable::top()
 void QOR_LayerUnTouchable::buttom()
 {
     setPosition({});
+}
+
+void QOR_LayerUnTouchable::onEnter()
+{
+    ColorLayer::onEnter();
+    // Where a window hides the main menu, as the family's home does, its strip would show and take the touches of
+    // what lies below the popup.
+    const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
+    if (m_menuStrip == 0 || !scene || scene->getMainMenuLayer()->isVisible())
+        return;
+    setSize({size().width, size().height + m_menuStrip});
+    setPosition({position().x, position().y - m_menuStrip});
+    m_menuStrip = 0;
 }
 
 bool QOR_LayerUnTouchable::onTouchBegan(const engine::Touch& touch)

@@ -7,9 +7,9 @@ class QOR_LayerUnTouchable : public engine::ColorLayer {
 public:
     QOR_LayerUnTouchable();
 
-    /// Leaves the main menu free.
+    /// Leaves the main menu free, while there is one on the screen.
     static RefPtr<QOR_LayerUnTouchable> create1();
-    /// Leaves the role header and the main menu free.
+    /// Leaves the role header and the main menu free; the menu's strip only while there is a menu.
     static RefPtr<QOR_LayerUnTouchable> create12();
     /// Calls `onOutside` for a touch that ends outside `content`, while that is visible.
     static RefPtr<QOR_LayerUnTouchable> createModel(Node* content, std::function<void()> onOutside);
@@ -19,6 +19,7 @@ public:
     void top();
     void buttom();
 
+    void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
@@ -29,6 +30,8 @@ protected:
 private:
     static RefPtr<QOR_LayerUnTouchable> createLowerBy(float height);
 
+    /// How high a strip at the bottom is left to the main menu.
+    float m_menuStrip = 0;
     engine::Weak<Node> m_content;
     std::function<void()> m_onOutside;
 };

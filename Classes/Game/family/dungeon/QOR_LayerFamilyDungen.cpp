@@ -123,12 +123,13 @@ void QOR_LayerFamilyDungen::scrollToCurrent()
     const float view = m_pNodeList->size().height;
     const float content = m_table->contentSize().height;
     const float h = QOR_NodeFamilyDungen::getNodeSize().height;
+    float offset = 0;
     if (d > 0 && d < n - 2)
-        m_table->setOffset({0, view - content + float(d - 1) * h});
+        offset = view - content + float(d - 1) * h;
     else if (d == 0 && n > 2)
-        m_table->setOffset({0, view - content});
-    else
-        m_table->setOffset({0, 0});
+        offset = view - content;
+    // Where the list would rest: one shorter than its view stays at the top instead of dropping to the bottom.
+    m_table->setOffset(m_table->clamped({0, offset}));
 }
 
 void QOR_LayerFamilyDungen::updateChapterInfo()

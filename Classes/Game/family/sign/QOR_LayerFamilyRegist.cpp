@@ -105,14 +105,12 @@ void QOR_LayerFamilyRegist::updateTime()
 
 std::string QOR_LayerFamilyRegist::logLine(const QOR_FamilySignLog& log)
 {
-    std::string line =
-        NSGameHelper::getMsg(sign::text::LogName) + log.getName() + NSGameHelper::getMsg(sign::text::LogGot);
-    for (const auto& reward : log.getRewardList()) {
-        const std::string name = rewardName(*reward);
-        if (!name.empty())
-            line += name + "*" + std::to_string(reward->getCount());
-    }
-    return line + "}\\n";
+    const std::string rewards = listRewards(log.getRewardList(), [](const QOR_RewardData& reward) {
+        const std::string name = rewardName(reward);
+        return name.empty() ? name : name + "*" + std::to_string(reward.getCount());
+    });
+    return NSGameHelper::getMsg(sign::text::LogName) + log.getName() + NSGameHelper::getMsg(sign::text::LogGot) +
+           rewards + "}\\n";
 }
 
 void QOR_LayerFamilyRegist::updateRichText()

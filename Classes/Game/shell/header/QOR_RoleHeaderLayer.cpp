@@ -1,6 +1,7 @@
 #include "Game/shell/header/QOR_RoleHeaderLayer.h"
 
 #include "Game/commerce/recharge/QOR_RechargeSystem.h"
+#include "Game/commerce/rechargeshop/QOR_FunctionRechargeShop.h"
 #include "Game/core/function/QOR_FunctionManager.h"
 #include "Game/core/helper/NumberFormats.h"
 #include "Game/core/role/QOR_RoleData.h"
@@ -31,7 +32,7 @@ QOR_RoleHeaderLayer::QOR_RoleHeaderLayer() : QOR_MsgWindow("res/head_layer_main.
     QOR_BIND(m_pRoleFace, m_pSpriteExp, m_pLabelGold, m_pLabelCoin, m_pLabelEnergy, m_pLabelName, m_pLabelLv,
              m_pLabelFightPower, m_pLabelVipLevel);
     QOR_TAP(onHeadClikced, onEnergyClicked);
-    bindTap("onGoldClicked", [] { enterFunction(FunctionType::RechargeShop); });
+    bindTap("onGoldClicked", [] { QOR_FunctionRechargeShop::enterOverCurrent(); });
     bindTap("onCoinClicked", [] { enterFunction(FunctionType::ChangeCoin); });
     for (const MessageId changed :
          {role::msg::Energy, role::msg::BuyTimesReply, role::msg::Maxima, role::msg::Coin, role::msg::Gold,

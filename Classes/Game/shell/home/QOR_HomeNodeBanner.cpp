@@ -1,6 +1,5 @@
 #include "Game/shell/home/QOR_HomeNodeBanner.h"
 
-#include "Engine/loop/Rest.h"
 #include "Game/arena/champion/QOR_RaceChampion.h"
 #include "Game/shell/home/HomeIds.h"
 #include "Game/shell/home/QOR_HomeNodeBannerBG.h"
@@ -62,9 +61,6 @@ void QOR_HomeNodeBanner::updateBannerStatus()
 
 void QOR_HomeNodeBanner::updateStatus()
 {
-    // While nobody is there it keeps its page, as the decorations come to rest.
-    if (engine::rest::isAway())
-        return;
     goToBannerPage((m_page + 1) % kPageCount);
 }
 

@@ -8,6 +8,7 @@ inline constexpr MessageId Receipt = 10190;
 
 namespace payment::text {
 inline constexpr TextId Unit = 10737;
+inline constexpr TextId NoPaymentService = 10862;
 inline constexpr TextId FirstPaymentVerified = 10867;
 inline constexpr TextId Verified = 10868;
 inline constexpr TextId ReceiptInvalid = 10869;

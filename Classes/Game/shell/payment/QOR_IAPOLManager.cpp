@@ -106,9 +106,12 @@ QOR_PayTemplate* QOR_IAPOLManager::getPayTemplate(int id) const
 
 void QOR_IAPOLManager::doPay(int packageId)
 {
+    // Nothing would ever end the wait.
+    if (!m_plugin)
+        return QOR_ResWindow::showMessage(text::NoPaymentService);
     QOR_ResWindow::showLoading(kPurchaseSeconds);
     const QOR_PayTemplate* package = getPayTemplate(packageId);
-    if (!package || !m_plugin)
+    if (!package)
         return;
     m_lastPrice = package->getPrice();
     m_plugin->pay(purchaseParams(*package));

@@ -42,6 +42,39 @@ void QOR_TutorialPosLayer::onPointerMoved(Vec2 point)
     const float side = point.y > size().center().y ? -1 : 1;
     m_pLabelText->setY(side * m_textDistance);
     m_pNodeHand->setScaleY(side);
+    placeSkip(point);
+}
+
+// In a bottom corner, over the main menu's first or last button, where no lesson has had anything to show but those
+// buttons; else high on the left, over the role's face. Never over the lesson's node, its hand or its text.
+void QOR_TutorialPosLayer::placeSkip(Vec2 point)
+{
+    if (!m_pSkipbutton || !m_pSkipbutton->parent())
+        return;
+    if (!m_skipHigh)
+        m_skipHigh = m_pSkipbutton->position();
+    const Vec2 high = *m_skipHigh;
+    const Size button = m_pSkipbutton->size();
+    const float lowY = -high.y + button.height - size().height;
+    const Vec2 places[] = {{high.x, lowY}, {size().width - high.x - button.width, lowY}, high};
+
+    std::vector<Rect> lesson = {{point - Vec2{kHoleRadius, kHoleRadius}, Size(2 * kHoleRadius, 2 * kHoleRadius)}};
+    for (const Node* part : {static_cast<Node*>(m_pNodeHand.get()), static_cast<Node*>(m_pLabelText.get())}) {
+        if (!part->isShown())
+            continue;
+        lesson.push_back(part->worldBounds());
+        for (const RefPtr<Node>& child : part->children())
+            lesson.push_back(child->worldBounds());
+    }
+    for (const Vec2 place : places) {
+        m_pSkipbutton->setPosition(place);
+        const Rect skip = m_pSkipbutton->worldBounds();
+        const bool inTheWay = std::ranges::any_of(lesson, [&skip](const Rect& part) {
+            return !part.size.isEmpty() && !skip.intersection(part).size.isEmpty();
+        });
+        if (!inTheWay)
+            return;
+    }
 }
 
 void QOR_TutorialPosLayer::onEnter()

@@ -2,6 +2,8 @@
 
 #include "Game/shell/tutorial/TutorialPointer.h"
 
+#include <optional>
+
 class QOR_LayerTutorialUnTouchable;
 
 /// Shows the current pointer step: a round hole at its node, its text and, later in the script, the skip button.
@@ -17,6 +19,7 @@ public:
 private:
     void onFinishedInitialize() override;
     void onPointerMoved(Vec2 point) override;
+    void placeSkip(Vec2 point);
     void onEnter() override;
     void onExit() override;
 
@@ -24,4 +27,6 @@ private:
     RefPtr<Node> m_pNodeHand;
     RefPtr<QOR_LayerTutorialUnTouchable> m_blocker;
     float m_textDistance = 0;
+    /// Where the skip layout puts its button, at the top left.
+    std::optional<Vec2> m_skipHigh;
 };

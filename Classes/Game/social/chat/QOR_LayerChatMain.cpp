@@ -4,6 +4,7 @@
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/helper/Fitting.h"
 #include "Game/core/scene/DetailWindows.h"
+#include "Game/core/scene/QOR_SceneMain.h"
 #include "Game/partners/compare/QOR_TeamLayerCompare.h"
 #include "Game/partners/formation/FormationIds.h"
 #include "Game/partners/formation/QOR_FunctionFormation.h"
@@ -34,7 +35,7 @@ QOR_ChatDataCenter& centre()
 
 QOR_LayerChatMain::QOR_LayerChatMain() : FeatureWindow("res/chat_layer_main.ccbi", Modal::FullScreen)
 {
-    QOR_BIND(SendButton, m_pNodeEdit, m_pMenuItem, m_pNodeChat, m_pNodeFriend);
+    QOR_BIND(SendButton, m_pNodeEdit, m_pMenuItem, m_pNodeChat, m_pNodeFriend, m_pSpriteFloor);
     QOR_TAP(onCommitClicked, onSendTouch);
     bindClose("onCloseClick");
     using Self = QOR_LayerChatMain;
@@ -53,12 +54,33 @@ void QOR_LayerChatMain::onFinishedInitialize()
     m_partners = std::make_unique<QOR_ChatFriendDataSource>(
         [this](const RefPtr<QOR_FriendData>& data) { RoleIconClicked(data); },
         [this](Channel channel) { ChannelClicked(channel); });
+    reachIntoTheMenusStrip();
     NSGameHelper::adjustScrollNode(m_pNodeFriend);
     NSGameHelper::adjustScrollNode(m_pNodeChat);
     m_messages = m_pNodeChat->emplaceChild<ScrollView>(m_pNodeChat->size());
     m_partnerTable = addTableView(*m_pNodeFriend, *m_partners, TableView::FillOrder::TopDown);
     onResetWnd();
     resetChatNodes(Layout::KeepInView);
+}
+
+void QOR_LayerChatMain::reachIntoTheMenusStrip()
+{
+    const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
+    if (scene && scene->getMainMenuLayer()->isVisible())
+        return;
+    // Over a window that hides the main menu, as the family's home does, the page covers the menu's strip: the
+    // lists reach down into it and the input row follows them.
+    constexpr float kMenuStrip = 100;
+    m_pSpriteFloor->setVisible(true);
+    for (Node* list : {m_pNodeFriend.get(), m_pNodeChat.get()}) {
+        Node& frame = *list->parent();
+        frame.setSize({frame.size().width, frame.size().height + kMenuStrip});
+        frame.setY(frame.position().y - kMenuStrip);
+        list->setSize({list->size().width, list->size().height + kMenuStrip});
+    }
+    for (Node* row : {static_cast<Node*>(m_pNodeEdit.get()), static_cast<Node*>(m_pMenuItem.get()),
+                      static_cast<Node*>(SendButton.get())})
+        row->setY(row->position().y - kMenuStrip);
 }
 
 void QOR_LayerChatMain::onResetWnd()

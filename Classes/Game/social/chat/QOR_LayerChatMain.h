@@ -37,6 +37,7 @@ public:
 
 private:
     void onFinishedInitialize() override;
+    void reachIntoTheMenusStrip();
     void onCommitClicked();
     void onSendTouch();
     /// Asks for the lineup that this window is to show.
@@ -69,4 +70,5 @@ private:
     RefPtr<MenuItem> m_pMenuItem;
     RefPtr<Node> m_pNodeChat;
     RefPtr<Node> m_pNodeFriend;
+    RefPtr<Sprite> m_pSpriteFloor;
 };

@@ -1,6 +1,5 @@
 #include "Game/social/chat/QOR_NodeChatEntrance.h"
 
-#include "Engine/loop/Rest.h"
 #include "Game/core/scene/DetailWindows.h"
 #include "Game/social/chat/QOR_ChatDataCenter.h"
 
@@ -44,11 +43,7 @@ void QOR_NodeChatEntrance::onResetWnd()
     if (!animator())
         return;
     if (QOR_ChatDataCenter::hasUnreadWorldMsg() || QOR_ChatDataCenter::hasUnreadPrivateMsg()) {
-        // While nobody is there it ends its round with the mark lit, as the decorations come to rest.
-        animator()->setOnFinished(guarded([this] {
-            if (!engine::rest::isAway())
-                onResetWnd();
-        }));
+        animator()->setOnFinished(guarded([this] { onResetWnd(); }));
         animator()->play("active");
     } else {
         animator()->setOnFinished({});

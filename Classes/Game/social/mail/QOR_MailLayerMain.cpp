@@ -28,6 +28,8 @@ QOR_MailLayerMain::QOR_MailLayerMain() : FeatureWindow("res/mail_layer_list.ccbi
     onReply(msg::ListReply, &QOR_MailLayerMain::onList);
     onReply(msg::DrawReply, &QOR_MailLayerMain::onDraw);
     onReply(msg::DeleteReply, &QOR_MailLayerMain::onDelete);
+    // Each draw, delete and read asks for the count again; the controller has it first.
+    onReply(msg::NewCountReply, &QOR_MailLayerMain::onResetWnd);
 }
 
 void QOR_MailLayerMain::onFinishedInitialize()
@@ -170,11 +172,14 @@ void QOR_MailLayerMain::onList(const ListReply& reply)
     if (reply.result != ListResult::Listed || reply.mails.empty())
         return;
     m_pageRequested = false;
+    // A page that the first rows asked for, because the list ended in view before anyone scrolled, leaves the list
+    // at its top; only one that scrolling to the end asked for moves on into it.
+    const bool atTop = m_table->offset().y <= m_table->minOffset().y + 1;
     m_table->reload();
     onResetWnd();
     const float viewHeight = m_table->size().height;
     const float contentHeight = m_table->contentSize().height;
-    if (reply.page == Page::Older && contentHeight > viewHeight)
+    if (reply.page == Page::Older && contentHeight > viewHeight && !atTop)
         m_table->setOffset({0, m_heightAtRequest - contentHeight + kIntoNewPage});
     else
         scrollToTop();

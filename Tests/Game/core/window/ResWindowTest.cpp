@@ -186,4 +186,39 @@ TEST_F(Windows, TheRoleHeaderComesBackWithTheWindowThatHidIt)
     EXPECT_TRUE(shown());
 }
 
+TEST_F(Windows, AScenePushedOverTheMainOneLeavesTheHeaderAndWhatEachWindowOwesIt)
+{
+    QOR_SceneMain& main = runBareMainScene();
+    const auto window = [&](bool headerVisible) {
+        const auto made = make<Plain>(layout());
+        made->setHeaderVisible(headerVisible);
+        return made;
+    };
+    const auto shown = [&] { return main.getRoleHeader()->isVisible(); };
+
+    // Nested as a feature stacks them: the two below hide the header, so only the lower owes it; the top one shows
+    // it again.
+    const auto bottom = window(false);
+    const auto middle = window(false);
+    const auto top = window(true);
+    main.pushFunctionWindow(bottom);
+    bottom->pushWindow(middle);
+    middle->pushWindow(top);
+    EXPECT_TRUE(shown());
+
+    for (int cover = 0; cover < 2; ++cover) {
+        engine::scenes::push(engine::construct<engine::Scene>());
+        step();
+        engine::scenes::pop();
+        step();
+        EXPECT_TRUE(shown());
+    }
+    top->popWindow();
+    EXPECT_FALSE(shown());
+    middle->popWindow();
+    EXPECT_FALSE(shown());
+    bottom->popWindow();
+    EXPECT_TRUE(shown());
+}
+
 } // namespace

@@ -37,6 +37,7 @@ constexpr u8 kDifficulties[] = {1, 2, 3};
 constexpr u8 kHard = 2;
 constexpr u8 kMostStars = 3;
 constexpr std::size_t kLongestSweep = 5;
+constexpr u32 kYieldPerLevel = 5;
 constexpr int kRareDropPercent = 40;
 
 u8 difficultyOf(u32 stageId)
@@ -165,8 +166,15 @@ u8 starsFor(const Fight& result)
     return result.won ? 1 + (result.attackersFallen() == 0) + (result.rounds <= result.perfectRound) : 0;
 }
 
-/// Books a win and pays what the stage's row promises for each.
-Reward win(Session& session, const Row& stage, u8 stars)
+/// What the stage's row and popup promise for a win, in experience and in coins alike: it goes by the role's level,
+/// not by the stage.
+u32 yieldAt(const Player& player)
+{
+    return kYieldPerLevel * player.role.level;
+}
+
+/// Books a win and pays the yield that was shown when the fight or the sweep was asked for.
+Reward win(Session& session, const Row& stage, u8 stars, u32 yield)
 {
     Player& player = session.player();
     Campaign::Stage& record = session.state<Campaign>().stages[stage.get<u32>("ID")];
@@ -175,7 +183,7 @@ Reward win(Session& session, const Row& stage, u8 stars)
     ++record.winsToday;
     count(player, difficultyOf(stage.get<u32>("ID")) == kHard ? Deed::HardCampaignWin : Deed::CampaignWin);
 
-    Reward reward{.coin = stage.get<u32>("coin"), .experience = stage.get<u32>("exprole")};
+    Reward reward{.coin = yield, .experience = yield};
     if (const auto common = stage.get<u16>("dropitem1", 0))
         reward.addItem(common, 1);
     if (const auto rare = stage.get<u16>("dropitem2", 0);
@@ -209,7 +217,7 @@ void fightStage(Session& session, Reader& request)
     const Fight result = fight(session.world(), playerSide(session.player()), monstersOf(*stage), {.perfectRound = 8});
     const u8 stars = starsFor(result);
     campaign.stages.try_emplace(id);
-    const Reward reward = result.won ? win(session, *stage, stars) : Reward{};
+    const Reward reward = result.won ? win(session, *stage, stars, yieldAt(session.player())) : Reward{};
     session.send(msg::FightReply, FightResult::Fought, single(result), single(reward.asBattle()), stars);
 }
 
@@ -227,10 +235,12 @@ void sweepStage(Session& session, Reader& request)
     if (timesLeft(campaign, *stage) == 0)
         return session.send(msg::SweepReply, SweepResult::NoTimes);
 
+    // Every round pays what the popup showed, even when an earlier round has raised the level.
+    const u32 yield = yieldAt(session.player());
     std::vector<Writer> rounds;
     while (rounds.size() < kLongestSweep && timesLeft(campaign, *stage) > 0 &&
            session.player().spend(Stamina::Energy, stage->get<u16>("costenergy")))
-        rounds.push_back(win(session, *stage, kMostStars).asBattle());
+        rounds.push_back(win(session, *stage, kMostStars, yield).asBattle());
     if (rounds.empty())
         return session.send(msg::SweepReply, SweepResult::NoEnergy);
     session.send(msg::SweepReply, SweepResult::Swept, u8{0}, rounds);

@@ -91,7 +91,7 @@ void fightLevel(Session& session, Reader& request)
     u8 stars = 0;
     if (result.won) {
         --left.fights;
-        reward = {.coin = 100 * level->get<u32>("level"), .experience = 10 * level->get<u32>("level")};
+        reward = {.coin = 100 * level->get<u32>("level"), .experience = 2 * level->get<u32>("level")};
         reward.addItem(level->get<u16>("drop"), level->get<u32>("count"));
         stars = u8(std::max(3 - result.attackersFallen(), 1));
     }

@@ -33,7 +33,7 @@ void cast(Session& session, Reader&)
     Random& dice = session.random();
     const u8 crit = dice.pick(kCrits);
     const u32 coin = u32(dice.between(800, 1200)) * crit;
-    const u32 experience = u32(dice.between(20, 40)) * crit;
+    const u32 experience = u32(dice.between(6, 12)) * crit;
     std::vector<std::tuple<u16, u32>> items;
     if (dice.chance(50))
         items.emplace_back(dice.pick(kBaits), u32(dice.between(1, 2)));

@@ -218,7 +218,7 @@ void dungeonFight(Session& session, Reader& request)
     Reward reward;
     if (result.won) {
         reward.coin = 3000;
-        reward.experience = 200;
+        reward.experience = 40;
         reward.items = {{30001, 1}};
         const auto next = std::next(stage);
         if (next != std::end(kStages)) {

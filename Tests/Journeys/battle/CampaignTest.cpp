@@ -1,8 +1,11 @@
 #include "Sandbox/features/battle/Campaign.h"
 
+#include "Engine/gfx/Label.h"
 #include "Game/battle/campaign/QOR_AbsolvedLayerMain.h"
 #include "Game/battle/campaign/QOR_FunctionAbsolved.h"
+#include "Game/battle/campaign/chapter/QOR_AbsolvedLayerDungeon.h"
 #include "Game/battle/campaign/chapter/QOR_AbsolvedLayerSweep.h"
+#include "Game/battle/campaign/chapter/QOR_AbsolvedNodeDungeon.h"
 #include "Game/battle/campaign/config/QOR_AbsolvedConfigure.h"
 #include "Game/battle/replay/QOR_BattleInfo.h"
 #include "Game/battle/replay/QOR_BattleScene.h"
@@ -16,7 +19,9 @@
 #include "Game/shell/tutorial/QOR_TutorialLayerFunction.h"
 #include "Game/shell/tutorial/QOR_TutorialManager.h"
 #include "Sandbox/world/Reward.h"
+#include "Sandbox/world/Tables.h"
 #include "Tests/Support/pilot/Pilot.h"
+#include "Tests/Support/stage/Screen.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -140,13 +145,19 @@ TEST(Campaign, ANewRoleClearsTheFirstChapterAndReachesTheArenaInSixFights)
     EXPECT_TRUE(headerShows());
     player.expectText("19/20");
 
+    EXPECT_EQ(player.sandbox().role().level, 2);
+
+    // The level that each win of the first hour reaches.
+    const std::pair<const char*, int> wins[] = {
+        {"Nibbled Fields", 2}, {"Snail's Pace", 3}, {"Haystack Ambush", 4}, {"Tusker's Wallow", 4}};
     int announcements = 0;
-    for (const char* stage : {"Nibbled Fields", "Snail's Pace", "Haystack Ambush", "Tusker's Wallow"}) {
+    for (const auto& [stage, level] : wins) {
         player.challenge(stage);
         EXPECT_FALSE(player.find<QOR_TutorialLayerFunction>());
         player.leaveVictory();
         player.skipStory();
         announcements += player.closeAnnouncements();
+        EXPECT_EQ(player.sandbox().role().level, level) << stage;
     }
     EXPECT_GT(announcements, 0);
     player.expectText("You have cleared Clover Meadow!");
@@ -158,27 +169,57 @@ TEST(Campaign, ANewRoleClearsTheFirstChapterAndReachesTheArenaInSixFights)
     EXPECT_EQ(player.sandbox().role().level, 5);
 }
 
-// The stage's row and popup give its experience and coins; the first win and every later one pay just that.
+/// The texts that a node and what it holds show, in drawing order.
+std::vector<std::string> textsIn(engine::Node& node)
+{
+    std::vector<std::string> shown;
+    for (engine::Node* each : screen::treeOf(node)) {
+        if (const auto* label = dynamic_cast<engine::Label*>(each); label && label->isVisible())
+            shown.push_back(label->text());
+    }
+    return shown;
+}
+
+/// The row of the stage of that name in the open chapter.
+QOR_AbsolvedNodeDungeon& rowOf(Campaigner& player, const std::string& stage)
+{
+    for (QOR_AbsolvedNodeDungeon* row : player.findAll<QOR_AbsolvedNodeDungeon>()) {
+        if (std::ranges::count(textsIn(*row), stage) > 0)
+            return *row;
+    }
+    ADD_FAILURE() << "no row of " << stage;
+    return player.window<QOR_AbsolvedNodeDungeon>();
+}
+
+// A stage's row and popup promise five experience and five coins per role level, not the figures of the stage's
+// table row, and each win pays what they promised: the result and the header show just that, at level 1 and again
+// at the level that the first win has reached.
 TEST(Campaign, EveryWinPaysTheExperienceAndCoinsThatTheStageShows)
 {
     Campaigner player(Start::NewPlayer, at(1010102));
     player.openChapter("Clover Meadow");
     for (const char* win : {"first", "again"}) {
         SCOPED_TRACE(fmt::format("{} win", win));
-        player.openStage("Nibbled Fields");
-        const std::vector<std::string> shown = player.texts();
         const sandbox::Role before = player.sandbox().role();
+        const std::string promise = std::to_string(5 * before.level);
+        EXPECT_EQ(std::ranges::count(textsIn(rowOf(player, "Nibbled Fields")), promise), 2);
+        player.openStage("Nibbled Fields");
+        EXPECT_EQ(std::ranges::count(textsIn(player.window<QOR_AbsolvedLayerDungeon>()), promise), 2);
+
         player.decideNextFight(true);
         player.tap("onChallengeClicked");
         player.finishBattle();
         // The rounds are measured against the quick win's limit, not the fight's.
         player.expectText("Rounds taken / par");
+        EXPECT_EQ(std::ranges::count(player.texts(), "+" + promise), 2) << "a coin banner and an experience one";
         player.tap("onOkClicked");
         player.wait(3);
         const sandbox::Role after = player.sandbox().role();
-        EXPECT_THAT(shown, testing::Contains(std::to_string(after.experience - before.experience)));
-        EXPECT_THAT(shown, testing::Contains(std::to_string(after.coin - before.coin)));
+        EXPECT_EQ(std::to_string(after.experience - before.experience), promise);
+        EXPECT_EQ(std::to_string(after.coin - before.coin), promise);
+        player.expectText(std::to_string(after.coin));
     }
+    EXPECT_EQ(player.sandbox().role().level, 2) << "the first win raised the level, so the second paid 10";
 }
 
 TEST(Campaign, TheMapOpensOnTheFrontierOfEachDifficultyAndRemembersTheTab)
@@ -228,7 +269,8 @@ TEST(Campaign, ItsMapDailyTabAndFightsWorkOnATablet)
 TEST(Campaign, ALevelReachedByAWinIsCelebratedWholeOnceTheBattleIsOver)
 {
     // Ten points short of level 61, which the win's experience passes.
-    Campaigner player(Start::Veteran, {.adjust = [](sandbox::Player& p) { p.role.experience = 116090; }});
+    const auto toLeave = sandbox::tables().find("role_level_up.xml", "role|level", "value", 60).value().get<u64>("exp");
+    Campaigner player(Start::Veteran, {.adjust = [=](sandbox::Player& p) { p.role.experience = toLeave - 10; }});
     player.openChapter("Lion's Mesa");
     player.challenge("Red Canyon");
     player.finishBattle();
@@ -426,9 +468,8 @@ TEST(Campaign, ASweepNeedsThreeStarsAndStopsWhenTheEnergyRunsOut)
     player.expectText("0/3");
     EXPECT_FALSE(player.canTap("onOverClick"));
     player.waitForText("You have run out of energy.");
-    // Three wins of Red Canyon's 550 experience and 4900 coins.
-    player.expectText("1650");
-    player.expectText("14700");
+    // Three rounds at level 60, each paying the popup's 300 experience and 300 coins.
+    EXPECT_EQ(std::ranges::count(textsIn(player.window<QOR_AbsolvedLayerSweep>()), "900"), 2);
     player.shot("campaign_sweep");
     player.tap("onOverClick");
     player.expectText("17/20");

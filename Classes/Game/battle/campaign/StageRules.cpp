@@ -1,11 +1,9 @@
 #include "Game/battle/campaign/StageRules.h"
 
 #include "Engine/gfx/Label.h"
-#include "Game/battle/campaign/config/QOR_DungeonTemplate.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/role/QOR_RoleData.h"
-
-#include <algorithm>
+#include "Game/core/role/RoleLevel.h"
 
 namespace campaign {
 
@@ -15,10 +13,17 @@ bool hasFightEnergy()
     return instance<QOR_RoleData>().getEnergy() >= kFightEnergy;
 }
 
-void showWinYield(const QOR_DungeonTemplate& stage, engine::Label& experience, engine::Label& coins)
+u32 stageYield()
 {
-    experience.setText(std::to_string(std::max(stage.getExpRole(), 0)));
-    coins.setText(std::to_string(std::max(stage.getCoin(), 0)));
+    constexpr u32 kYieldPerLevel = 5;
+    return kYieldPerLevel * roleLevel();
+}
+
+void showWinYield(engine::Label& experience, engine::Label& coins)
+{
+    const std::string yield = std::to_string(stageYield());
+    experience.setText(yield);
+    coins.setText(yield);
 }
 
 } // namespace campaign

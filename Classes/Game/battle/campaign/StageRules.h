@@ -5,13 +5,14 @@
 namespace engine {
 class Label;
 }
-class QOR_DungeonTemplate;
 
-/// What every stage costs, and what a win of one yields.
+/// What every stage costs and yields, whatever its table row says.
 namespace campaign {
 
 bool hasFightEnergy();
-/// The role's experience and the coins that each win of the stage brings, as its table row gives them.
-void showWinYield(const QOR_DungeonTemplate& stage, engine::Label& experience, engine::Label& coins);
+/// The experience, and likewise the coins, for a win at the role's level.
+u32 stageYield();
+/// Shows that yield on a stage's experience and coin labels.
+void showWinYield(engine::Label& experience, engine::Label& coins);
 
 } // namespace campaign

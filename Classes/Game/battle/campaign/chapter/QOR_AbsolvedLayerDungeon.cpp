@@ -23,7 +23,7 @@ QOR_AbsolvedLayerDungeon::QOR_AbsolvedLayerDungeon(RefPtr<QOR_DungeonTemplate> s
 void QOR_AbsolvedLayerDungeon::onFinishedInitialize()
 {
     m_pLabelName->setText(m_stage->getName());
-    campaign::showWinYield(*m_stage, *m_pLabelExp, *m_pLabelHunLi);
+    campaign::showWinYield(*m_pLabelExp, *m_pLabelHunLi);
 
     const auto& monsters = m_stage->getMonsters();
     for (std::size_t index = 0; index < monsters.size(); ++index)

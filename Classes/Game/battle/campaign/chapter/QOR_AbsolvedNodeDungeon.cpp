@@ -38,7 +38,7 @@ void QOR_AbsolvedNodeDungeon::onResetWnd()
         return;
     m_pLabelName->setText(m_stage->getName());
     m_pOrder->setText(std::to_string(m_stage->getNumber()));
-    campaign::showWinYield(*m_stage, *m_pLabelExp, *m_pLabelCoin);
+    campaign::showWinYield(*m_pLabelExp, *m_pLabelCoin);
     showRecord();
 
     const bool open = isOpen();

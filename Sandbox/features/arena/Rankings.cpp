@@ -5,6 +5,7 @@
 #include "Sandbox/game/Feature.h"
 
 #include <map>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -15,14 +16,15 @@ enum : MessageId { Champion = 13433, ChampionReply = 13434, List = 13701, ListRe
 
 enum class ListType : u8 { Level, Power, Arena, Stars };
 
-/// Higher is better.
-u64 score(ListType type, const Rival& who, const Ladder& ladder)
+/// Higher is better; the stronger of two equals comes first.
+std::pair<u64, u64> score(ListType type, const Rival& who, const Ladder& ladder)
 {
+    const u64 power = who.side.power();
     switch (type) {
-    case ListType::Level: return who.side.level;
-    case ListType::Power: return who.side.power();
-    case ListType::Arena: return ladder.size() - ladder.rankOf(who.id);
-    default: return who.campaignStars;
+    case ListType::Level: return {who.side.level, power};
+    case ListType::Power: return {power, 0};
+    case ListType::Arena: return {ladder.size() - ladder.rankOf(who.id), power};
+    default: return {who.campaignStars, power};
     }
 }
 
@@ -45,7 +47,7 @@ void list(Session& session, Reader& request)
     for (const auto& [id, stage] : session.state<Campaign>().stages)
         self.campaignStars += stage.stars;
     const Ladder& ladder = session.state<Ladder>();
-    std::multimap<u64, const Rival*, std::greater<>> byScore{{score(type, self, ladder), &self}};
+    std::multimap<std::pair<u64, u64>, const Rival*, std::greater<>> byScore{{score(type, self, ladder), &self}};
     for (const Rival& rival : rivals())
         byScore.emplace(score(type, rival, ladder), &rival);
 

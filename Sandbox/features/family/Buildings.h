@@ -4,9 +4,6 @@
 
 namespace sandbox {
 
-/// Goods that the guild shop offers but the shop's table does not know.
-inline constexpr u16 kUnknownGoods = 999;
-
 /// What the player's guild buildings hold for the player: the hall's contributions, the dungeon's progress and
 /// blessings, the shop's goods and the sign-ins.
 struct GuildBuildings {
@@ -28,8 +25,7 @@ struct GuildBuildings {
     /// Emptied as the blessings are used; filled from the members on first use.
     std::vector<u32> blessIds;
     bool blessingsDealt = false;
-    /// The last goods are unknown to the shop's table.
-    std::vector<Goods> goods{{1, 2}, {2, 1}, {3, 5}, {4, 0}, {kUnknownGoods, 3}};
+    std::vector<Goods> goods{{1, 2}, {2, 1}, {3, 5}, {4, 0}};
     u8 signTimes = 0;
     u32 canSignTime = 0;
     std::vector<std::string> signLog{"Dara", "Eben"};

@@ -1,10 +1,14 @@
 // Chat: the world, the family and private talk, with rivals who answer.
 
+#include "Sandbox/features/family/Guilds.h"
 #include "Sandbox/features/shell/Gates.h"
 #include "Sandbox/features/social/Friends.h"
 #include "Sandbox/game/Feature.h"
 #include "Sandbox/world/Agenda.h"
 #include "Sandbox/world/Rivals.h"
+
+#include <functional>
+#include <optional>
 
 namespace sandbox {
 namespace {
@@ -62,6 +66,23 @@ Writer ownEntry(Session& session, Channel channel, const std::string& text)
     return entry(channel, role.name, text, role.title, session.now(), role.id, role.male, role.head);
 }
 
+/// Who speaks in the family's channel: the first member besides the player, or none.
+std::optional<GuildMember> familyVoice(Session& session)
+{
+    const Guild* guild = session.world().state<Guilds>().of(session.role().id);
+    if (!guild)
+        return std::nullopt;
+    for (const GuildMember& one : guild->members)
+        if (one.roleId != session.role().id)
+            return one;
+    return std::nullopt;
+}
+
+Writer memberEntry(const GuildMember& who, const std::string& text, u64 time)
+{
+    return entry(Channel::Family, who.name, text, u8{0}, time, who.roleId, who.male, 0);
+}
+
 void sendGagList(Session& session, Reader&)
 {
     session.send(msg::GagListReply, std::vector<std::string>{"Spammer"});
@@ -77,8 +98,9 @@ void sendRecent(Session& session, Reader& request)
         lines = {entryOf({channel, all[3], "Anyone for the arena tonight?", now - 3 * 3600}),
                  entryOf({channel, all[7], "The new chapter is hard!", now - 3 * 3600 + 40}),
                  entryOf({channel, all[3], "Level your partners first.", now - 600})};
-    } else if (channel == Channel::Family && session.role().familyId != 0) {
-        lines = {entryOf({channel, all[11], "Donate to the hall, please.", now - 1200})};
+    } else if (channel == Channel::Family) {
+        if (const auto voice = familyVoice(session))
+            lines = {memberEntry(*voice, "Donate to the hall, please.", now - 1200)};
     }
     session.send(msg::RecentReply, channel, lines);
 }
@@ -97,12 +119,19 @@ void sendOffline(Session& session, Reader&)
     session.send(msg::OfflineReply, lines);
 }
 
-void answerLater(Session& session, Channel channel, const Rival& from, std::string text)
+/// Sends the answer that `answer` writes for the time a few seconds on.
+void answerLater(Session& session, std::function<Writer(u64 time)> answer)
 {
     Player& player = session.player();
     World& world = session.world();
-    later(world, kAnswerSeconds, [&player, &world, channel, &from, text = std::move(text)] {
-        player.send(msg::Message, entryOf({channel, from, text, world.now()}));
+    later(world, kAnswerSeconds,
+          [&player, &world, answer = std::move(answer)] { player.send(msg::Message, answer(world.now())); });
+}
+
+void answerLater(Session& session, Channel channel, const Rival& from, std::string text)
+{
+    answerLater(session, [channel, &from, text = std::move(text)](u64 time) {
+        return entryOf({channel, from, text, time});
     });
 }
 
@@ -120,8 +149,12 @@ void talk(Session& session, Reader& request)
         return session.send(msg::TalkReply, TalkResult::TooLong);
     session.send(msg::Message, ownEntry(session, channel, text));
     session.send(msg::TalkReply, TalkResult::Sent);
-    answerLater(session, channel, rivals()[channel == Channel::World ? 3 : 11],
-                "Well said, " + session.role().name + "!");
+    std::string answer = "Well said, " + session.role().name + "!";
+    if (channel == Channel::World)
+        return answerLater(session, channel, rivals()[3], std::move(answer));
+    if (const auto voice = familyVoice(session))
+        answerLater(session,
+                    [who = *voice, answer = std::move(answer)](u64 time) { return memberEntry(who, answer, time); });
 }
 
 void talkPrivate(Session& session, Reader& request)

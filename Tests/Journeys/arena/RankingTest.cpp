@@ -1,4 +1,5 @@
 #include "Game/arena/champion/QOR_RaceChampion.h"
+#include "Game/arena/ranking/QOR_FunctionRanking.h"
 #include "Game/arena/ranking/QOR_RankingLayerMain.h"
 #include "Game/core/config/QOR_Singleton.h"
 #include "Game/core/function/QOR_FunctionManager.h"
@@ -47,6 +48,30 @@ TEST(Rankings, ShowsAllFourListsAndAPlayersLineup)
     player.tap("onCloseClicked");
     player.tap("onCloseClicked");
     player.window<QOR_LayerHome>();
+}
+
+TEST(Rankings, EqualsInALevelOrStarsListStandByPower)
+{
+    Pilot player(Start::Veteran);
+    player.open(FunctionType::Ranking);
+    const auto& ranking = *findFunction<QOR_FunctionRanking>();
+    for (const auto page : {ranking::Page::Level, ranking::Page::Dungeon}) {
+        const auto& rows = ranking.getRankingDataByType(page);
+        ASSERT_GT(rows.size(), 10u);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const QOR_RankingData& above = *rows[i - 1];
+            const QOR_RankingData& below = *rows[i];
+            const auto key = [page](const QOR_RankingData& row) {
+                return page == ranking::Page::Level ? u64{row.getRoleLevel()} : row.getDungeonStarNum();
+            };
+            SCOPED_TRACE(below.getRoleName());
+            EXPECT_EQ(below.getRoleRank(), above.getRoleRank() + 1);
+            EXPECT_GE(key(above), key(below));
+            if (key(above) == key(below)) {
+                EXPECT_GE(above.getRoleFightPower(), below.getRoleFightPower());
+            }
+        }
+    }
 }
 
 TEST(Rankings, AListReplacesItsOwnPageAtTheNextTurnUnlessItIsEmpty)

@@ -275,11 +275,19 @@ TEST(GuildBuildings, TheShopSellsOneAtATimeUntilNoneIsLeft)
     player.expectText("Evolution Stone");
     player.expectText("Slowpeg");
     player.expectText("Left: 1");
+    EXPECT_FALSE(player.sees("Not on sale"));
     picture(player, "family_shop");
-
-    // Sold out, and goods that the shop's table does not know: neither can be bought.
     EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.row = "Refresh Token"}));
-    EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.nth = 4}));
+
+    // Goods that the shop's table does not know keep the layout's row and cannot be bought.
+    player.tap("onCloseClicked");
+    player.sandbox().replyNext(13350, 13351, u32{0}, std::vector<std::tuple<u16, u8>>{{1, 2}, {999, 3}},
+                               std::vector<std::tuple<std::string, u16>>{});
+    enter(player, kShop);
+    player.expectText("Not on sale");
+    EXPECT_FALSE(player.canTap("onBtnBuyClicked", {.nth = 1}));
+    player.tap("onCloseClicked");
+    enter(player, kShop);
 
     player.sandbox().replyNext(13354, 13355, u8{4});
     player.tap("onBtnBuyClicked", {.row = "Slowpeg"});

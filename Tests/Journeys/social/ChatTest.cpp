@@ -357,6 +357,14 @@ TEST(Chat, TheFamilyHomeOpensItsChannelWhichLeavingEmpties)
     player.wait(4);
     player.expectText("Well said, Wanderer!");
     player.shot("chat_family_channel");
+    // Those who speak in the channel belong to the family.
+    player.adjust([](sandbox::Player& self) {
+        sandbox::Guild& own = *self.world().state<sandbox::Guilds>().of(self.role.id);
+        for (const auto& line : *instance<QOR_ChatDataCenter>().getChatListByType(chat::Channel::Family)) {
+            SCOPED_TRACE(line->getRoleName());
+            EXPECT_NE(own.member(line->getRoleID()), nullptr);
+        }
+    });
     player.tap("onCloseClick");
 
     player.tap("onMemberClicked");

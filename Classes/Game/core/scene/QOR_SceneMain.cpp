@@ -45,6 +45,11 @@ QOR_SceneMain* QOR_SceneMain::getCurrentInstance()
     return g_currentInstance;
 }
 
+bool QOR_SceneMain::mainMenuHidden()
+{
+    return g_currentInstance && !g_currentInstance->m_mainMenuLayer->isVisible();
+}
+
 RefPtr<QOR_Window> QOR_SceneMain::addLayer(int z)
 {
     const auto layer = make<QOR_Window>();

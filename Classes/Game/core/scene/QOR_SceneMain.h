@@ -9,6 +9,8 @@ class QOR_SceneMain : public engine::Scene {
 public:
     /// A battle hides every layer below its own.
     static constexpr int kBattleZ = 14;
+    /// The main menu's strip at the foot of the screen, which the windows above it leave free.
+    static constexpr float kMainMenuHeight = 100;
 
     QOR_SceneMain();
     ~QOR_SceneMain() override;
@@ -17,6 +19,8 @@ public:
     static RefPtr<QOR_SceneMain> scene(FunctionType first);
     /// The live main scene, also while another scene covers it; null outside the game.
     static QOR_SceneMain* getCurrentInstance();
+    /// True while the live main scene hides its main menu, as the family's home does, so that its strip lies bare.
+    static bool mainMenuHidden();
 
     bool init() override;
 

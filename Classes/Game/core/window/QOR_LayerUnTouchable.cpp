@@ -5,7 +5,7 @@
 namespace {
 
 constexpr Color kDim = engine::color::Black.withAlpha(120);
-constexpr float kBarHeight = 100;
+constexpr float kBarHeight = QOR_SceneMain::kMainMenuHeight;
 
 } // namespace
 
@@ -72,8 +72,7 @@ void QOR_LayerUnTouchable::onEnter()
     ColorLayer::onEnter();
     // Where a window hides the main menu, as the family's home does, its strip would show and take the touches of
     // what lies below the popup.
-    const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
-    if (m_menuStrip == 0 || !scene || scene->getMainMenuLayer()->isVisible())
+    if (m_menuStrip == 0 || !QOR_SceneMain::mainMenuHidden())
         return;
     setSize({size().width, size().height + m_menuStrip});
     setPosition({position().x, position().y - m_menuStrip});

@@ -65,12 +65,11 @@ void QOR_LayerChatMain::onFinishedInitialize()
 
 void QOR_LayerChatMain::reachIntoTheMenusStrip()
 {
-    const QOR_SceneMain* scene = QOR_SceneMain::getCurrentInstance();
-    if (scene && scene->getMainMenuLayer()->isVisible())
+    if (!QOR_SceneMain::mainMenuHidden())
         return;
     // Over a window that hides the main menu, as the family's home does, the page covers the menu's strip: the
     // lists reach down into it and the input row follows them.
-    constexpr float kMenuStrip = 100;
+    constexpr float kMenuStrip = QOR_SceneMain::kMainMenuHeight;
     m_pSpriteFloor->setVisible(true);
     for (Node* list : {m_pNodeFriend.get(), m_pNodeChat.get()}) {
         Node& frame = *list->parent();

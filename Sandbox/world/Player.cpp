@@ -1,5 +1,6 @@
 #include "Sandbox/world/Player.h"
 
+#include "Sandbox/world/Durations.h"
 #include "Sandbox/world/Tables.h"
 #include "Sandbox/world/World.h"
 
@@ -46,6 +47,11 @@ std::vector<Row> vipLevels()
 }
 
 } // namespace
+
+u32 Player::secondDayEventBegins() const
+{
+    return isVeteran() ? m_world.now() - kHour : m_world.now() + kDay;
+}
 
 Player::Player(World& world, PlayerKind kind, Role startingRole)
     : role(std::move(startingRole)), m_world(world), m_kind(kind)

@@ -27,6 +27,8 @@ public:
 
     World& world() const { return m_world; }
     bool isVeteran() const { return m_kind == PlayerKind::Veteran; }
+    /// When a timed event of the second day opens: a veteran finds it running, a new player meets it tomorrow.
+    u32 secondDayEventBegins() const;
 
     template <class State>
     State& state()

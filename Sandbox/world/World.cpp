@@ -1,5 +1,7 @@
 #include "Sandbox/world/World.h"
 
+#include "Sandbox/world/Durations.h"
+
 #include <algorithm>
 #include <ctime>
 
@@ -37,7 +39,7 @@ int World::utcOffset() const
 
 u32 World::startOfDay(u32 time) const
 {
-    constexpr i64 kDaySeconds = 24 * 3600;
+    constexpr i64 kDaySeconds = kDay;
     const i64 local = i64{time} + utcOffset();
     return static_cast<u32>(local - (local % kDaySeconds + kDaySeconds) % kDaySeconds - utcOffset());
 }

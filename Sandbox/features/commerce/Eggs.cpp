@@ -3,6 +3,7 @@
 #include "Sandbox/features/commerce/Eggs.h"
 
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Durations.h"
 #include "Sandbox/world/World.h"
 
 #include <algorithm>
@@ -57,9 +58,6 @@ const Feature kEggs{.handlers = {{msg::State, sendState}, {msg::Smash, smash}}};
 } // namespace
 
 // A veteran finds them running; a new player meets them on the second day.
-Eggs::Eggs(Player& player)
-    : begin(player.isVeteran() ? player.world().now() - 3600 : player.world().now() + 86400),
-      end(player.world().now() + 6 * 86400)
-{}
+Eggs::Eggs(Player& player) : begin(player.secondDayEventBegins()), end(player.world().now() + 6 * kDay) {}
 
 } // namespace sandbox

@@ -4,6 +4,7 @@
 
 #include "Sandbox/features/commerce/Activities.h"
 #include "Sandbox/game/Feature.h"
+#include "Sandbox/world/Durations.h"
 #include "Sandbox/world/World.h"
 
 namespace sandbox {
@@ -47,9 +48,6 @@ const Feature kFortuneCat{.handlers = {{msg::State, sendState}, {msg::Draw, draw
 } // namespace
 
 // A veteran finds it running; a new player meets it on the second day.
-FortuneCat::FortuneCat(Player& player)
-    : begin(player.isVeteran() ? player.world().now() - 3600 : player.world().now() + 86400),
-      end(player.world().now() + 4 * 86400)
-{}
+FortuneCat::FortuneCat(Player& player) : begin(player.secondDayEventBegins()), end(player.world().now() + 4 * kDay) {}
 
 } // namespace sandbox
